@@ -1,0 +1,758 @@
+#include "Components/SceneComponent.h"
+
+#include "GameFramework/Actor.h"
+
+namespace
+{
+	bool HasNegativeScale(const FVector& InScale3D, const FVector& InOtherScale3D)
+	{
+		return InScale3D.X < 0.f || InScale3D.Y < 0.f || InScale3D.Z < 0.f
+			|| InOtherScale3D.X < 0.f || InOtherScale3D.Y < 0.f || InOtherScale3D.Z < 0.f;
+	}
+
+	// A zero scale axis gives zero rather than infinity.
+	FVector GetSafeScaleReciprocal(const FVector& InScale)
+	{
+		const auto SafeReciprocal = [](auto Value) { return FMath::Abs(Value) <= SMALL_NUMBER ? decltype(Value)(0) : decltype(Value)(1) / Value; };
+		return FVector(SafeReciprocal(InScale.X), SafeReciprocal(InScale.Y), SafeReciprocal(InScale.Z));
+	}
+}
+
+USceneComponent::USceneComponent()
+	: RelativeLocation(FVector::ZeroVector)
+	, RelativeRotation(FRotator::ZeroRotator)
+	, RelativeScale3D(FVector(1.f, 1.f, 1.f))
+	, ComponentToWorld(FTransform::Identity)
+{
+}
+
+USceneComponent::USceneComponent(const FObjectInitializer& /*ObjectInitializer*/)
+	: USceneComponent()
+{
+}
+
+// ---- Attachment ----------------------------------------------------------------------------------------------
+
+void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketName)
+{
+	if (!ensureMsgf(!IsRegistered(), TEXT("SetupAttachment should only be used to initialize AttachParent and AttachSocketName for a future AttachToComponent. Once a component is registered you must use AttachToComponent. Owner [%s], InParent [%s], InSocketName [%s]"),
+			GetOwner() ? *GetOwner()->GetName() : TEXT("nullptr"), InParent ? *InParent->GetName() : TEXT("nullptr"), *InSocketName.ToString()))
+	{
+		return;
+	}
+	if (!ensureMsgf(InParent != this, TEXT("Cannot attach a component to itself.")))
+	{
+		return;
+	}
+	if (!ensureMsgf(InParent == nullptr || !InParent->IsAttachedTo(this), TEXT("Setting up attachment would create a cycle.")))
+	{
+		return;
+	}
+	AttachParent = InParent;
+	AttachSocketName = InSocketName;
+}
+
+bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttachmentTransformRules& AttachmentRules, FName InSocketName)
+{
+	if (!InParent)
+	{
+		return false;
+	}
+	const bool bSameAttachment = InParent == AttachParent && InSocketName == AttachSocketName;
+	if (bSameAttachment && InParent->AttachChildren.Contains(this))
+	{
+		return true;
+	}
+	if (!CanAttachTo(InParent, InSocketName))
+	{
+		return false;
+	}
+	// A parent named by SetupAttachment does not list this component yet: there is nothing to detach from.
+	if (IsPendingSetupAttachment())
+	{
+		AttachParent = nullptr;
+		AttachSocketName = NAME_None;
+	}
+	DetachFromComponent(FDetachmentTransformRules(AttachmentRules, false));
+
+	AttachParent = InParent;
+	AttachSocketName = InSocketName;
+	OnAttachmentChanged();
+	InParent->AttachChildren.Add(this);
+	ApplyAttachmentRules(AttachmentRules);
+	InParent->OnChildAttached(this);
+	UpdateComponentToWorld(EUpdateTransformFlags::None, ETeleportType::TeleportPhysics);
+	if (IsRegistered())
+	{
+		UpdateOverlaps();
+	}
+	return true;
+}
+
+bool USceneComponent::CanAttachTo(const USceneComponent* InParent, FName InSocketName) const
+{
+	if (!ensureMsgf(InParent != this, TEXT("Cannot attach a component to itself.")))
+	{
+		return false;
+	}
+	const AActor* MyActor = GetOwner();
+	const bool bRootOfSameActor = MyActor && MyActor == InParent->GetOwner() && MyActor->GetRootComponent() == this;
+	if (!ensureMsgf(!bRootOfSameActor, TEXT("Cannot attach root component to another component in the same actor. Owner [%s]"), *MyActor->GetName()))
+	{
+		return false;
+	}
+	if (!ensureMsgf(!InParent->IsAttachedTo(this), TEXT("Setting up attachment would create a cycle.")))
+	{
+		return false;
+	}
+	return InParent->CanAttachAsChild(this, InSocketName);
+}
+
+bool USceneComponent::IsPendingSetupAttachment() const
+{
+	return AttachParent && !AttachParent->AttachChildren.Contains(this);
+}
+
+void USceneComponent::ApplyAttachmentRules(const FAttachmentTransformRules& AttachmentRules)
+{
+	const FTransform SocketTransform = GetParentSocketTransform();
+	const FTransform RelativeTM = GetComponentTransform().GetRelativeTransform(SocketTransform);
+	switch (AttachmentRules.LocationRule)
+	{
+	case EAttachmentRule::KeepRelative:
+		break;
+	case EAttachmentRule::KeepWorld:
+		SetRelativeLocation_Direct(RelativeTM.GetTranslation());
+		break;
+	case EAttachmentRule::SnapToTarget:
+		SetRelativeLocation_Direct(FVector::ZeroVector);
+		break;
+	}
+	switch (AttachmentRules.RotationRule)
+	{
+	case EAttachmentRule::KeepRelative:
+		break;
+	case EAttachmentRule::KeepWorld:
+		SetRelativeRotation_Direct(RelativeRotationCache.QuatToRotator(RelativeTM.GetRotation()));
+		break;
+	case EAttachmentRule::SnapToTarget:
+		SetRelativeRotation_Direct(FRotator::ZeroRotator);
+		break;
+	}
+	switch (AttachmentRules.ScaleRule)
+	{
+	case EAttachmentRule::KeepRelative:
+		break;
+	case EAttachmentRule::KeepWorld:
+		SetRelativeScale3D_Direct(RelativeTM.GetScale3D());
+		break;
+	case EAttachmentRule::SnapToTarget:
+		SetRelativeScale3D_Direct(FVector(1.f, 1.f, 1.f));
+		break;
+	}
+}
+
+void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& DetachmentRules)
+{
+	USceneComponent* OldParent = AttachParent;
+	if (!OldParent)
+	{
+		return;
+	}
+	OldParent->AttachChildren.Remove(this);
+	OldParent->OnChildDetached(this);
+	AttachParent = nullptr;
+	AttachSocketName = NAME_None;
+	OnAttachmentChanged();
+	ApplyDetachmentRules(DetachmentRules);
+	UpdateComponentToWorld();
+	if (IsRegistered())
+	{
+		UpdateOverlaps();
+	}
+}
+
+void USceneComponent::ApplyDetachmentRules(const FDetachmentTransformRules& DetachmentRules)
+{
+	if (DetachmentRules.LocationRule == EDetachmentRule::KeepWorld)
+	{
+		SetRelativeLocation_Direct(GetComponentTransform().GetTranslation());
+	}
+	if (DetachmentRules.RotationRule == EDetachmentRule::KeepWorld)
+	{
+		SetRelativeRotation_Direct(GetComponentRotation());
+	}
+	if (DetachmentRules.ScaleRule == EDetachmentRule::KeepWorld)
+	{
+		SetRelativeScale3D_Direct(GetComponentTransform().GetScale3D());
+	}
+}
+
+AActor* USceneComponent::GetAttachParentActor() const
+{
+	return AttachParent ? AttachParent->GetOwner() : nullptr;
+}
+
+USceneComponent* USceneComponent::GetChildComponent(int32 ChildIndex) const
+{
+	return AttachChildren.IsValidIndex(ChildIndex) ? AttachChildren[ChildIndex] : nullptr;
+}
+
+void USceneComponent::GetChildrenComponents(bool bIncludeAllDescendants, TArray<USceneComponent*>& Children) const
+{
+	Children.Reset();
+	if (bIncludeAllDescendants)
+	{
+		AppendDescendants(Children);
+		return;
+	}
+	Children.Append(AttachChildren);
+}
+
+// Depth first, each child before its own children, as the engine lists them.
+void USceneComponent::AppendDescendants(TArray<USceneComponent*>& Children) const
+{
+	for (USceneComponent* Child : AttachChildren)
+	{
+		if (Child)
+		{
+			Children.Add(Child);
+			Child->AppendDescendants(Children);
+		}
+	}
+}
+
+void USceneComponent::GetParentComponents(TArray<USceneComponent*>& Parents) const
+{
+	Parents.Reset();
+	for (USceneComponent* Parent = AttachParent; Parent; Parent = Parent->AttachParent)
+	{
+		Parents.Add(Parent);
+	}
+}
+
+bool USceneComponent::IsAttachedTo(const USceneComponent* TestComp) const
+{
+	if (!TestComp)
+	{
+		return false;
+	}
+	for (const USceneComponent* Parent = AttachParent; Parent; Parent = Parent->AttachParent)
+	{
+		if (Parent == TestComp)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+USceneComponent* USceneComponent::GetAttachmentRoot() const
+{
+	const USceneComponent* Top = this;
+	while (Top->AttachParent)
+	{
+		Top = Top->AttachParent;
+	}
+	return const_cast<USceneComponent*>(Top);
+}
+
+AActor* USceneComponent::GetAttachmentRootActor() const
+{
+	return GetAttachmentRoot()->GetOwner();
+}
+
+// ---- Sockets -------------------------------------------------------------------------------------------------
+
+FTransform USceneComponent::GetSocketTransform(FName /*InSocketName*/, ERelativeTransformSpace TransformSpace) const
+{
+	switch (TransformSpace)
+	{
+	case RTS_Actor:
+	{
+		const AActor* Owner = GetOwner();
+		return Owner ? GetComponentTransform().GetRelativeTransform(Owner->GetTransform()) : GetComponentTransform();
+	}
+	case RTS_Component:
+	case RTS_ParentBoneSpace:
+		return FTransform::Identity;
+	default:
+		return GetComponentTransform();
+	}
+}
+
+FVector USceneComponent::GetSocketLocation(FName InSocketName) const
+{
+	return GetSocketTransform(InSocketName, RTS_World).GetTranslation();
+}
+
+FRotator USceneComponent::GetSocketRotation(FName InSocketName) const
+{
+	return GetSocketTransform(InSocketName, RTS_World).GetRotation().Rotator();
+}
+
+FQuat USceneComponent::GetSocketQuaternion(FName InSocketName) const
+{
+	return GetSocketTransform(InSocketName, RTS_World).GetRotation();
+}
+
+bool USceneComponent::DoesSocketExist(FName /*InSocketName*/) const
+{
+	return false;
+}
+
+bool USceneComponent::HasAnySockets() const
+{
+	return false;
+}
+
+FTransform USceneComponent::GetParentSocketTransform() const
+{
+	return AttachParent ? AttachParent->GetSocketTransform(AttachSocketName) : FTransform::Identity;
+}
+
+// ---- World transform -----------------------------------------------------------------------------------------
+
+FVector USceneComponent::GetComponentLocation() const
+{
+	return GetComponentTransform().GetTranslation();
+}
+
+FRotator USceneComponent::GetComponentRotation() const
+{
+	return WorldRotationCache.NormalizedQuatToRotator(GetComponentTransform().GetRotation());
+}
+
+FQuat USceneComponent::GetComponentQuat() const
+{
+	return GetComponentTransform().GetRotation();
+}
+
+FVector USceneComponent::GetComponentScale() const
+{
+	return GetComponentTransform().GetScale3D();
+}
+
+FVector USceneComponent::GetForwardVector() const
+{
+	return GetComponentQuat().GetForwardVector();
+}
+
+FVector USceneComponent::GetRightVector() const
+{
+	return GetComponentQuat().GetRightVector();
+}
+
+FVector USceneComponent::GetUpVector() const
+{
+	return GetComponentQuat().GetUpVector();
+}
+
+FTransform USceneComponent::GetRelativeTransform() const
+{
+	return FTransform(RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), GetRelativeLocation(), GetRelativeScale3D());
+}
+
+FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativeTransform, const USceneComponent* Parent, FName SocketName) const
+{
+	if (!Parent)
+	{
+		Parent = AttachParent;
+		SocketName = AttachSocketName;
+	}
+	return Parent ? NewRelativeTransform * Parent->GetSocketTransform(SocketName) : NewRelativeTransform;
+}
+
+void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
+	UpdateComponentToWorldWithParent(AttachParent, AttachSocketName, UpdateTransformFlags, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), Teleport);
+}
+
+void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, FName SocketName, EUpdateTransformFlags UpdateTransformFlags, const FQuat& RelativeRotationQuat, ETeleportType Teleport)
+{
+	const FTransform RelativeTransform(RelativeRotationQuat, GetRelativeLocation(), GetRelativeScale3D());
+	const FTransform NewTransform = CalcNewComponentToWorld(RelativeTransform, Parent, SocketName);
+	const bool bHasChanged = !GetComponentTransform().Equals(NewTransform, SMALL_NUMBER);
+	// A teleport is still passed on: children may react to it even when nothing moved.
+	if (!bHasChanged && Teleport == ETeleportType::None)
+	{
+		return;
+	}
+	ComponentToWorld = NewTransform;
+	OnUpdateTransform(UpdateTransformFlags, Teleport);
+	UpdateChildTransforms(UpdateTransformFlags | EUpdateTransformFlags::PropagateFromParent, Teleport);
+}
+
+void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
+	// A child's update may change the list (an overlap handler attaching or detaching something).
+	const TArray<USceneComponent*> Children = AttachChildren;
+	for (USceneComponent* Child : Children)
+	{
+		if (Child && Child->AttachParent == this)
+		{
+			Child->UpdateComponentToWorld(UpdateTransformFlags, Teleport);
+		}
+	}
+}
+
+// ---- Moving --------------------------------------------------------------------------------------------------
+
+bool USceneComponent::MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+{
+	return MoveComponentImpl(Delta, NewRotation, bSweep, OutHit, MoveFlags, Teleport);
+}
+
+bool USceneComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+{
+	return MoveComponentImpl(Delta, WorldRotationCache.RotatorToQuat(NewRotation), bSweep, OutHit, MoveFlags, Teleport);
+}
+
+bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool /*bSweep*/, FHitResult* /*OutHit*/, EMoveComponentFlags /*MoveFlags*/, ETeleportType Teleport)
+{
+	if (!IsValid(this) || IsStaticAndInPlay())
+	{
+		return false;
+	}
+	if (Delta.IsZero() && NewRotation.Equals(GetComponentTransform().GetRotation(), SCENECOMPONENT_QUAT_TOLERANCE))
+	{
+		return true;
+	}
+	const bool bMoved = InternalSetWorldLocationAndRotation(GetComponentLocation() + Delta, NewRotation, false, Teleport);
+	if (bMoved)
+	{
+		UpdateOverlaps();
+	}
+	return true;
+}
+
+// Static components may be placed while their actor is being set up, never moved once it is.
+bool USceneComponent::IsStaticAndInPlay() const
+{
+	const AActor* Owner = GetOwner();
+	return Mobility == EComponentMobility::Static && IsRegistered() && Owner && Owner->IsActorInitialized();
+}
+
+bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, const FQuat& RotationQuat, bool /*bNoPhysics*/, ETeleportType Teleport)
+{
+	FQuat NewRotationQuat(RotationQuat);
+	if (AttachParent)
+	{
+		const FTransform ParentToWorld = GetParentSocketTransform();
+		// A negative scale flips rotation, which only the full relative transform accounts for.
+		if (HasNegativeScale(GetRelativeScale3D(), ParentToWorld.GetScale3D()))
+		{
+			const FTransform WorldTransform(RotationQuat, NewLocation, GetRelativeScale3D() * ParentToWorld.GetScale3D());
+			const FTransform RelativeTransform = WorldTransform.GetRelativeTransform(ParentToWorld);
+			NewLocation = RelativeTransform.GetLocation();
+			NewRotationQuat = RelativeTransform.GetRotation();
+		}
+		else
+		{
+			NewLocation = ParentToWorld.InverseTransformPosition(NewLocation);
+			NewRotationQuat = ParentToWorld.GetRotation().Inverse() * NewRotationQuat;
+		}
+	}
+
+	const FRotator NewRelativeRotation = RelativeRotationCache.QuatToRotator_ReadOnly(NewRotationQuat);
+	const bool bDiffLocation = !NewLocation.Equals(GetRelativeLocation());
+	const bool bDiffRotation = !NewRelativeRotation.Equals(GetRelativeRotation());
+	if (!bDiffLocation && !bDiffRotation)
+	{
+		return false;
+	}
+	SetRelativeLocation_Direct(NewLocation);
+	if (bDiffRotation)
+	{
+		// The world transform is built from the stored rotator, so that it reads back exactly as it was set.
+		SetRelativeRotation_Direct(NewRelativeRotation);
+		RelativeRotationCache.RotatorToQuat(NewRelativeRotation);
+	}
+	UpdateComponentToWorldWithParent(AttachParent, AttachSocketName, EUpdateTransformFlags::None, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), Teleport);
+	return true;
+}
+
+void USceneComponent::SetRelativeLocation(FVector NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	SetRelativeLocationAndRotation(NewLocation, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetRelativeRotation(FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	SetRelativeLocationAndRotation(GetRelativeLocation(), NewRotation, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetRelativeRotation(const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	SetRelativeLocationAndRotation(GetRelativeLocation(), NewRotation, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	if (NewLocation == GetRelativeLocation() && NewRotation == GetRelativeRotation())
+	{
+		return;
+	}
+	SetRelativeLocationAndRotation(NewLocation, RelativeRotationCache.RotatorToQuat(NewRotation), bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	const FTransform DesiredRelTransform(NewRotation, NewLocation);
+	const FTransform DesiredWorldTransform = CalcNewComponentToWorld(DesiredRelTransform);
+	const FVector DesiredDelta = DesiredWorldTransform.GetTranslation() - GetComponentTransform().GetTranslation();
+	MoveComponent(DesiredDelta, DesiredWorldTransform.GetRotation(), bSweep, OutSweepHitResult, MOVECOMP_NoFlags, Teleport);
+}
+
+void USceneComponent::SetRelativeScale3D(FVector NewScale3D)
+{
+	if (NewScale3D == GetRelativeScale3D())
+	{
+		return;
+	}
+	SetRelativeScale3D_Direct(NewScale3D);
+	UpdateComponentToWorld();
+	if (IsRegistered())
+	{
+		UpdateOverlaps();
+	}
+}
+
+void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	SetRelativeLocationAndRotation(NewTransform.GetTranslation(), NewTransform.GetRotation(), bSweep, OutSweepHitResult, Teleport);
+	SetRelativeScale3D(NewTransform.GetScale3D());
+}
+
+void USceneComponent::AddRelativeLocation(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	SetRelativeLocationAndRotation(GetRelativeLocation() + DeltaLocation, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::AddRelativeRotation(FRotator DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	SetRelativeLocationAndRotation(GetRelativeLocation(), GetRelativeRotation() + DeltaRotation, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::AddRelativeRotation(const FQuat& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	const FQuat CurRelRotQuat = RelativeRotationCache.RotatorToQuat(GetRelativeRotation());
+	SetRelativeLocationAndRotation(GetRelativeLocation(), DeltaRotation * CurRelRotQuat, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::AddLocalOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	const FQuat CurrentRelRotation = RelativeRotationCache.RotatorToQuat(GetRelativeRotation());
+	const FVector LocalOffset = CurrentRelRotation.RotateVector(DeltaLocation);
+	SetRelativeLocationAndRotation(GetRelativeLocation() + LocalOffset, CurrentRelRotation, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::AddLocalRotation(FRotator DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	AddLocalRotation(DeltaRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::AddLocalRotation(const FQuat& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	const FQuat CurRelRotQuat = RelativeRotationCache.RotatorToQuat(GetRelativeRotation());
+	SetRelativeRotation(CurRelRotQuat * DeltaRotation, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetWorldLocation(FVector NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	const FVector NewRelLocation = AttachParent ? GetParentSocketTransform().InverseTransformPosition(NewLocation) : NewLocation;
+	SetRelativeLocation(NewRelLocation, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetWorldRotation(FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	if (!AttachParent)
+	{
+		SetRelativeRotation(NewRotation, bSweep, OutSweepHitResult, Teleport);
+		return;
+	}
+	SetWorldRotation(NewRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetWorldRotation(const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	const FQuat NewRelRotation = AttachParent ? GetParentSocketTransform().GetRotation().Inverse() * NewRotation : NewRotation;
+	SetRelativeRotation(NewRelRotation, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetWorldScale3D(FVector NewScale)
+{
+	FVector NewRelScale = NewScale;
+	if (AttachParent)
+	{
+		const FTransform ParentToWorld = GetParentSocketTransform();
+		NewRelScale = NewScale * GetSafeScaleReciprocal(ParentToWorld.GetScale3D());
+	}
+	SetRelativeScale3D(NewRelScale);
+}
+
+void USceneComponent::SetWorldTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	if (!AttachParent)
+	{
+		SetRelativeTransform(NewTransform, bSweep, OutSweepHitResult, Teleport);
+		return;
+	}
+	SetRelativeTransform(NewTransform.GetRelativeTransform(GetParentSocketTransform()), bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	if (!AttachParent)
+	{
+		SetRelativeLocationAndRotation(NewLocation, NewRotation, bSweep, OutSweepHitResult, Teleport);
+		return;
+	}
+	SetWorldLocationAndRotation(NewLocation, WorldRotationCache.RotatorToQuat(NewRotation), bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	FQuat NewFinalRotation = NewRotation;
+	if (AttachParent)
+	{
+		const FTransform ParentToWorld = GetParentSocketTransform();
+		NewLocation = ParentToWorld.InverseTransformPosition(NewLocation);
+		NewFinalRotation = ParentToWorld.GetRotation().Inverse() * NewFinalRotation;
+	}
+	SetRelativeLocationAndRotation(NewLocation, NewFinalRotation, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::AddWorldOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	SetWorldLocation(GetComponentTransform().GetTranslation() + DeltaLocation, bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::AddWorldRotation(FRotator DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	AddWorldRotation(DeltaRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);
+}
+
+void USceneComponent::AddWorldRotation(const FQuat& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	SetWorldRotation(DeltaRotation * GetComponentTransform().GetRotation(), bSweep, OutSweepHitResult, Teleport);
+}
+
+bool USceneComponent::UpdateOverlaps(const TOverlapArrayView* PendingOverlaps, bool bDoNotifies, const TOverlapArrayView* OverlapsAtEndLocation)
+{
+	return UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
+}
+
+bool USceneComponent::UpdateOverlapsImpl(const TOverlapArrayView* /*PendingOverlaps*/, bool bDoNotifies, const TOverlapArrayView* /*OverlapsAtEndLocation*/)
+{
+	bool bCanSkipUpdateOverlaps = true;
+	const TArray<USceneComponent*> Children = AttachChildren;
+	for (USceneComponent* Child : Children)
+	{
+		if (Child)
+		{
+			// The end-location overlaps belong to this component only.
+			bCanSkipUpdateOverlaps &= Child->UpdateOverlaps(nullptr, bDoNotifies);
+		}
+	}
+	return bCanSkipUpdateOverlaps;
+}
+
+// ---- Visibility ----------------------------------------------------------------------------------------------
+
+void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildren)
+{
+	if (bNewVisibility != bVisible)
+	{
+		bVisible = bNewVisibility;
+		OnVisibilityChanged();
+	}
+	if (!bPropagateToChildren)
+	{
+		return;
+	}
+	// The whole attachment tree below, walked with a stack as the engine does (last child first).
+	TArray<USceneComponent*> ComponentStack = AttachChildren;
+	while (ComponentStack.Num() > 0)
+	{
+		USceneComponent* Current = ComponentStack.Pop(false);
+		if (!Current)
+		{
+			continue;
+		}
+		ComponentStack.Append(Current->AttachChildren);
+		Current->SetVisibility(bNewVisibility, false);
+	}
+}
+
+void USceneComponent::ToggleVisibility(bool bPropagateToChildren)
+{
+	SetVisibility(!bVisible, bPropagateToChildren);
+}
+
+void USceneComponent::SetHiddenInGame(bool NewHidden, bool bPropagateToChildren)
+{
+	if (NewHidden != bHiddenInGame)
+	{
+		bHiddenInGame = NewHidden;
+		OnHiddenInGameChanged();
+	}
+	if (!bPropagateToChildren)
+	{
+		return;
+	}
+	const TArray<USceneComponent*> Children = AttachChildren;
+	for (USceneComponent* Child : Children)
+	{
+		if (Child)
+		{
+			Child->SetHiddenInGame(NewHidden, true);
+		}
+	}
+}
+
+bool USceneComponent::IsVisible() const
+{
+	return !bHiddenInGame && bVisible;
+}
+
+void USceneComponent::SetMobility(EComponentMobility::Type NewMobility)
+{
+	Mobility = NewMobility;
+}
+
+// ---- Registration and destruction ------------------------------------------------------------------------------
+
+void USceneComponent::OnRegister()
+{
+	// The parent named by SetupAttachment gets this component as a child now, keeping the relative transform.
+	if (AttachParent && !AttachToComponent(AttachParent, FAttachmentTransformRules::KeepRelativeTransform, AttachSocketName))
+	{
+		AttachParent = nullptr;
+		AttachSocketName = NAME_None;
+	}
+	Super::OnRegister();
+	UpdateComponentToWorld();
+}
+
+void USceneComponent::OnComponentDestroyed(bool bDestroyingHierarchy)
+{
+	if (!bDestroyingHierarchy)
+	{
+		const TArray<USceneComponent*> Children = AttachChildren;
+		for (USceneComponent* Child : Children)
+		{
+			if (Child)
+			{
+				Child->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+			}
+		}
+	}
+	if (IsPendingSetupAttachment())
+	{
+		AttachParent = nullptr;
+		AttachSocketName = NAME_None;
+	}
+	DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+	Super::OnComponentDestroyed(bDestroyingHierarchy);
+}

@@ -1,0 +1,139 @@
+#include "Engine/EngineBaseTypes.h"
+
+#include "Components/ActorComponent.h"
+#include "GameFramework/Actor.h"
+
+void FTickFunction::RegisterTickFunction(ULevel* /*Level*/)
+{
+	if (bRegistered)
+	{
+		return;
+	}
+	bRegistered = true;
+	bCoolingDown = false;
+}
+
+void FTickFunction::UnRegisterTickFunction()
+{
+	bRegistered = false;
+	bCoolingDown = false;
+}
+
+void FTickFunction::SetTickFunctionEnable(bool bInEnabled)
+{
+	if (bInEnabled == bEnabled)
+	{
+		return;
+	}
+	bEnabled = bInEnabled;
+	// Re-enabled functions tick on the next frame and then wait out their interval again.
+	bCoolingDown = false;
+	if (!bEnabled)
+	{
+		LastTickGameTimeSeconds = -1.0;
+	}
+}
+
+void FTickFunction::UpdateTickIntervalAndCoolDown(float NewTickInterval)
+{
+	TickInterval = NewTickInterval;
+	if (!bCoolingDown)
+	{
+		return;
+	}
+	if (TickInterval > 0.f)
+	{
+		RelativeTickCooldown = TickInterval;
+		return;
+	}
+	bCoolingDown = false;
+}
+
+bool FTickFunction::RunTickFunction(const Headless::FTickContext& Context)
+{
+	if (!bRegistered || !bEnabled)
+	{
+		return false;
+	}
+	if (Context.bWorldPaused && !bTickEvenWhenPaused)
+	{
+		return false;
+	}
+	if (!IsDueThisFrame(Context.DeltaSeconds))
+	{
+		return false;
+	}
+	ExecuteTick(CalculateDeltaTime(Context), Context.TickType);
+	return true;
+}
+
+bool FTickFunction::IsDueThisFrame(float DeltaSeconds)
+{
+	if (!bCoolingDown)
+	{
+		bWasInterval = false;
+		if (TickInterval > 0.f)
+		{
+			bCoolingDown = true;
+			RelativeTickCooldown = TickInterval;
+		}
+		return true;
+	}
+	// The engine's cooldown: due once the remaining cooldown is less than the frame, with the overrun credited
+	// to the next wait.
+	if (RelativeTickCooldown < DeltaSeconds)
+	{
+		bWasInterval = true;
+		RelativeTickCooldown = TickInterval - (DeltaSeconds - RelativeTickCooldown);
+		return true;
+	}
+	RelativeTickCooldown -= DeltaSeconds;
+	return false;
+}
+
+float FTickFunction::CalculateDeltaTime(const Headless::FTickContext& Context)
+{
+	if (!bWasInterval)
+	{
+		LastTickGameTimeSeconds = -1.0;
+		return Context.DeltaSeconds;
+	}
+	const double CurrentTime = bTickEvenWhenPaused ? Context.UnpausedTimeSeconds : Context.WorldTimeSeconds;
+	const float DeltaTime = LastTickGameTimeSeconds >= 0.0 ? float(CurrentTime - LastTickGameTimeSeconds) : Context.DeltaSeconds;
+	LastTickGameTimeSeconds = CurrentTime;
+	return DeltaTime;
+}
+
+void FActorTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
+{
+	if (!IsValid(Target) || Target->IsActorBeingDestroyed())
+	{
+		return;
+	}
+	Target->TickActor(DeltaTime * Target->CustomTimeDilation, TickType, *this);
+}
+
+FString FActorTickFunction::DiagnosticMessage()
+{
+	return Target ? Target->GetName() + TEXT("[TickActor]") : FString(TEXT("[TickActor]"));
+}
+
+void FActorComponentTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
+{
+	if (!IsValid(Target) || !Target->IsRegistered() || Target->IsBeingDestroyed())
+	{
+		return;
+	}
+	AActor* Owner = Target->GetOwner();
+	if (Owner && Owner->IsPendingKillPending())
+	{
+		return;
+	}
+	const float TimeDilation = Owner ? Owner->CustomTimeDilation : 1.f;
+	Target->TickComponent(DeltaTime * TimeDilation, TickType, this);
+}
+
+FString FActorComponentTickFunction::DiagnosticMessage()
+{
+	return Target ? Target->GetPathName() + TEXT("[TickComponent]") : FString(TEXT("[TickComponent]"));
+}

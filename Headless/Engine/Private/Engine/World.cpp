@@ -1,0 +1,387 @@
+#include "Engine/World.h"
+
+#include "Engine/Engine.h"
+#include "GameFramework/GameModeBase.h"
+#include "Headless/EventLog.h"
+#include "CoreGlobals.h"
+#include "Tickable.h"
+#include "TimerManager.h"
+
+DEFINE_LOG_CATEGORY(LogSpawn);
+
+UWorld::FActorListIteration::FActorListIteration(UWorld& InWorld)
+	: World(InWorld)
+{
+	++World.ActorIterationDepth;
+}
+
+UWorld::FActorListIteration::~FActorListIteration()
+{
+	--World.ActorIterationDepth;
+	World.CompactActorList();
+}
+
+UWorld::UWorld()
+	: TimerManager(new FTimerManager())
+{
+}
+
+UWorld::~UWorld()
+{
+	delete TimerManager;
+}
+
+// ---- Spawning ------------------------------------------------------------------------------------------------
+
+AActor* UWorld::SpawnActor(UClass* Class, FVector const* Location, FRotator const* Rotation, const FActorSpawnParameters& SpawnParameters)
+{
+	FTransform Transform;
+	if (Location)
+	{
+		Transform.SetLocation(*Location);
+	}
+	if (Rotation)
+	{
+		Transform.SetRotation(FQuat(*Rotation));
+	}
+	return SpawnActor(Class, &Transform, SpawnParameters);
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, FTransform const* UserTransformPtr, const FActorSpawnParameters& SpawnParameters)
+{
+	if (!Class)
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because no class was specified"));
+		return nullptr;
+	}
+	if (Class->HasAnyClassFlags(CLASS_Abstract))
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because class %s is abstract"), *Class->GetName());
+		return nullptr;
+	}
+	if (!Class->IsChildOf(AActor::StaticClass()))
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because %s is not an actor class"), *Class->GetName());
+		return nullptr;
+	}
+	if (bIsTearingDown)
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because we are in the process of tearing down the world"));
+		return nullptr;
+	}
+	if (!SpawnParameters.Name.IsNone() && HasActorNamed(SpawnParameters.Name))
+	{
+		UE_LOG(LogSpawn, Fatal, TEXT("An actor of name '%s' already exists in level '%s'."), *SpawnParameters.Name.ToString(), *GetPathName());
+	}
+
+	const FTransform UserTransform = UserTransformPtr ? *UserTransformPtr : FTransform::Identity;
+	AActor* Actor = NewObject<AActor>(this, Class, SpawnParameters.Name, SpawnParameters.ObjectFlags);
+	Actor->PostSpawnInitialize(UserTransform, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.bRemoteOwned, SpawnParameters.bNoFail, SpawnParameters.bDeferConstruction);
+	Actors.Add(Actor);
+	if (!PassesSpawnCollisionHandling(Actor, SpawnParameters))
+	{
+		UE_LOG(LogSpawn, Log, TEXT("SpawnActor failed because of collision at the spawn location [%s] for [%s]"), *Actor->GetActorLocation().ToString(), *Class->GetName());
+		AbandonSpawn(Actor);
+		return nullptr;
+	}
+	if (!SpawnParameters.bDeferConstruction)
+	{
+		Actor->FinishSpawning(UserTransform, true);
+	}
+	return Actor;
+}
+
+bool UWorld::HasActorNamed(FName Name) const
+{
+	for (const AActor* Actor : Actors)
+	{
+		if (Actor && Actor->GetFName() == Name)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+// The adjusting methods spawn in place: there is nowhere better to move to without collision.
+bool UWorld::PassesSpawnCollisionHandling(AActor* Actor, const FActorSpawnParameters& SpawnParameters)
+{
+	const ESpawnActorCollisionHandlingMethod Method = SpawnParameters.SpawnCollisionHandlingOverride != ESpawnActorCollisionHandlingMethod::Undefined
+		? SpawnParameters.SpawnCollisionHandlingOverride
+		: Actor->SpawnCollisionHandlingMethod;
+	switch (Method)
+	{
+	case ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding:
+	case ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButDontSpawnIfColliding:
+		return !EncroachingBlockingGeometry(Actor, Actor->GetActorLocation(), Actor->GetActorRotation());
+	default:
+		return true;
+	}
+}
+
+bool UWorld::EncroachingBlockingGeometry(const AActor* /*TestActor*/, FVector /*TestLocation*/, FRotator /*TestRotation*/, FVector* /*ProposedAdjustment*/)
+{
+	return false;
+}
+
+// A refused spawn never began anything: it leaves without events.
+void UWorld::AbandonSpawn(AActor* Actor)
+{
+	RemoveActor(Actor);
+	ReleaseActor(Actor);
+}
+
+// ---- Destroying ----------------------------------------------------------------------------------------------
+
+bool UWorld::DestroyActor(AActor* ThisActor, bool /*bNetForce*/, bool /*bShouldModifyLevel*/)
+{
+	check(ThisActor);
+	if (ThisActor->IsPendingKillPending())
+	{
+		return true;
+	}
+	// Carried out when the actor's BeginPlay returns (DispatchBeginPlay).
+	if (ThisActor->IsActorBeginningPlay())
+	{
+		ThisActor->bActorWantsDestroyDuringBeginPlay = true;
+		return true;
+	}
+	ThisActor->bActorIsBeingDestroyed = true;
+	// EndPlay(Destroyed) with its components, ReceiveDestroyed, OnDestroyed.
+	ThisActor->Destroyed();
+	// End overlaps go here, once primitive components have collision.
+	DetachDestroyedActor(ThisActor);
+	if (ThisActor->GetOwner())
+	{
+		ThisActor->SetOwner(nullptr);
+	}
+	RemoveActor(ThisActor);
+	// Last, so that everything above still sees a valid actor; the memory stays until the world's objects go.
+	ReleaseActor(ThisActor);
+	return true;
+}
+
+void UWorld::DetachDestroyedActor(AActor* ThisActor)
+{
+	TArray<AActor*> AttachedActors;
+	ThisActor->GetAttachedActors(AttachedActors);
+	for (AActor* ChildActor : AttachedActors)
+	{
+		USceneComponent* ChildRoot = ChildActor->GetRootComponent();
+		if (ChildRoot && ChildRoot->GetAttachParent() && ChildRoot->GetAttachParent()->GetOwner() == ThisActor)
+		{
+			ChildActor->DetachFromActor(FDetachmentTransformRules::KeepWorldTransform);
+		}
+	}
+	USceneComponent* Root = ThisActor->GetRootComponent();
+	if (Root && Root->GetAttachParent())
+	{
+		Root->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
+	}
+}
+
+void UWorld::RemoveActor(AActor* Actor)
+{
+	const int32 Index = Actors.Find(Actor);
+	if (Index == INDEX_NONE)
+	{
+		return;
+	}
+	if (ActorIterationDepth > 0)
+	{
+		Actors[Index] = nullptr;
+		bActorListHasHoles = true;
+		return;
+	}
+	Actors.RemoveAt(Index);
+}
+
+void UWorld::ReleaseActor(AActor* Actor)
+{
+	Actor->UnregisterAllComponents();
+	Actor->RegisterAllActorTickFunctions(false, true);
+	Actor->MarkComponentsAsGarbage();
+	Actor->MarkAsGarbage();
+}
+
+void UWorld::CompactActorList()
+{
+	if (ActorIterationDepth > 0 || !bActorListHasHoles)
+	{
+		return;
+	}
+	Actors.RemoveAll([](const AActor* Actor) { return Actor == nullptr; });
+	bActorListHasHoles = false;
+}
+
+// ---- Play ----------------------------------------------------------------------------------------------------
+
+void UWorld::BeginPlay()
+{
+	if (bBegunPlay)
+	{
+		return;
+	}
+	if (AuthorityGameMode)
+	{
+		AuthorityGameMode->StartPlay();
+		return;
+	}
+	NotifyBeginPlay();
+}
+
+void UWorld::NotifyBeginPlay()
+{
+	if (bBegunPlay)
+	{
+		return;
+	}
+	{
+		FActorListIteration Iteration(*this);
+		for (int32 Index = 0; Index < Actors.Num(); ++Index)
+		{
+			if (AActor* Actor = Actors[Index])
+			{
+				Actor->DispatchBeginPlay(true);
+			}
+		}
+	}
+	bBegunPlay = true;
+}
+
+void UWorld::EndPlayAndRemoveAllActors(EEndPlayReason::Type Reason)
+{
+	BeginTearingDown();
+	{
+		FActorListIteration Iteration(*this);
+		for (int32 Index = 0; Index < Actors.Num(); ++Index)
+		{
+			if (AActor* Actor = Actors[Index])
+			{
+				Actor->RouteEndPlay(Reason);
+			}
+		}
+	}
+	const TArray<AActor*> Remaining = Actors;
+	Actors.Reset();
+	for (AActor* Actor : Remaining)
+	{
+		ReleaseActor(Actor);
+	}
+	AuthorityGameMode = nullptr;
+}
+
+// ---- The frame -----------------------------------------------------------------------------------------------
+
+void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
+{
+	// Pausing takes effect from the next frame: what the frame does is decided as it starts.
+	const bool bIsPaused = IsPaused();
+	++GFrameCounter;
+	AdvanceTime(DeltaSeconds, bIsPaused);
+	Headless::FEventLog::Get().SetClock(TimeSeconds);
+
+	const Headless::FTickContext Context = MakeTickContext(TickType, DeltaSeconds, bIsPaused);
+	TickPlayerControllers(Context);
+	TickActors(Context);
+	TickMovement(Context);
+	TickTimers(Context);
+	TickTickableObjects(Context);
+	TickWidgets(Context);
+
+	// On-screen messages age with the frame, as the viewport that draws them would.
+	if (GEngine)
+	{
+		GEngine->TickOnScreenDebugMessages(DeltaSeconds);
+	}
+}
+
+void UWorld::AdvanceTime(float DeltaSeconds, bool bIsPaused)
+{
+	RealTimeSeconds += DeltaSeconds;
+	UnpausedTimeSeconds += DeltaSeconds;
+	DeltaTimeSeconds = DeltaSeconds;
+	if (!bIsPaused)
+	{
+		TimeSeconds += DeltaSeconds;
+	}
+}
+
+Headless::FTickContext UWorld::MakeTickContext(ELevelTick TickType, float DeltaSeconds, bool bIsPaused) const
+{
+	Headless::FTickContext Context;
+	Context.DeltaSeconds = DeltaSeconds;
+	Context.TickType = bIsPaused && TickType != LEVELTICK_TimeOnly ? LEVELTICK_PauseTick : TickType;
+	Context.bWorldPaused = bIsPaused;
+	Context.WorldTimeSeconds = TimeSeconds;
+	Context.UnpausedTimeSeconds = UnpausedTimeSeconds;
+	return Context;
+}
+
+// (1) Player controllers process input and run PlayerTick here once they exist.
+void UWorld::TickPlayerControllers(const Headless::FTickContext& /*Context*/)
+{
+}
+
+// (2) An actor spawned during the pass is appended and so ticks later in the same pass; one destroyed earlier in
+// the pass leaves a null slot and is not ticked.
+void UWorld::TickActors(const Headless::FTickContext& Context)
+{
+	if (Context.TickType == LEVELTICK_TimeOnly)
+	{
+		return;
+	}
+	FActorListIteration Iteration(*this);
+	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	{
+		AActor* Actor = Actors[Index];
+		if (Actor && Actor->HasActorBegunPlay())
+		{
+			TickActorAndComponents(*Actor, Context);
+		}
+	}
+}
+
+void UWorld::TickActorAndComponents(AActor& Actor, const Headless::FTickContext& Context)
+{
+	Actor.PrimaryActorTick.RunTickFunction(Context);
+	const TInlineComponentArray<UActorComponent*> Components(&Actor);
+	for (UActorComponent* Component : Components)
+	{
+		// The actor's tick, or an earlier component's, may have destroyed the actor or this component.
+		if (Actor.IsPendingKillPending())
+		{
+			return;
+		}
+		if (IsValid(Component))
+		{
+			Component->PrimaryComponentTick.RunTickFunction(Context);
+		}
+	}
+}
+
+// (3) Movement components integrate here once they exist.
+void UWorld::TickMovement(const Headless::FTickContext& /*Context*/)
+{
+}
+
+// (4) Timers stand still while paused.
+void UWorld::TickTimers(const Headless::FTickContext& Context)
+{
+	if (Context.bWorldPaused || Context.TickType == LEVELTICK_TimeOnly)
+	{
+		return;
+	}
+	TimerManager->Tick(Context.DeltaSeconds);
+}
+
+// (5) Tickable objects: while paused only those that tick when paused.
+void UWorld::TickTickableObjects(const Headless::FTickContext& Context)
+{
+	FTickableGameObject::TickObjects(this, Context.TickType, Context.bWorldPaused, Context.DeltaSeconds);
+}
+
+// (6) Widgets run NativeTick here once they exist (also while paused).
+void UWorld::TickWidgets(const Headless::FTickContext& /*Context*/)
+{
+}

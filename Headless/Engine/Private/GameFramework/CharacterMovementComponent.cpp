@@ -1,0 +1,5 @@
+#include "GameFramework/CharacterMovementComponent.h"
+
+UCharacterMovementComponent::UCharacterMovementComponent()
+{
+}

@@ -1,0 +1,7 @@
+#include "GameFramework/Info.h"
+
+AInfo::AInfo()
+{
+	PrimaryActorTick.bCanEverTick = false;
+	SetHidden(true);
+}

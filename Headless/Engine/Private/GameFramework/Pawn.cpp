@@ -1,0 +1,5 @@
+#include "GameFramework/Pawn.h"
+
+APawn::APawn()
+{
+}

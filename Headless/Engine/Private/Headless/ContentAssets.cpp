@@ -1,0 +1,90 @@
+#include "Headless/ContentAssets.h"
+
+#include "UObject/Class.h"
+#include "UObject/Object.h"
+
+namespace
+{
+	struct FAssetRegistry
+	{
+		TMap<FString, UObject*> Objects;
+		TMap<FString, UClass*> Classes;
+	};
+
+	FAssetRegistry& GetAssets()
+	{
+		static FAssetRegistry Assets;
+		return Assets;
+	}
+
+	// The part between the quotes of Class'Path', without surrounding double quotes.
+	FString StripObjectClass(const FString& Path)
+	{
+		FString Result = Path;
+		Result.TrimStartAndEndInline();
+		Result.ReplaceInline(TEXT("\""), TEXT(""));
+		const int32 OpenQuote = Result.Find(TEXT("'"));
+		if (OpenQuote == INDEX_NONE)
+		{
+			return Result;
+		}
+		const int32 CloseQuote = Result.Find(TEXT("'"), ESearchCase::CaseSensitive, ESearchDir::FromStart, OpenQuote + 1);
+		return CloseQuote == INDEX_NONE ? Result.Mid(OpenQuote + 1) : Result.Mid(OpenQuote + 1, CloseQuote - OpenQuote - 1);
+	}
+
+	FString ObjectNameOf(const FString& PackagePath)
+	{
+		int32 LastSlash = INDEX_NONE;
+		PackagePath.FindLastChar(TEXT('/'), LastSlash);
+		return LastSlash == INDEX_NONE ? PackagePath : PackagePath.Mid(LastSlash + 1);
+	}
+
+	FString WithoutClassSuffix(const FString& NormalizedPath)
+	{
+		return NormalizedPath.EndsWith(TEXT("_C")) ? NormalizedPath.LeftChop(2) : NormalizedPath;
+	}
+}
+
+namespace Headless
+{
+	FString NormalizeAssetPath(const FString& Path)
+	{
+		FString Result = StripObjectClass(Path);
+		if (!Result.Contains(TEXT(".")))
+		{
+			Result += TEXT(".") + ObjectNameOf(Result);
+		}
+		return Result;
+	}
+
+	void RegisterAsset(const FString& Path, UObject* Asset)
+	{
+		GetAssets().Objects.Add(NormalizeAssetPath(Path), Asset);
+	}
+
+	void RegisterAssetClass(const FString& Path, UClass* Class)
+	{
+		// Filed without "_C", so that both the class path and the Blueprint's path find it.
+		GetAssets().Classes.Add(WithoutClassSuffix(NormalizeAssetPath(Path)), Class);
+	}
+
+	void ClearAssets()
+	{
+		GetAssets().Objects.Empty();
+		GetAssets().Classes.Empty();
+	}
+
+	UObject* FindAsset(const FString& Path, const UClass* ExpectedClass)
+	{
+		UObject* const* Found = GetAssets().Objects.Find(NormalizeAssetPath(Path));
+		UObject* Asset = Found ? *Found : nullptr;
+		return Asset && (!ExpectedClass || Asset->IsA(ExpectedClass)) ? Asset : nullptr;
+	}
+
+	UClass* FindAssetClass(const FString& Path, const UClass* BaseClass)
+	{
+		UClass* const* Found = GetAssets().Classes.Find(WithoutClassSuffix(NormalizeAssetPath(Path)));
+		UClass* Class = Found ? *Found : nullptr;
+		return Class && (!BaseClass || Class->IsChildOf(BaseClass)) ? Class : nullptr;
+	}
+}

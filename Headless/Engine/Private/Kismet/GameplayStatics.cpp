@@ -1,0 +1,180 @@
+#include "Kismet/GameplayStatics.h"
+
+#include "Engine/Engine.h"
+#include "Engine/GameInstance.h"
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/GameModeBase.h"
+#include "UObject/Interface.h"
+
+namespace
+{
+	UWorld* GetWorldOf(const UObject* WorldContextObject)
+	{
+		return GEngine ? GEngine->GetWorldFromContextObject(WorldContextObject, EGetWorldErrorMode::LogAndReturnNull) : nullptr;
+	}
+
+	// The world's live actors in list order, for every lookup below.
+	template<typename TPredicate>
+	void ForEachLiveActor(const UObject* WorldContextObject, TPredicate&& Predicate)
+	{
+		UWorld* World = GetWorldOf(WorldContextObject);
+		if (!World)
+		{
+			return;
+		}
+		const TArray<AActor*>& Actors = World->GetActors();
+		for (int32 Index = 0; Index < Actors.Num(); ++Index)
+		{
+			AActor* Actor = Actors[Index];
+			if (IsValid(Actor) && !Predicate(Actor))
+			{
+				return;
+			}
+		}
+	}
+}
+
+UObject* UGameplayStatics::SpawnObject(TSubclassOf<UObject> ObjectClass, UObject* Outer)
+{
+	UClass* Class = ObjectClass.Get();
+	if (!Class || !Outer)
+	{
+		return nullptr;
+	}
+	if (Class->HasAnyClassFlags(CLASS_Abstract) || Class->IsChildOf(AActor::StaticClass()))
+	{
+		return nullptr;
+	}
+	return NewObject<UObject>(Outer, Class);
+}
+
+AActor* UGameplayStatics::BeginDeferredActorSpawnFromClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, const FTransform& SpawnTransform, ESpawnActorCollisionHandlingMethod CollisionHandlingOverride, AActor* Owner)
+{
+	UWorld* World = GetWorldOf(WorldContextObject);
+	if (!World || !ActorClass.Get())
+	{
+		return nullptr;
+	}
+	FActorSpawnParameters SpawnParams;
+	SpawnParams.bDeferConstruction = true;
+	SpawnParams.Owner = Owner;
+	SpawnParams.SpawnCollisionHandlingOverride = CollisionHandlingOverride;
+	return World->SpawnActor(ActorClass.Get(), &SpawnTransform, SpawnParams);
+}
+
+AActor* UGameplayStatics::FinishSpawningActor(AActor* Actor, const FTransform& SpawnTransform)
+{
+	if (Actor)
+	{
+		Actor->FinishSpawning(SpawnTransform);
+	}
+	return Actor;
+}
+
+UGameInstance* UGameplayStatics::GetGameInstance(const UObject* WorldContextObject)
+{
+	UWorld* World = GetWorldOf(WorldContextObject);
+	return World ? World->GetGameInstance() : nullptr;
+}
+
+AGameModeBase* UGameplayStatics::GetGameMode(const UObject* WorldContextObject)
+{
+	UWorld* World = GetWorldOf(WorldContextObject);
+	return World ? World->GetAuthGameMode() : nullptr;
+}
+
+void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, TArray<AActor*>& OutActors)
+{
+	OutActors.Reset();
+	// No class finds nothing, rather than every actor.
+	UClass* Class = ActorClass.Get();
+	if (!Class)
+	{
+		return;
+	}
+	ForEachLiveActor(WorldContextObject, [Class, &OutActors](AActor* Actor)
+	{
+		if (Actor->IsA(Class))
+		{
+			OutActors.Add(Actor);
+		}
+		return true;
+	});
+}
+
+AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass)
+{
+	UClass* Class = ActorClass.Get();
+	if (!Class)
+	{
+		return nullptr;
+	}
+	AActor* Found = nullptr;
+	ForEachLiveActor(WorldContextObject, [Class, &Found](AActor* Actor)
+	{
+		if (!Actor->IsA(Class))
+		{
+			return true;
+		}
+		Found = Actor;
+		return false;
+	});
+	return Found;
+}
+
+void UGameplayStatics::GetAllActorsWithInterface(const UObject* WorldContextObject, TSubclassOf<UInterface> Interface, TArray<AActor*>& OutActors)
+{
+	OutActors.Reset();
+	UClass* InterfaceClass = Interface.Get();
+	if (!InterfaceClass)
+	{
+		return;
+	}
+	// Content classes that implement it in script only count too.
+	ForEachLiveActor(WorldContextObject, [InterfaceClass, &OutActors](AActor* Actor)
+	{
+		if (Actor->GetClass()->ImplementsInterface(InterfaceClass))
+		{
+			OutActors.Add(Actor);
+		}
+		return true;
+	});
+}
+
+// The engine pauses through the first local player controller, which asks the game mode; until player
+// controllers exist the world's pause state is set directly.
+bool UGameplayStatics::SetGamePaused(const UObject* WorldContextObject, bool bPaused)
+{
+	UWorld* World = GetWorldOf(WorldContextObject);
+	if (!World)
+	{
+		return false;
+	}
+	World->SetPaused(bPaused);
+	return true;
+}
+
+bool UGameplayStatics::IsGamePaused(const UObject* WorldContextObject)
+{
+	UWorld* World = GetWorldOf(WorldContextObject);
+	return World && World->IsPaused();
+}
+
+double UGameplayStatics::GetTimeSeconds(const UObject* WorldContextObject)
+{
+	UWorld* World = GetWorldOf(WorldContextObject);
+	return World ? World->GetTimeSeconds() : 0.0;
+}
+
+double UGameplayStatics::GetRealTimeSeconds(const UObject* WorldContextObject)
+{
+	UWorld* World = GetWorldOf(WorldContextObject);
+	return World ? World->GetRealTimeSeconds() : 0.0;
+}
+
+float UGameplayStatics::GetWorldDeltaSeconds(const UObject* WorldContextObject)
+{
+	UWorld* World = GetWorldOf(WorldContextObject);
+	return World ? World->GetDeltaSeconds() : 0.f;
+}

@@ -1,0 +1,12 @@
+#include "Subsystems/GameInstanceSubsystem.h"
+
+#include "Engine/GameInstance.h"
+
+UGameInstanceSubsystem::UGameInstanceSubsystem()
+{
+}
+
+UGameInstance* UGameInstanceSubsystem::GetGameInstance() const
+{
+	return Cast<UGameInstance>(GetOuter());
+}

@@ -1,0 +1,5 @@
+#include "Subsystems/Subsystem.h"
+
+USubsystem::USubsystem()
+{
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/ActorComponent.h"
+#include "Engine/EngineTypes.h"
+#include "SceneComponent.generated.h"
+
+struct FHitResult;
+struct FOverlapInfo;
+// The overlap lists that primitive components pass down when they update overlaps.
+using TOverlapArrayView = TArray<FOverlapInfo>;
+
+enum class EUpdateTransformFlags : int32
+{
+	None = 0x0,
+	SkipPhysicsUpdate = 0x1,
+	// The update comes from the parent moving.
+	PropagateFromParent = 0x2,
+	OnlyUpdateIfUsingSocket = 0x4,
+};
+ENUM_CLASS_FLAGS(EUpdateTransformFlags)
+
+#define SCENECOMPONENT_QUAT_TOLERANCE (1.e-8f)
+#define SCENECOMPONENT_ROTATOR_TOLERANCE (1.e-4f)
+
+// A component with a transform, attachable to other scene components. Its world transform is kept up to date
+// whenever it or anything above it moves.
+UCLASS(ClassGroup = (Utility, Common), BlueprintType, meta = (BlueprintSpawnableComponent))
+class USceneComponent : public UActorComponent
+{
+	GENERATED_BODY()
+
+public:
+	USceneComponent();
+	explicit USceneComponent(const FObjectInitializer& ObjectInitializer);
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering")
+	bool bHiddenInGame = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Mobility")
+	EComponentMobility::Type Mobility = EComponentMobility::Movable;
+
+	// ---- Attachment ----------------------------------------------------------------------------------------
+
+	// For constructors: names the parent that registration attaches to, keeping the relative transform.
+	void SetupAttachment(USceneComponent* InParent, FName InSocketName = NAME_None);
+	bool AttachToComponent(USceneComponent* InParent, const FAttachmentTransformRules& AttachmentRules, FName InSocketName = NAME_None);
+	virtual void DetachFromComponent(const FDetachmentTransformRules& DetachmentRules);
+
+	USceneComponent* GetAttachParent() const { return AttachParent; }
+	AActor* GetAttachParentActor() const;
+	FName GetAttachSocketName() const { return AttachSocketName; }
+	const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
+	int32 GetNumChildrenComponents() const { return AttachChildren.Num(); }
+	USceneComponent* GetChildComponent(int32 ChildIndex) const;
+	void GetChildrenComponents(bool bIncludeAllDescendants, TArray<USceneComponent*>& Children) const;
+	void GetParentComponents(TArray<USceneComponent*>& Parents) const;
+	bool IsAttachedTo(const USceneComponent* TestComp) const;
+	USceneComponent* GetAttachmentRoot() const;
+	AActor* GetAttachmentRootActor() const;
+
+	// ---- Sockets: a plain scene component has none, so every socket is the component itself ---------------
+
+	virtual FTransform GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace = RTS_World) const;
+	FVector GetSocketLocation(FName InSocketName) const;
+	FRotator GetSocketRotation(FName InSocketName) const;
+	FQuat GetSocketQuaternion(FName InSocketName) const;
+	virtual bool DoesSocketExist(FName InSocketName) const;
+	virtual bool HasAnySockets() const;
+
+	// ---- World transform -----------------------------------------------------------------------------------
+
+	const FTransform& GetComponentTransform() const { return ComponentToWorld; }
+	const FTransform& GetComponentToWorld() const { return ComponentToWorld; }
+	FVector GetComponentLocation() const;
+	FRotator GetComponentRotation() const;
+	FQuat GetComponentQuat() const;
+	FVector GetComponentScale() const;
+	FVector GetForwardVector() const;
+	FVector GetRightVector() const;
+	FVector GetUpVector() const;
+
+	// ---- Relative transform --------------------------------------------------------------------------------
+
+	FVector GetRelativeLocation() const { return RelativeLocation; }
+	FRotator GetRelativeRotation() const { return RelativeRotation; }
+	FVector GetRelativeScale3D() const { return RelativeScale3D; }
+	FTransform GetRelativeTransform() const;
+
+	// Set the stored value only: no world transform update.
+	void SetRelativeLocation_Direct(const FVector NewRelativeLocation) { RelativeLocation = NewRelativeLocation; }
+	void SetRelativeRotation_Direct(const FRotator NewRelativeRotation) { RelativeRotation = NewRelativeRotation; }
+	void SetRelativeScale3D_Direct(const FVector NewRelativeScale3D) { RelativeScale3D = NewRelativeScale3D; }
+
+	// ---- Moving: sweeps arrive with collision; until then every move teleports -----------------------------
+
+	void SetRelativeLocation(FVector NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetRelativeRotation(FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetRelativeRotation(const FQuat& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetRelativeLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetRelativeLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	virtual void SetRelativeScale3D(FVector NewScale3D);
+	void SetRelativeTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddRelativeLocation(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddRelativeRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddRelativeRotation(const FQuat& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddLocalOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddLocalRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddLocalRotation(const FQuat& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+
+	void SetWorldLocation(FVector NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetWorldRotation(FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetWorldRotation(const FQuat& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	virtual void SetWorldScale3D(FVector NewScale);
+	void SetWorldTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetWorldLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetWorldLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddWorldOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddWorldRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddWorldRotation(const FQuat& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+
+	// Every move funnels through here; primitive components sweep and update overlaps in MoveComponentImpl.
+	bool MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr, EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
+	bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr, EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
+
+	// Recomputes the world transform from the relative one and the parent's socket, and pushes it down to the
+	// children when it changed.
+	void UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags = EUpdateTransformFlags::None, ETeleportType Teleport = ETeleportType::None);
+	FTransform CalcNewComponentToWorld(const FTransform& NewRelativeTransform, const USceneComponent* Parent = nullptr, FName SocketName = NAME_None) const;
+
+	// A scene component has no shape: it only passes the update down to its children.
+	bool UpdateOverlaps(const TOverlapArrayView* PendingOverlaps = nullptr, bool bDoNotifies = true, const TOverlapArrayView* OverlapsAtEndLocation = nullptr);
+
+	// ---- Visibility ----------------------------------------------------------------------------------------
+
+	UFUNCTION(BlueprintCallable, Category = "Rendering")
+	void SetVisibility(bool bNewVisibility, bool bPropagateToChildren = false);
+	UFUNCTION(BlueprintCallable, Category = "Rendering")
+	void ToggleVisibility(bool bPropagateToChildren = false);
+	UFUNCTION(BlueprintCallable, Category = "Rendering")
+	void SetHiddenInGame(bool NewHidden, bool bPropagateToChildren = false);
+	UFUNCTION(BlueprintCallable, Category = "Rendering")
+	bool IsVisible() const;
+	bool GetVisibleFlag() const { return bVisible; }
+
+	UFUNCTION(BlueprintCallable, Category = "Mobility")
+	void SetMobility(EComponentMobility::Type NewMobility);
+
+protected:
+	void OnRegister() override;
+	void OnComponentDestroyed(bool bDestroyingHierarchy) override;
+
+	virtual bool MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit = nullptr, EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
+	virtual bool UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps = nullptr, bool bDoNotifies = true, const TOverlapArrayView* OverlapsAtEndLocation = nullptr);
+	// Called after the world transform changed (also when a parent's move carried this component along).
+	virtual void OnUpdateTransform(EUpdateTransformFlags /*UpdateTransformFlags*/, ETeleportType /*Teleport*/ = ETeleportType::None) {}
+	virtual void OnVisibilityChanged() {}
+	virtual void OnHiddenInGameChanged() {}
+	virtual void OnChildAttached(USceneComponent* /*ChildComponent*/) {}
+	virtual void OnChildDetached(USceneComponent* /*ChildComponent*/) {}
+	virtual void OnAttachmentChanged() {}
+	virtual bool CanAttachAsChild(const USceneComponent* /*ChildComponent*/, FName /*SocketName*/) const { return true; }
+
+	// Moves without sweeping: converts the world location and rotation into the parent's socket space.
+	bool InternalSetWorldLocationAndRotation(FVector NewLocation, const FQuat& RotationQuat, bool bNoPhysics = false, ETeleportType Teleport = ETeleportType::None);
+
+private:
+	bool CanAttachTo(const USceneComponent* InParent, FName InSocketName) const;
+	bool IsPendingSetupAttachment() const;
+	void ApplyAttachmentRules(const FAttachmentTransformRules& AttachmentRules);
+	void ApplyDetachmentRules(const FDetachmentTransformRules& DetachmentRules);
+	void UpdateComponentToWorldWithParent(USceneComponent* Parent, FName SocketName, EUpdateTransformFlags UpdateTransformFlags, const FQuat& RelativeRotationQuat, ETeleportType Teleport);
+	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	void AppendDescendants(TArray<USceneComponent*>& Children) const;
+	FTransform GetParentSocketTransform() const;
+	bool IsStaticAndInPlay() const;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Transform", meta = (AllowPrivateAccess = "true"))
+	FVector RelativeLocation;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Transform", meta = (AllowPrivateAccess = "true"))
+	FRotator RelativeRotation;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Transform", meta = (AllowPrivateAccess = "true"))
+	FVector RelativeScale3D;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering", meta = (AllowPrivateAccess = "true"))
+	bool bVisible = true;
+
+	USceneComponent* AttachParent = nullptr;
+	FName AttachSocketName;
+	TArray<USceneComponent*> AttachChildren;
+	FTransform ComponentToWorld;
+	FRotationConversionCache RelativeRotationCache;
+	FRotationConversionCache WorldRotationCache;
+};

@@ -1,0 +1,111 @@
+// Tick functions: what actors and components register so that the world's frame ticks them.
+#pragma once
+
+#include "CoreMinimal.h"
+
+class AActor;
+class UActorComponent;
+class ULevel;
+
+enum ELevelTick
+{
+	// Only time advances.
+	LEVELTICK_TimeOnly = 0,
+	LEVELTICK_ViewportsOnly = 1,
+	LEVELTICK_All = 2,
+	// A paused frame: only what ticks when paused runs.
+	LEVELTICK_PauseTick = 3,
+};
+
+// Kept for the engine's code that sets it; the headless frame ticks in the world's actor-list order.
+enum ETickingGroup
+{
+	TG_PrePhysics,
+	TG_StartPhysics,
+	TG_DuringPhysics,
+	TG_EndPhysics,
+	TG_PostPhysics,
+	TG_PostUpdateWork,
+	TG_LastDemotable,
+	TG_NewlySpawned,
+	TG_MAX,
+};
+
+namespace Headless
+{
+	// What the world's frame hands each tick function.
+	struct FTickContext
+	{
+		float DeltaSeconds = 0.f;
+		ELevelTick TickType = LEVELTICK_All;
+		bool bWorldPaused = false;
+		// The clocks an interval tick measures its own delta with.
+		double WorldTimeSeconds = 0.0;
+		double UnpausedTimeSeconds = 0.0;
+	};
+}
+
+struct FTickFunction
+{
+public:
+	ETickingGroup TickGroup = TG_PrePhysics;
+	ETickingGroup EndTickGroup = TG_PrePhysics;
+	bool bTickEvenWhenPaused = false;
+	bool bCanEverTick = false;
+	bool bStartWithTickEnabled = true;
+	bool bAllowTickOnDedicatedServer = true;
+	bool bHighPriority = false;
+	bool bRunOnAnyThread = false;
+	// Seconds between ticks; 0 ticks every frame.
+	float TickInterval = 0.f;
+
+	FTickFunction() = default;
+	virtual ~FTickFunction() = default;
+
+	// The level is unused: the headless world has one level, and its frame walks the actor list.
+	void RegisterTickFunction(ULevel* Level);
+	void UnRegisterTickFunction();
+	bool IsTickFunctionRegistered() const { return bRegistered; }
+
+	void SetTickFunctionEnable(bool bInEnabled);
+	bool IsTickFunctionEnabled() const { return bEnabled; }
+	void UpdateTickIntervalAndCoolDown(float NewTickInterval);
+	double GetLastTickGameTimeSeconds() const { return LastTickGameTimeSeconds; }
+
+	// The task-graph arguments of the engine's signature are gone: ticks run on the game thread, in order.
+	virtual void ExecuteTick(float DeltaTime, ELevelTick TickType) = 0;
+	virtual FString DiagnosticMessage() { return TEXT("FTickFunction"); }
+
+	// Headless: the world's frame offers every tick function one tick per frame through this; it runs the tick
+	// when the function is registered, enabled, allowed while paused and done cooling down. True when it ran.
+	bool RunTickFunction(const Headless::FTickContext& Context);
+
+private:
+	bool IsDueThisFrame(float DeltaSeconds);
+	float CalculateDeltaTime(const Headless::FTickContext& Context);
+
+	bool bRegistered = false;
+	bool bEnabled = false;
+	// Waiting out TickInterval after a tick; a freshly enabled function ticks on the next frame.
+	bool bCoolingDown = false;
+	// The tick came off the cooldown: its delta is the time since its last interval tick.
+	bool bWasInterval = false;
+	float RelativeTickCooldown = 0.f;
+	double LastTickGameTimeSeconds = -1.0;
+};
+
+struct FActorTickFunction : public FTickFunction
+{
+	AActor* Target = nullptr;
+
+	void ExecuteTick(float DeltaTime, ELevelTick TickType) override;
+	FString DiagnosticMessage() override;
+};
+
+struct FActorComponentTickFunction : public FTickFunction
+{
+	UActorComponent* Target = nullptr;
+
+	void ExecuteTick(float DeltaTime, ELevelTick TickType) override;
+	FString DiagnosticMessage() override;
+};

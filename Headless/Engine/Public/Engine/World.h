@@ -1,0 +1,206 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "Engine/EngineTypes.h"
+#include "GameFramework/Actor.h"
+#include "World.generated.h"
+
+class AGameModeBase;
+class APawn;
+class FTimerManager;
+class UGameInstance;
+
+DECLARE_LOG_CATEGORY_EXTERN(LogSpawn, Warning, All);
+
+struct FActorSpawnParameters
+{
+	// None: a unique name from the class ("Class_N").
+	FName Name;
+	AActor* Owner = nullptr;
+	APawn* Instigator = nullptr;
+	// Undefined: the spawned class's own SpawnCollisionHandlingMethod.
+	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined;
+	bool bRemoteOwned = false;
+	bool bNoFail = false;
+	// The caller finishes the spawn with FinishSpawning.
+	bool bDeferConstruction = false;
+	bool bAllowDuringConstructionScript = false;
+	EObjectFlags ObjectFlags = RF_Transactional;
+};
+
+// The outer of every actor in it. Holds the actor list (placement and spawn order), the clocks, the timers and
+// the frame that ticks everything in order.
+UCLASS()
+class UWorld : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UWorld();
+	~UWorld() override;
+
+	UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
+
+	// ---- Spawning and destroying ---------------------------------------------------------------------------
+
+	// Null (with a warning) for a null, abstract or non-actor class, or when spawn collision handling refuses.
+	AActor* SpawnActor(UClass* Class, FVector const* Location = nullptr, FRotator const* Rotation = nullptr, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	AActor* SpawnActor(UClass* Class, FTransform const* Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+
+	template<class T>
+	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return CastChecked<T>(SpawnActor(T::StaticClass(), nullptr, nullptr, SpawnParameters), ECastCheckedType::NullAllowed);
+	}
+
+	template<class T>
+	T* SpawnActor(FVector const& Location, FRotator const& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return CastChecked<T>(SpawnActor(T::StaticClass(), &Location, &Rotation, SpawnParameters), ECastCheckedType::NullAllowed);
+	}
+
+	template<class T>
+	T* SpawnActor(UClass* Class, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return CastChecked<T>(SpawnActor(Class, nullptr, nullptr, SpawnParameters), ECastCheckedType::NullAllowed);
+	}
+
+	template<class T>
+	T* SpawnActor(UClass* Class, FVector const& Location, FRotator const& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return CastChecked<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters), ECastCheckedType::NullAllowed);
+	}
+
+	template<class T>
+	T* SpawnActor(UClass* Class, FVector const* Location, FRotator const* Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return CastChecked<T>(SpawnActor(Class, Location, Rotation, SpawnParameters), ECastCheckedType::NullAllowed);
+	}
+
+	template<class T>
+	T* SpawnActor(UClass* Class, FTransform const& Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	{
+		return CastChecked<T>(SpawnActor(Class, &Transform, SpawnParameters), ECastCheckedType::NullAllowed);
+	}
+
+	// Spawns without construction: set fields, then call FinishSpawning (BeginPlay sees what was set).
+	template<class T>
+	T* SpawnActorDeferred(UClass* Class, FTransform const& Transform, AActor* Owner = nullptr, APawn* Instigator = nullptr, ESpawnActorCollisionHandlingMethod CollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined)
+	{
+		if (Owner)
+		{
+			check(this == Owner->GetWorld());
+		}
+		FActorSpawnParameters SpawnInfo;
+		SpawnInfo.SpawnCollisionHandlingOverride = CollisionHandlingOverride;
+		SpawnInfo.Owner = Owner;
+		SpawnInfo.Instigator = Instigator;
+		SpawnInfo.bDeferConstruction = true;
+		return Class ? Cast<T>(SpawnActor(Class, &Transform, SpawnInfo)) : nullptr;
+	}
+
+	// Synchronous: end play, OnDestroyed, detach, removal from the list. A second call is ignored.
+	bool DestroyActor(AActor* Actor, bool bNetForce = false, bool bShouldModifyLevel = true);
+
+	// Where spawn collision handling asks whether an actor would start inside blocking geometry. There is no
+	// collision yet, so nothing blocks; the collision slice answers it.
+	bool EncroachingBlockingGeometry(const AActor* TestActor, FVector TestLocation, FRotator TestRotation, FVector* ProposedAdjustment = nullptr);
+
+	// ---- Play --------------------------------------------------------------------------------------------------
+
+	// Starts play through the game mode (StartPlay) when there is one; a world without one begins play directly.
+	void BeginPlay();
+	bool HasBegunPlay() const { return bBegunPlay; }
+	bool AreActorsInitialized() const { return true; }
+	bool IsGameWorld() const { return true; }
+	void BeginTearingDown() { bIsTearingDown = true; }
+	bool IsTearingDown() const { return bIsTearingDown; }
+
+	UGameInstance* GetGameInstance() const { return OwningGameInstance; }
+	template<class T>
+	T* GetGameInstance() const
+	{
+		return Cast<T>(OwningGameInstance);
+	}
+	void SetGameInstance(UGameInstance* NewGI) { OwningGameInstance = NewGI; }
+
+	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
+	template<class T>
+	T* GetAuthGameMode() const
+	{
+		return Cast<T>(AuthorityGameMode);
+	}
+
+	// ---- Time --------------------------------------------------------------------------------------------------
+
+	// Game time: stands still while paused.
+	double GetTimeSeconds() const { return TimeSeconds; }
+	double GetRealTimeSeconds() const { return RealTimeSeconds; }
+	// Game time that runs on while paused.
+	double GetUnpausedTimeSeconds() const { return UnpausedTimeSeconds; }
+	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
+	bool IsPaused() const { return bPaused; }
+	FTimerManager& GetTimerManager() const { return *TimerManager; }
+
+	// One frame: the frame counter and clocks advance, then (1) player controllers, (2) actors in list order, each
+	// followed by its components, (3) movement, (4) timers, (5) tickable objects, (6) widgets. While paused only
+	// what ticks when paused runs.
+	void Tick(ELevelTick TickType, float DeltaSeconds);
+
+	// ---- Headless: the world setup, the test kit and lookups use these ---------------------------------------
+
+	// The actor list in placement and spawn order. While a frame or BeginPlay walks it, destroyed actors leave
+	// null slots that are compacted afterwards.
+	const TArray<AActor*>& GetActors() const { return Actors; }
+	// Made by the world setup when it spawns the game mode.
+	void SetAuthGameMode(AGameModeBase* InGameMode) { AuthorityGameMode = InGameMode; }
+	// Stands in for the engine's pauser (a player controller asking the game mode); SetGamePaused calls it.
+	void SetPaused(bool bInPaused) { bPaused = bInPaused; }
+	// The engine's world-settings NotifyBeginPlay: every actor in list order begins play, including actors
+	// spawned while this runs, then the world counts as begun. The game mode's StartPlay calls it.
+	void NotifyBeginPlay();
+	// Tearing down: every actor ends play with the reason, in list order, and is destroyed without events.
+	void EndPlayAndRemoveAllActors(EEndPlayReason::Type Reason);
+
+private:
+	// Removal from the list leaves a hole while something walks it, so nobody is skipped or visited twice.
+	struct FActorListIteration
+	{
+		explicit FActorListIteration(UWorld& InWorld);
+		~FActorListIteration();
+		UWorld& World;
+	};
+
+	bool HasActorNamed(FName Name) const;
+	bool PassesSpawnCollisionHandling(AActor* Actor, const FActorSpawnParameters& SpawnParameters);
+	void AbandonSpawn(AActor* Actor);
+	void DetachDestroyedActor(AActor* Actor);
+	void RemoveActor(AActor* Actor);
+	void ReleaseActor(AActor* Actor);
+	void CompactActorList();
+
+	void AdvanceTime(float DeltaSeconds, bool bIsPaused);
+	Headless::FTickContext MakeTickContext(ELevelTick TickType, float DeltaSeconds, bool bIsPaused) const;
+	void TickPlayerControllers(const Headless::FTickContext& Context);
+	void TickActors(const Headless::FTickContext& Context);
+	void TickActorAndComponents(AActor& Actor, const Headless::FTickContext& Context);
+	void TickMovement(const Headless::FTickContext& Context);
+	void TickTimers(const Headless::FTickContext& Context);
+	void TickTickableObjects(const Headless::FTickContext& Context);
+	void TickWidgets(const Headless::FTickContext& Context);
+
+	TArray<AActor*> Actors;
+	FTimerManager* TimerManager = nullptr;
+	UGameInstance* OwningGameInstance = nullptr;
+	AGameModeBase* AuthorityGameMode = nullptr;
+	double TimeSeconds = 0.0;
+	double RealTimeSeconds = 0.0;
+	double UnpausedTimeSeconds = 0.0;
+	float DeltaTimeSeconds = 0.f;
+	int32 ActorIterationDepth = 0;
+	bool bActorListHasHoles = false;
+	bool bBegunPlay = false;
+	bool bPaused = false;
+	bool bIsTearingDown = false;
+};

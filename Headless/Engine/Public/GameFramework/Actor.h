@@ -1,0 +1,314 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectPtr.h"
+#include "Templates/SubclassOf.h"
+#include "Delegates/Delegate.h"
+#include "Engine/EngineBaseTypes.h"
+#include "Engine/EngineTypes.h"
+#include "Components/ActorComponent.h"
+#include "Components/SceneComponent.h"
+#include "Actor.generated.h"
+
+class AActor;
+class APawn;
+class UWorld;
+class FTimerManager;
+class FComponentInstanceDataCache;
+
+DECLARE_LOG_CATEGORY_EXTERN(LogActor, Log, Warning);
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndPlaySignature, AActor*, Actor, EEndPlayReason::Type, EndPlayReason);
+
+enum { NumInlinedActorComponents = 24 };
+
+// An object that can be placed or spawned in a world: it owns components, the first scene component of which
+// gives it its transform, begins play with the world, may tick every frame and is destroyed synchronously.
+UCLASS(BlueprintType, Blueprintable, meta = (ShortTooltip = "An Actor is an object that can be placed or spawned in the world."))
+class AActor : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	AActor();
+	explicit AActor(const FObjectInitializer& ObjectInitializer);
+
+	UPROPERTY(EditDefaultsOnly, Category = "Tick")
+	FActorTickFunction PrimaryActorTick;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Actor")
+	TArray<FName> Tags;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Actor")
+	float CustomTimeDilation = 1.f;
+
+	// How a spawn that overlaps blocking geometry is handled when the spawn parameters leave it Undefined.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Actor")
+	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingMethod = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+
+	UPROPERTY(BlueprintAssignable, Category = "Game")
+	FActorDestroyedSignature OnDestroyed;
+
+	UPROPERTY(BlueprintAssignable, Category = "Game")
+	FActorEndPlaySignature OnEndPlay;
+
+	// The actors this one owns (SetOwner).
+	UPROPERTY(Transient)
+	TArray<AActor*> Children;
+
+	UWorld* GetWorld() const override;
+	FTimerManager& GetWorldTimerManager() const;
+
+	UFUNCTION(BlueprintCallable, Category = "Actor")
+	float GetGameTimeSinceCreation() const;
+
+	UFUNCTION(BlueprintCallable, Category = "Actor")
+	bool ActorHasTag(FName Tag) const;
+
+	FString GetActorNameOrLabel() const { return GetName(); }
+
+	// ---- Owner and instigator --------------------------------------------------------------------------------
+
+	UFUNCTION(BlueprintCallable, Category = "Actor")
+	virtual void SetOwner(AActor* NewOwner);
+	AActor* GetOwner() const { return Owner; }
+	template<class T>
+	T* GetOwner() const
+	{
+		return Cast<T>(Owner);
+	}
+	bool IsOwnedBy(const AActor* TestOwner) const;
+	APawn* GetInstigator() const { return Instigator; }
+	void SetInstigator(APawn* InInstigator) { Instigator = InInstigator; }
+
+	// ---- Components ------------------------------------------------------------------------------------------
+
+	bool SetRootComponent(USceneComponent* NewRootComponent);
+	USceneComponent* GetRootComponent() const { return RootComponent; }
+	virtual USceneComponent* GetDefaultAttachComponent() const { return RootComponent; }
+
+	// In creation order.
+	template<class ComponentType, class AllocatorType>
+	void GetComponents(TArray<ComponentType*, AllocatorType>& OutComponents, bool /*bIncludeFromChildActors*/ = false) const
+	{
+		OutComponents.Reset();
+		for (UActorComponent* Component : OwnedComponents)
+		{
+			if (ComponentType* Typed = Cast<ComponentType>(Component))
+			{
+				OutComponents.Add(Typed);
+			}
+		}
+	}
+	template<class AllocatorType>
+	void GetComponents(TSubclassOf<UActorComponent> ComponentClass, TArray<UActorComponent*, AllocatorType>& OutComponents, bool /*bIncludeFromChildActors*/ = false) const
+	{
+		OutComponents.Reset();
+		UClass* WantedClass = ComponentClass.Get();
+		for (UActorComponent* Component : OwnedComponents)
+		{
+			if (Component && WantedClass && Component->IsA(WantedClass))
+			{
+				OutComponents.Add(Component);
+			}
+		}
+	}
+
+	UActorComponent* FindComponentByClass(const TSubclassOf<UActorComponent> ComponentClass) const;
+	template<class T>
+	T* FindComponentByClass() const
+	{
+		return static_cast<T*>(FindComponentByClass(T::StaticClass()));
+	}
+
+	UFUNCTION(BlueprintCallable, Category = "Actor", meta = (ComponentClass = "/Script/Engine.ActorComponent", DeterminesOutputType = "ComponentClass"))
+	UActorComponent* GetComponentByClass(TSubclassOf<UActorComponent> ComponentClass) const;
+
+	UFUNCTION(BlueprintCallable, Category = "Actor", meta = (ComponentClass = "/Script/Engine.ActorComponent", DeterminesOutputType = "ComponentClass"))
+	TArray<UActorComponent*> GetComponentsByClass(TSubclassOf<UActorComponent> ComponentClass) const;
+
+	void AddOwnedComponent(UActorComponent* Component);
+	void RemoveOwnedComponent(UActorComponent* Component);
+	const TSet<UActorComponent*>& GetComponents() const { return OwnedComponents; }
+
+	void RegisterAllComponents();
+	void UnregisterAllComponents();
+	void InitializeComponents();
+	void UninitializeComponents();
+
+	// ---- Transform (through the root component; an actor without one sits at the origin) ---------------------
+
+	FVector GetActorLocation() const;
+	FRotator GetActorRotation() const;
+	FQuat GetActorQuat() const;
+	FVector GetActorScale3D() const;
+	FVector GetActorScale() const { return GetActorScale3D(); }
+	const FTransform& GetActorTransform() const { return GetTransform(); }
+	const FTransform& GetTransform() const;
+	FVector GetActorForwardVector() const;
+	FVector GetActorRightVector() const;
+	FVector GetActorUpVector() const;
+
+	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorRotation(FRotator NewRotation, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetActorScale3D(FVector NewScale3D);
+	void SetActorRelativeLocation(FVector NewRelativeLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetActorRelativeRotation(FRotator NewRelativeRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetActorRelativeTransform(const FTransform& NewRelativeTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetActorRelativeScale3D(FVector NewRelativeScale);
+	void AddActorWorldOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddActorWorldRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddActorWorldRotation(const FQuat& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddActorLocalOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddActorLocalRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddActorLocalRotation(const FQuat& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+
+	// ---- Attachment (of the root component) ---------------------------------------------------------------------
+
+	bool AttachToActor(AActor* ParentActor, const FAttachmentTransformRules& AttachmentRules, FName SocketName = NAME_None);
+	bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& AttachmentRules, FName SocketName = NAME_None);
+	void DetachFromActor(const FDetachmentTransformRules& DetachmentRules);
+
+	UFUNCTION(BlueprintCallable, Category = "Actor")
+	AActor* GetAttachParentActor() const;
+	FName GetAttachParentSocketName() const;
+
+	// The actors whose roots are attached to this actor's components, in the engine's walk order.
+	UFUNCTION(BlueprintCallable, Category = "Actor")
+	void GetAttachedActors(TArray<AActor*>& OutActors, bool bResetArray = true, bool bRecursivelyIncludeAttachedActors = false) const;
+
+	// ---- Visibility -------------------------------------------------------------------------------------------
+
+	UFUNCTION(BlueprintCallable, Category = "Rendering")
+	virtual void SetActorHiddenInGame(bool bNewHidden);
+	bool IsHidden() const { return bHidden; }
+	void SetHidden(bool bInHidden) { bHidden = bInHidden; }
+
+	// ---- Ticking ----------------------------------------------------------------------------------------------
+
+	virtual void Tick(float DeltaSeconds);
+	virtual void TickActor(float DeltaTime, enum ELevelTick TickType, FActorTickFunction& ThisTickFunction);
+
+	UFUNCTION(BlueprintCallable, Category = "Actor|Tick")
+	void SetActorTickEnabled(bool bEnabled);
+	UFUNCTION(BlueprintCallable, Category = "Actor|Tick")
+	bool IsActorTickEnabled() const;
+	UFUNCTION(BlueprintCallable, Category = "Actor|Tick")
+	void SetActorTickInterval(float TickInterval);
+	UFUNCTION(BlueprintCallable, Category = "Actor|Tick")
+	float GetActorTickInterval() const;
+	void SetTickGroup(ETickingGroup NewTickGroup);
+	void RegisterAllActorTickFunctions(bool bRegister, bool bDoComponents);
+
+	// ---- Life cycle -------------------------------------------------------------------------------------------
+
+	// What the world's spawn runs after the constructor: the root rule, component registration, placing the
+	// root. FinishSpawning follows unless the spawn is deferred.
+	void PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner, APawn* InInstigator, bool bRemoteOwned, bool bNoFail, bool bDeferConstruction);
+	// Construction (OnConstruction), component initialisation and, when the world has begun play, BeginPlay.
+	void FinishSpawning(const FTransform& Transform, bool bIsDefaultTransform = false, const FComponentInstanceDataCache* InstanceDataCache = nullptr);
+	bool IsActorInitialized() const { return bActorInitialized; }
+	bool HasActorBegunPlay() const { return ActorHasBegunPlay == EActorBeginPlayState::HasBegunPlay; }
+	bool IsActorBeginningPlay() const { return ActorHasBegunPlay == EActorBeginPlayState::BeginningPlay; }
+
+	virtual void OnConstruction(const FTransform& /*Transform*/) {}
+	virtual void PreInitializeComponents() {}
+	virtual void PostInitializeComponents();
+	virtual void PostActorCreated() {}
+
+	// Runs BeginPlay once, if the actor is alive and in a world.
+	void DispatchBeginPlay(bool bFromLevelStreaming = false);
+	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason);
+	void RouteEndPlay(const EEndPlayReason::Type EndPlayReason);
+
+	// Destroys the actor through its world; true when it is (or already was) on its way out.
+	bool Destroy(bool bNetForce = false, bool bShouldModifyLevel = true);
+	UFUNCTION(BlueprintCallable, Category = "Actor", meta = (Keywords = "Delete", DisplayName = "Destroy Actor"))
+	virtual void K2_DestroyActor();
+	// EndPlay(Destroyed), then ReceiveDestroyed and OnDestroyed: what the world's DestroyActor runs first.
+	virtual void Destroyed();
+	bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
+	bool IsPendingKillPending() const;
+
+	// Headless: the spawn's own transform, kept for FinishSpawning of a deferred spawn.
+	const FTransform* GetDeferredSpawnTransform() const { return bHasDeferredSpawnTransform ? &DeferredSpawnTransform : nullptr; }
+
+protected:
+	virtual void BeginPlay();
+
+	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "BeginPlay"))
+	void ReceiveBeginPlay();
+	// Raised only when the actor's content class overrides it, as the engine only runs a Blueprint tick that exists.
+	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Tick"))
+	void ReceiveTick(float DeltaSeconds);
+	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "End Play"))
+	void ReceiveEndPlay(EEndPlayReason::Type EndPlayReason);
+	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Destroyed"))
+	void ReceiveDestroyed();
+
+	UPROPERTY(BlueprintReadOnly, Category = "Utilities|Transformation")
+	TObjectPtr<USceneComponent> RootComponent;
+
+private:
+	friend class UWorld;
+
+	enum class EActorBeginPlayState : uint8
+	{
+		HasNotBegunPlay,
+		BeginningPlay,
+		HasBegunPlay,
+	};
+
+	USceneComponent* FixupNativeActorComponents();
+	void DispatchOnComponentsCreated();
+	void PlaceRootComponent(const FTransform& SpawnTransform);
+	void PostActorConstruction();
+	void UpdateOverlaps(bool bDoNotifyOverlaps = true);
+	void BeginPlayComponents();
+	void EndPlayComponents(const EEndPlayReason::Type EndPlayReason);
+	void MarkComponentsAsGarbage();
+	bool HasScriptTick() const;
+
+	UPROPERTY()
+	AActor* Owner = nullptr;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering", meta = (AllowPrivateAccess = "true"))
+	bool bHidden = false;
+
+	// Not reflected: the pawn class is declared after the actor.
+	APawn* Instigator = nullptr;
+
+	TSet<UActorComponent*> OwnedComponents;
+	FTransform DeferredSpawnTransform;
+	float CreationTime = 0.f;
+	EActorBeginPlayState ActorHasBegunPlay = EActorBeginPlayState::HasNotBegunPlay;
+	bool bHasDeferredSpawnTransform = false;
+	bool bHasFinishedSpawning = false;
+	bool bActorInitialized = false;
+	bool bActorIsBeingDestroyed = false;
+	bool bActorWantsDestroyDuringBeginPlay = false;
+};
+
+// Components of an actor in a local array: TInlineComponentArray<UPrimitiveComponent*> Prims(Actor).
+template<class T, uint32 NumElements = NumInlinedActorComponents>
+class TInlineComponentArray : public TArray<T>
+{
+	using Super = TArray<T>;
+
+public:
+	TInlineComponentArray() = default;
+
+	explicit TInlineComponentArray(const AActor* Actor, bool bIncludeFromChildActors = false)
+	{
+		if (Actor)
+		{
+			Actor->GetComponents(*this, bIncludeFromChildActors);
+		}
+	}
+};

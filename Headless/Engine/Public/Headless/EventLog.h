@@ -1,0 +1,52 @@
+// Headless-only: the ordered record of what a run did (Blueprint events, delegate broadcasts seen by recorders,
+// on-screen messages, warnings and errors from the log). Tests compare it against an expected list; the headless
+// game program prints it as it grows. Not engine API.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Headless
+{
+	enum class EEventKind : unsigned char
+	{
+		BlueprintEvent, // "BP Owner.Function(args)"
+		Delegate,       // "Delegate Label(args)"
+		Message,        // "Message [Colour 5s] text"
+		Log,            // "Log Category Warning: text"
+		Sound,          // "Sound Name"
+		Game            // free text from the game program or a test
+	};
+
+	struct FEventLogEntry
+	{
+		double Time = 0.0;
+		EEventKind Kind = EEventKind::Game;
+		std::string Text;
+	};
+
+	class FEventLog
+	{
+	public:
+		static FEventLog& Get();
+
+		void Add(EEventKind Kind, std::string Text);
+		void Clear();
+
+		const std::vector<FEventLogEntry>& Entries() const { return EntriesList; }
+		// The entries' texts, optionally only those of some kinds.
+		std::vector<std::string> Lines() const;
+		std::vector<std::string> Lines(std::initializer_list<EEventKind> Kinds) const;
+
+		// Time stamped on new entries (the world sets it every frame).
+		void SetClock(double InTime) { Clock = InTime; }
+		// Called for every new entry (the game program prints with it).
+		void SetListener(std::function<void(const FEventLogEntry&)> InListener) { Listener = std::move(InListener); }
+
+	private:
+		std::vector<FEventLogEntry> EntriesList;
+		std::function<void(const FEventLogEntry&)> Listener;
+		double Clock = 0.0;
+	};
+}

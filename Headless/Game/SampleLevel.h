@@ -1,0 +1,15 @@
+// The sample level, built in code the way a map and its Blueprints would hold it.
+#pragma once
+
+#include "CoreMinimal.h"
+
+class UWorld;
+
+namespace QuillmoorSample
+{
+	// Makes the level's content classes and places its actors; the world has not begun play yet.
+	void BuildSampleLevel(UWorld* World);
+
+	// One line per notable state at the end of a run, for the summary.
+	TArray<FString> DescribeSampleLevel(UWorld* World);
+}

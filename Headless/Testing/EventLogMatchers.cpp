@@ -1,0 +1,38 @@
+#include "EventLogMatchers.h"
+
+#include "CoreTypes.h"
+
+namespace Headless::Testing
+{
+	FLines WithoutMessagesInShipping(const FLines& Expected)
+	{
+#if UE_BUILD_SHIPPING
+		FLines Kept;
+		for (const std::string& Line : Expected)
+		{
+			if (Line.rfind("Message ", 0) != 0)
+			{
+				Kept.push_back(Line);
+			}
+		}
+		return Kept;
+#else
+		return Expected;
+#endif
+	}
+
+	FLines LogLines()
+	{
+		return FEventLog::Get().Lines();
+	}
+
+	FLines LogLines(std::initializer_list<EEventKind> Kinds)
+	{
+		return FEventLog::Get().Lines(Kinds);
+	}
+
+	void LogStep(const std::string& Text)
+	{
+		FEventLog::Get().Add(EEventKind::Game, "Step " + Text);
+	}
+}

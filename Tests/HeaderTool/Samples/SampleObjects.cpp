@@ -1,0 +1,6 @@
+#include "SampleObjects.h"
+
+void USampleObject::ResetValue_Implementation()
+{
+	Value = 0;
+}
