@@ -80,3 +80,18 @@ TEST_F(FWorldTest, ASceneComponentWithoutSocketsAnswersEverySocketWithItself)
 	EXPECT_EQ(Actor->Child->GetAttachSocketName(), FName(TEXT("Hand")));
 	EXPECT_EQ(Actor->Child->GetComponentLocation(), FVector(5.f, 0.f, 50.f));
 }
+
+TEST_F(FWorldTest, FinishingADeferredSpawnWithItsOwnTransformKeepsAnAttachmentMadeInBetween)
+{
+	AWorldTestRootedActor* Parent = Spawn<AWorldTestRootedActor>(TEXT("Parent"), FVector(100.f, 0.f, 0.f));
+	World->BeginPlay();
+	const FTransform SpawnTransform(FVector(0.f, 50.f, 0.f));
+
+	AWorldTestRootedActor* Child = World->SpawnActorDeferred<AWorldTestRootedActor>(AWorldTestRootedActor::StaticClass(), SpawnTransform);
+	Child->AttachToActor(Parent, FAttachmentTransformRules::SnapToTargetNotIncludingScale);
+	Child->FinishSpawning(SpawnTransform);
+
+	EXPECT_EQ(Child->GetAttachParentActor(), Parent);
+	EXPECT_EQ(Child->GetActorLocation(), FVector(100.f, 0.f, 0.f));
+	EXPECT_TRUE(Child->HasActorBegunPlay());
+}

@@ -25,6 +25,7 @@
 #include "Containers/Set.h"
 #include "Containers/Map.h"
 #include "Containers/StaticArray.h"
+#include "Containers/EnumAsByte.h"
 #include "Containers/UnrealString.h"
 #include "UObject/NameTypes.h"
 #include "Internationalization/Text.h"

@@ -209,7 +209,7 @@ namespace UE::Math
 	template<typename T>
 	uint32 GetTypeHash(const TRotator<T>& Rotator)
 	{
-		return HashCombine(HashCombine(GetTypeHash(Rotator.Pitch), GetTypeHash(Rotator.Yaw)), GetTypeHash(Rotator.Roll));
+		return HashCombine(HashCombine(::GetTypeHash(Rotator.Pitch), ::GetTypeHash(Rotator.Yaw)), ::GetTypeHash(Rotator.Roll));
 	}
 
 	template<typename T>

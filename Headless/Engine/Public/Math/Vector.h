@@ -562,7 +562,7 @@ namespace UE::Math
 	template<typename T>
 	uint32 GetTypeHash(const TVector<T>& Vector)
 	{
-		return HashCombine(HashCombine(GetTypeHash(Vector.X), GetTypeHash(Vector.Y)), GetTypeHash(Vector.Z));
+		return HashCombine(HashCombine(::GetTypeHash(Vector.X), ::GetTypeHash(Vector.Y)), ::GetTypeHash(Vector.Z));
 	}
 
 	template<typename T>

@@ -262,7 +262,7 @@ namespace UE::Math
 	template<typename T>
 	uint32 GetTypeHash(const TVector2<T>& Vector)
 	{
-		return HashCombine(GetTypeHash(Vector.X), GetTypeHash(Vector.Y));
+		return HashCombine(::GetTypeHash(Vector.X), ::GetTypeHash(Vector.Y));
 	}
 }
 

@@ -79,7 +79,7 @@ public:
 
 protected:
 	// Headless: called on the outer when a sub-object (native default sub-object or content component) is made.
-	virtual void OnSubobjectCreated(UObject* Subobject) {}
+	virtual void OnSubobjectCreated(UObject* /*Subobject*/) {}
 
 private:
 	friend class UClass;
