@@ -1,5 +1,6 @@
 // The samples under Samples/ are reflected by the real header tool during the build; these tests use what it
 // generated through the object model, the way the module and content use it.
+#include "Headless/ObjectRegistry.h"
 #include "SampleObjects.h"
 
 #include "Headless/ContentClass.h"
@@ -38,6 +39,17 @@ namespace
 		EXPECT_NE(Property, nullptr) << Name;
 		return Property;
 	}
+}
+
+namespace
+{
+	// The samples' objects live until the end of the run, as they would until garbage collection.
+	class FDestroySampleObjects : public ::testing::Environment
+	{
+	public:
+		void TearDown() override { Headless::DestroyAllObjects(); }
+	};
+	::testing::Environment* const GDestroySampleObjects = ::testing::AddGlobalTestEnvironment(new FDestroySampleObjects);
 }
 
 TEST(SampleReflection, RegistersClassesWithNameParentFlagsAndInterfaces)

@@ -1,5 +1,7 @@
 #include "CorePrinters.h"
 #include "Engine/DataTable.h"
+#include "Headless/ContentClass.h"
+#include "UObject/ConstructorHelpers.h"
 #include "WorldTestFixture.h"
 #include <functional>
 
@@ -74,4 +76,24 @@ TEST_F(FDataTableTest, FindRowReturnsTheRowOrNullWithTheEnginesLogLine)
 #endif
 	}
 	EXPECT_EQ(Table->FindRow<FWorldTestRow>(FName(TEXT("Beta")), TEXT("lookup"))->Value, 2);
+}
+
+TEST_F(FDataTableTest, ConstructorFindersLookPathsUpInTheContentAssetsAndLogAMiss)
+{
+	Headless::TContentClass<AWorldTestActor> ThingClass(TEXT("BP_Thing"));
+	Headless::RegisterAsset(TEXT("/Game/Data/DT_Test"), Table);
+	Headless::RegisterAssetClass(TEXT("/Game/Blueprints/BP_Thing.BP_Thing_C"), ThingClass);
+
+	const ConstructorHelpers::FObjectFinder<UDataTable> Typed(TEXT("DataTable'/Game/Data/DT_Test.DT_Test'"));
+	const ConstructorHelpers::FObjectFinder<UDataTable> Plain(TEXT("/Game/Data/DT_Test"));
+	const ConstructorHelpers::FClassFinder<AActor> Thing(TEXT("/Game/Blueprints/BP_Thing"));
+	const ConstructorHelpers::FObjectFinder<UDataTable> Missing(TEXT("/Game/Data/DT_Missing"));
+
+	EXPECT_EQ(Typed.Object, Table);
+	EXPECT_EQ(Plain.Object, Table);
+	EXPECT_EQ(Thing.Class.Get(), ThingClass.Get());
+	EXPECT_FALSE(Missing.Succeeded());
+#if !NO_LOGGING
+	EXPECT_EVENT_LOG_OF({EEventKind::Log}, {"LogUObjectGlobals Error: CDO Constructor (Unknown): Failed to find /Game/Data/DT_Missing"});
+#endif
 }

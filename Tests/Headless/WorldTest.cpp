@@ -264,3 +264,43 @@ TEST_F(FWorldTest, DestroyComponentEndsItsPlayAndTakesItOffItsOwner)
 	EXPECT_FALSE(Owner->Recorder->IsRegistered());
 	EXPECT_EQ(Owner->FindComponentByClass<UWorldTestComponent>(), nullptr);
 }
+
+// ---- Components ------------------------------------------------------------------------------------------------
+
+TEST_F(FWorldTest, AContentClassesComponentsAreOwnedRegisteredAndAttachedLikeNativeOnes)
+{
+	Headless::TContentClass<AWorldTestActor> UnrootedClass(TEXT("BP_MeshOnly"));
+	UnrootedClass.Component<USceneComponent>(TEXT("Mesh"));
+	Headless::TContentClass<AWorldTestRootedActor> RootedClass(TEXT("BP_Rooted"));
+	RootedClass.Component<USceneComponent>(TEXT("Extra"));
+
+	AActor* MeshOnly = World->SpawnActor(UnrootedClass, &FTransform::Identity);
+	AWorldTestRootedActor* Rooted = World->SpawnActor<AWorldTestRootedActor>(RootedClass, FVector(0.f, 0.f, 20.f), FRotator::ZeroRotator);
+
+	USceneComponent* Mesh = Cast<USceneComponent>(MeshOnly->GetDefaultSubobjectByName(FName(TEXT("Mesh"))));
+	ASSERT_NE(Mesh, nullptr);
+	EXPECT_EQ(MeshOnly->GetRootComponent(), Mesh);
+	EXPECT_TRUE(Mesh->IsRegistered());
+	EXPECT_EQ(MeshOnly->GetComponentByClass(USceneComponent::StaticClass()), Mesh);
+
+	USceneComponent* Extra = Cast<USceneComponent>(Rooted->GetDefaultSubobjectByName(FName(TEXT("Extra"))));
+	ASSERT_NE(Extra, nullptr);
+	EXPECT_EQ(Extra->GetAttachParent(), Rooted->Chosen);
+	EXPECT_EQ(Extra->GetComponentLocation(), FVector(0.f, 0.f, 20.f));
+	TInlineComponentArray<USceneComponent*> SceneComponents(Rooted);
+	EXPECT_EQ(SceneComponents, (TArray<USceneComponent*>{Rooted->First, Rooted->Chosen, Extra}));
+}
+
+TEST_F(FWorldTest, AComponentRegisteredAfterItsOwnerBeganPlayBeginsPlayAtOnce)
+{
+	AWorldTestActor* Owner = Spawn<AWorldTestActor>(TEXT("Owner"));
+	World->BeginPlay();
+	Headless::FEventLog::Get().Clear();
+
+	UWorldTestTickingComponent* Late = NewObject<UWorldTestTickingComponent>(Owner, FName(TEXT("Late")));
+	EXPECT_EQ(Owner->FindComponentByClass<UWorldTestTickingComponent>(), Late);
+	Late->RegisterComponent();
+	RunFrames(1);
+
+	EXPECT_EVENT_LOG({"Component BeginPlay Owner.Late", "TickComponent Owner.Late"});
+}

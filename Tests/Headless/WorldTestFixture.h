@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
+#include "Headless/ContentAssets.h"
 #include "Headless/EventLog.h"
 #include "Headless/ObjectRegistry.h"
 #include "Headless/WorldSetup.h"
@@ -28,6 +29,7 @@ public:
 		Headless::DestroyWorld(World);
 		Headless::ShutdownGameInstance(GameInstance);
 		Headless::ShutdownEngine();
+		Headless::ClearAssets();
 		Headless::DestroyAllObjects();
 		Headless::FEventLog::Get().Clear();
 		WorldTest::bMakeTestSubsystems = false;
