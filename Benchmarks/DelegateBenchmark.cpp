@@ -43,7 +43,7 @@ static void BM_DynamicMulticastBroadcast(benchmark::State& State)
 	State.SetItemsProcessed(State.iterations() * State.range(0));
 	Headless::DestroyAllObjects();
 }
-BENCHMARK(BM_DynamicMulticastBroadcast)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_DynamicMulticastBroadcast)->Arg(1)->Arg(10)->Arg(100);
 
 static void BM_NativeMulticastBroadcast(benchmark::State& State)
 {
@@ -60,4 +60,4 @@ static void BM_NativeMulticastBroadcast(benchmark::State& State)
 	benchmark::DoNotOptimize(Calls);
 	State.SetItemsProcessed(State.iterations() * State.range(0));
 }
-BENCHMARK(BM_NativeMulticastBroadcast)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_NativeMulticastBroadcast)->Arg(1)->Arg(10)->Arg(100);

@@ -57,14 +57,28 @@ TEST_F(FDataTableTest, FindRowReturnsTheRowOrNullWithTheEnginesLogLine)
 		Headless::Testing::FLines ExpectedLog;
 	};
 	const FCase Cases[] = {
-		{"present", [](UDataTable* InTable) { return InTable->FindRow<FWorldTestRow>(FName(TEXT("Gamma")), TEXT("lookup")) != nullptr; }, true, {}},
-		{"missing", [](UDataTable* InTable) { return InTable->FindRow<FWorldTestRow>(FName(TEXT("Omega")), TEXT("Row not found")) != nullptr; }, false,
-			{"LogDataTable Warning: UDataTable::FindRow : 'Row not found' requested row 'Omega' not in DataTable '/Engine/Transient.DT_Test'."}},
-		{"missing, quietly", [](UDataTable* InTable) { return InTable->FindRow<FWorldTestRow>(FName(TEXT("Omega")), FString(TEXT("lookup")), false) != nullptr; }, false, {}},
-		{"row None", [](UDataTable* InTable) { return InTable->FindRow<FWorldTestRow>(NAME_None, TEXT("lookup")) != nullptr; }, false,
-			{"LogDataTable Warning: UDataTable::FindRow : 'lookup' requested invalid row 'None' from DataTable '/Engine/Transient.DT_Test'."}},
-		{"wrong row type", [](UDataTable* InTable) { return InTable->FindRow<FOtherWorldTestRow>(FName(TEXT("Gamma")), TEXT("lookup")) != nullptr; }, false,
-			{"LogDataTable Error: UDataTable::FindRow : 'lookup' specified incorrect type for DataTable '/Engine/Transient.DT_Test'."}},
+		{"present",
+		 [](UDataTable* InTable) { return InTable->FindRow<FWorldTestRow>(FName(TEXT("Gamma")), TEXT("lookup")) != nullptr; },
+		 true,
+		 {}},
+		{"missing",
+		 [](UDataTable* InTable) { return InTable->FindRow<FWorldTestRow>(FName(TEXT("Omega")), TEXT("Row not found")) != nullptr; },
+		 false,
+		 {"LogDataTable Warning: UDataTable::FindRow : 'Row not found' requested row 'Omega' not in DataTable "
+		  "'/Engine/Transient.DT_Test'."}},
+		{"missing, quietly",
+		 [](UDataTable* InTable)
+		 { return InTable->FindRow<FWorldTestRow>(FName(TEXT("Omega")), FString(TEXT("lookup")), false) != nullptr; },
+		 false,
+		 {}},
+		{"row None",
+		 [](UDataTable* InTable) { return InTable->FindRow<FWorldTestRow>(NAME_None, TEXT("lookup")) != nullptr; },
+		 false,
+		 {"LogDataTable Warning: UDataTable::FindRow : 'lookup' requested invalid row 'None' from DataTable '/Engine/Transient.DT_Test'."}},
+		{"wrong row type",
+		 [](UDataTable* InTable) { return InTable->FindRow<FOtherWorldTestRow>(FName(TEXT("Gamma")), TEXT("lookup")) != nullptr; },
+		 false,
+		 {"LogDataTable Error: UDataTable::FindRow : 'lookup' specified incorrect type for DataTable '/Engine/Transient.DT_Test'."}},
 	};
 	for (const FCase& Case : Cases)
 	{

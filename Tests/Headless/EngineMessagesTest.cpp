@@ -26,7 +26,7 @@ TEST_F(FWorldTest, KeyMinusOneStacksNewestOnTopAndAKeyReplacesItsOwnLine)
 	GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Red, TEXT("at the bottom"), false);
 
 	EXPECT_EVENT_LOG_OF({EEventKind::Message}, {"Message [Red 5s] first", "Message [Green 0.5s] second", "Message [Yellow 2s] keyed",
-		"Message [Yellow 2s] keyed again", "Message [Red 5s] at the bottom"});
+												"Message [Yellow 2s] keyed again", "Message [Red 5s] at the bottom"});
 #if UE_BUILD_SHIPPING
 	EXPECT_EQ(ScreenLines(), TArray<FString>());
 #else

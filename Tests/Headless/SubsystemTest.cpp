@@ -17,15 +17,11 @@ public:
 
 TEST_F(FSubsystemTest, SubsystemsAreMadeInsideTheGameInstanceInRegistrationOrderExceptForDependencies)
 {
-	EXPECT_EVENT_LOG_OF({EEventKind::Game}, {
-		"Subsystem WorldTestSubsystemA made inside the game instance",
-		"Subsystem WorldTestSubsystemA sees B: no",
-		"Subsystem WorldTestSubsystemA initialised",
-		"Subsystem WorldTestSubsystemB made inside the game instance",
-		"Subsystem WorldTestSubsystemC made inside the game instance",
-		"Subsystem WorldTestSubsystemC initialised",
-		"Subsystem WorldTestSubsystemB sees C: yes",
-		"Subsystem WorldTestSubsystemB initialised"});
+	EXPECT_EVENT_LOG_OF({EEventKind::Game},
+						{"Subsystem WorldTestSubsystemA made inside the game instance", "Subsystem WorldTestSubsystemA sees B: no",
+						 "Subsystem WorldTestSubsystemA initialised", "Subsystem WorldTestSubsystemB made inside the game instance",
+						 "Subsystem WorldTestSubsystemC made inside the game instance", "Subsystem WorldTestSubsystemC initialised",
+						 "Subsystem WorldTestSubsystemB sees C: yes", "Subsystem WorldTestSubsystemB initialised"});
 	EXPECT_EQ(GameInstance->GetSubsystem<UWorldTestSkippedSubsystem>(), nullptr);
 	EXPECT_EQ(GameInstance->GetSubsystem<UWorldTestSubsystem>(), GameInstance->GetSubsystem<UWorldTestSubsystemA>());
 	EXPECT_EQ(GameInstance->GetSubsystem<UWorldTestSubsystemA>()->GetGameInstance(), GameInstance);
@@ -43,7 +39,7 @@ TEST_F(FSubsystemTest, SubsystemsLiveAcrossLevelLoadsAndDeinitialiseWithTheGameI
 
 	Headless::ShutdownGameInstance(GameInstance);
 	EXPECT_EVENT_LOG_OF({EEventKind::Game}, {"Subsystem WorldTestSubsystemA deinitialised", "Subsystem WorldTestSubsystemB deinitialised",
-		"Subsystem WorldTestSubsystemC deinitialised"});
+											 "Subsystem WorldTestSubsystemC deinitialised"});
 	EXPECT_EQ(GameInstance->GetSubsystem<UWorldTestSubsystemC>(), nullptr);
 	EXPECT_FALSE(IsValid(Before));
 }

@@ -20,34 +20,34 @@ TEST_F(FWorldTest, SpawnConstructsThenRunsConstructionThenBeginsPlayOnceTheWorld
 	};
 	const FCase Cases[] = {
 		{"placed before the world begins play",
-			[this](UWorld* InWorld)
-			{
-				Spawn<AWorldTestActor>(TEXT("Placed"));
-				LogStep("world begins play");
-				InWorld->BeginPlay();
-			},
-			{"Construct Placed", "OnConstruction Placed", "PostInitializeComponents Placed", "Step world begins play",
-				"Component BeginPlay Placed.Recorder", "BP Placed.ReceiveBeginPlay()", "BeginPlay Placed Value=0"}},
+		 [this](UWorld* InWorld)
+		 {
+			 Spawn<AWorldTestActor>(TEXT("Placed"));
+			 LogStep("world begins play");
+			 InWorld->BeginPlay();
+		 },
+		 {"Construct Placed", "OnConstruction Placed", "PostInitializeComponents Placed", "Step world begins play",
+		  "Component BeginPlay Placed.Recorder", "BP Placed.ReceiveBeginPlay()", "BeginPlay Placed Value=0"}},
 		{"spawned while the world plays",
-			[this](UWorld* InWorld)
-			{
-				InWorld->BeginPlay();
-				Spawn<AWorldTestActor>(TEXT("Spawned"));
-			},
-			{"Construct Spawned", "OnConstruction Spawned", "PostInitializeComponents Spawned", "Component BeginPlay Spawned.Recorder",
-				"BP Spawned.ReceiveBeginPlay()", "BeginPlay Spawned Value=0"}},
+		 [this](UWorld* InWorld)
+		 {
+			 InWorld->BeginPlay();
+			 Spawn<AWorldTestActor>(TEXT("Spawned"));
+		 },
+		 {"Construct Spawned", "OnConstruction Spawned", "PostInitializeComponents Spawned", "Component BeginPlay Spawned.Recorder",
+		  "BP Spawned.ReceiveBeginPlay()", "BeginPlay Spawned Value=0"}},
 		{"deferred: fields set before FinishSpawning are seen by BeginPlay",
-			[](UWorld* InWorld)
-			{
-				InWorld->BeginPlay();
-				const FTransform Transform(FVector(10.f, 0.f, 0.f));
-				AWorldTestActor* Actor = InWorld->SpawnActorDeferred<AWorldTestActor>(AWorldTestActor::StaticClass(), Transform);
-				Actor->Value = 7;
-				LogStep("value set");
-				Actor->FinishSpawning(Transform);
-			},
-			{"Construct WorldTestActor_0", "Step value set", "OnConstruction WorldTestActor_0", "PostInitializeComponents WorldTestActor_0",
-				"Component BeginPlay WorldTestActor_0.Recorder", "BP WorldTestActor_0.ReceiveBeginPlay()", "BeginPlay WorldTestActor_0 Value=7"}},
+		 [](UWorld* InWorld)
+		 {
+			 InWorld->BeginPlay();
+			 const FTransform Transform(FVector(10.f, 0.f, 0.f));
+			 AWorldTestActor* Actor = InWorld->SpawnActorDeferred<AWorldTestActor>(AWorldTestActor::StaticClass(), Transform);
+			 Actor->Value = 7;
+			 LogStep("value set");
+			 Actor->FinishSpawning(Transform);
+		 },
+		 {"Construct WorldTestActor_0", "Step value set", "OnConstruction WorldTestActor_0", "PostInitializeComponents WorldTestActor_0",
+		  "Component BeginPlay WorldTestActor_0.Recorder", "BP WorldTestActor_0.ReceiveBeginPlay()", "BeginPlay WorldTestActor_0 Value=7"}},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -70,11 +70,11 @@ TEST_F(FWorldTest, WorldBeginPlayDispatchesInListOrderWithTheGameModeAfterThePla
 	World->BeginPlay();
 
 	// The actor spawned by First's BeginPlay joins the end of the list and begins play when the walk gets there.
-	EXPECT_EVENT_LOG_OF({EEventKind::Game}, {"Component BeginPlay First.Recorder", "BeginPlay First Value=0",
-		"Construct WorldTestActor_0", "OnConstruction WorldTestActor_0", "PostInitializeComponents WorldTestActor_0",
-		"Component BeginPlay Second.Recorder", "BeginPlay Second Value=0",
-		"BeginPlay WorldTestGameMode_0",
-		"Component BeginPlay WorldTestActor_0.Recorder", "BeginPlay WorldTestActor_0 Value=0"});
+	EXPECT_EVENT_LOG_OF({EEventKind::Game},
+						{"Component BeginPlay First.Recorder", "BeginPlay First Value=0", "Construct WorldTestActor_0",
+						 "OnConstruction WorldTestActor_0", "PostInitializeComponents WorldTestActor_0",
+						 "Component BeginPlay Second.Recorder", "BeginPlay Second Value=0", "BeginPlay WorldTestGameMode_0",
+						 "Component BeginPlay WorldTestActor_0.Recorder", "BeginPlay WorldTestActor_0 Value=0"});
 	EXPECT_TRUE(World->HasBegunPlay());
 	EXPECT_EQ(World->GetAuthGameMode<AWorldTestGameMode>(), UGameplayStatics::GetGameMode(First));
 }
@@ -104,7 +104,7 @@ TEST_F(FWorldTest, AnAbstractOrMissingClassSpawnsNothing)
 	EXPECT_EQ(World->GetActors().Num(), 0);
 #if !NO_LOGGING
 	EXPECT_EVENT_LOG({"LogSpawn Warning: SpawnActor failed because class AbstractWorldTestActor is abstract",
-		"LogSpawn Warning: SpawnActor failed because no class was specified"});
+					  "LogSpawn Warning: SpawnActor failed because no class was specified"});
 #endif
 }
 
@@ -119,6 +119,21 @@ TEST_F(FWorldTest, AnActorWhoseBeginPlaySkipsSuperNeverTicksAndItsComponentsNeve
 	EXPECT_EVENT_LOG({"BeginPlay without Super Forgetful", "Step Frame 1", "Step Frame 2"});
 	EXPECT_TRUE(Forgetful->HasActorBegunPlay());
 	EXPECT_FALSE(Forgetful->Ticker->HasBegunPlay());
+}
+
+TEST_F(FWorldTest, ADestroyFromInsideBeginPlayIsCarriedOutWhenBeginPlayReturns)
+{
+	AWorldTestActor* Doomed = Spawn<AWorldTestActor>(TEXT("Doomed"));
+	Doomed->bDestroySelfOnBeginPlay = true;
+	Headless::FEventLog::Get().Clear();
+
+	World->BeginPlay();
+
+	EXPECT_EVENT_LOG_OF({EEventKind::Game},
+						{"Component BeginPlay Doomed.Recorder", "BeginPlay Doomed Value=0", "Destroy called from BeginPlay Doomed",
+						 "EndPlay Doomed Destroyed", "Component EndPlay Doomed.Recorder Destroyed"});
+	EXPECT_FALSE(IsValid(Doomed));
+	EXPECT_EQ(World->GetActors().Num(), 0);
 }
 
 // ---- The frame -------------------------------------------------------------------------------------------------
@@ -140,20 +155,27 @@ TEST_F(FWorldTest, ActorsTickInListOrderEachFollowedByItsComponentsWithSpawnsAnd
 	// The spawned actor ticks later in the same pass; the late victim, destroyed before its turn, never ticks;
 	// removing the early victim does not make the pass skip the bystander.
 	EXPECT_EVENT_LOG_OF({EEventKind::Game}, {"Step Frame 1",
-		"Tick Spawner",
-		"Construct SpawnedDuringTick", "OnConstruction SpawnedDuringTick", "PostInitializeComponents SpawnedDuringTick",
-		"Component BeginPlay SpawnedDuringTick.Recorder", "BeginPlay SpawnedDuringTick Value=0",
-		"Tick EarlyVictim",
-		"Tick Killer",
-		"EndPlay EarlyVictim Destroyed", "Component EndPlay EarlyVictim.Recorder Destroyed",
-		"EndPlay LateVictim Destroyed", "Component EndPlay LateVictim.Recorder Destroyed",
-		"Tick Bystander", "TickComponent Bystander.Ticker",
-		"Tick SpawnedDuringTick",
-		"Step Frame 2",
-		"Tick Spawner",
-		"Tick Killer",
-		"Tick Bystander", "TickComponent Bystander.Ticker",
-		"Tick SpawnedDuringTick"});
+											 "Tick Spawner",
+											 "Construct SpawnedDuringTick",
+											 "OnConstruction SpawnedDuringTick",
+											 "PostInitializeComponents SpawnedDuringTick",
+											 "Component BeginPlay SpawnedDuringTick.Recorder",
+											 "BeginPlay SpawnedDuringTick Value=0",
+											 "Tick EarlyVictim",
+											 "Tick Killer",
+											 "EndPlay EarlyVictim Destroyed",
+											 "Component EndPlay EarlyVictim.Recorder Destroyed",
+											 "EndPlay LateVictim Destroyed",
+											 "Component EndPlay LateVictim.Recorder Destroyed",
+											 "Tick Bystander",
+											 "TickComponent Bystander.Ticker",
+											 "Tick SpawnedDuringTick",
+											 "Step Frame 2",
+											 "Tick Spawner",
+											 "Tick Killer",
+											 "Tick Bystander",
+											 "TickComponent Bystander.Ticker",
+											 "Tick SpawnedDuringTick"});
 	TArray<FString> Names;
 	for (const AActor* Actor : World->GetActors())
 	{
@@ -174,17 +196,16 @@ TEST_F(FWorldTest, ATickIntervalWaitsOutTheIntervalAfterTheFirstTick)
 
 	// The engine's cooldown: the first tick comes at once, a later one once less than a frame of cooldown is
 	// left; an interval tick's delta is the time since the previous interval tick (the frame's delta at first).
-	EXPECT_EVENT_LOG_OF({EEventKind::Game}, {"Step Frame 1", "Tick Slow 0.25", "Step Frame 2", "Step Frame 3", "Step Frame 4",
-		"Tick Slow 0.25", "Step Frame 5", "Step Frame 6", "Tick Slow 0.5", "Step Frame 7", "Step Frame 8", "Tick Slow 0.5"});
+	EXPECT_EVENT_LOG_OF({EEventKind::Game},
+						{"Step Frame 1", "Tick Slow 0.25", "Step Frame 2", "Step Frame 3", "Step Frame 4", "Tick Slow 0.25", "Step Frame 5",
+						 "Step Frame 6", "Tick Slow 0.5", "Step Frame 7", "Step Frame 8", "Tick Slow 0.5"});
 }
 
 TEST_F(FWorldTest, TheScriptTickIsRaisedOnlyForAContentClassThatOverridesIt)
 {
 	Headless::TContentClass<AWorldTestTickingActor> ScriptedClass(TEXT("BP_ScriptedTicker"));
 	ScriptedClass.Override(TEXT("ReceiveTick"), [](AWorldTestTickingActor* Self, float /*DeltaSeconds*/)
-	{
-		WorldTest::Record("Script tick " + std::string(*Self->GetName()));
-	});
+						   { WorldTest::Record("Script tick " + std::string(*Self->GetName())); });
 	Spawn<AWorldTestTickingActor>(TEXT("Native"));
 	FActorSpawnParameters SpawnParameters;
 	SpawnParameters.Name = FName(TEXT("Scripted"));
@@ -218,13 +239,13 @@ TEST_F(FWorldTest, WhilePausedOnlyWhatTicksWhenPausedRunsAndGameTimeStandsStill)
 
 	// The two-second timer, set before the first frame, is due after 3 s of game time: the paused frames move
 	// its call from frame 4 to frame 6.
-	EXPECT_EVENT_LOG_OF({EEventKind::Game}, {
-		"Step Frame 1", "Tick Normal", "Tick PauseProof", "Tickable Normal", "Tickable PauseProof",
-		"Step Frame 2", "Tick Normal", "Tick PauseProof", "Tickable Normal", "Tickable PauseProof",
-		"Step Frame 3", "Tick Normal", "Tick PauseProof", "Tickable Normal", "Tickable PauseProof",
-		"Step Frame 4", "Tick PauseProof", "Tickable PauseProof",
-		"Step Frame 5", "Tick PauseProof", "Tickable PauseProof",
-		"Step Frame 6", "Tick Normal", "Tick PauseProof", "Timer Timed", "Tickable Normal", "Tickable PauseProof"});
+	EXPECT_EVENT_LOG_OF({EEventKind::Game},
+						{"Step Frame 1",		"Tick Normal",		  "Tick PauseProof",	 "Tickable Normal", "Tickable PauseProof",
+						 "Step Frame 2",		"Tick Normal",		  "Tick PauseProof",	 "Tickable Normal", "Tickable PauseProof",
+						 "Step Frame 3",		"Tick Normal",		  "Tick PauseProof",	 "Tickable Normal", "Tickable PauseProof",
+						 "Step Frame 4",		"Tick PauseProof",	  "Tickable PauseProof", "Step Frame 5",	"Tick PauseProof",
+						 "Tickable PauseProof", "Step Frame 6",		  "Tick Normal",		 "Tick PauseProof", "Timer Timed",
+						 "Tickable Normal",		"Tickable PauseProof"});
 	EXPECT_EQ(World->GetTimeSeconds(), 4.0);
 }
 
@@ -240,15 +261,15 @@ TEST_F(FWorldTest, DestroyEndsPlayThenBroadcastsOnDestroyedThenLeavesTheListAndI
 	Headless::FEventLog::Get().Clear();
 
 	const bool bFirst = Victim->Destroy();
-	LogStep(std::string("Destroy returned ") + (bFirst ? "true" : "false") + "; valid " + (IsValid(Victim) ? "yes" : "no")
-		+ ", component valid " + (IsValid(Victim->Recorder) ? "yes" : "no") + ", listed " + (World->GetActors().Contains(Victim) ? "yes" : "no"));
+	LogStep(std::string("Destroy returned ") + (bFirst ? "true" : "false") + "; valid " + (IsValid(Victim) ? "yes" : "no") +
+			", component valid " + (IsValid(Victim->Recorder) ? "yes" : "no") + ", listed " +
+			(World->GetActors().Contains(Victim) ? "yes" : "no"));
 	const bool bSecond = Victim->Destroy();
 	LogStep(std::string("second Destroy returned ") + (bSecond ? "true" : "false"));
 
 	EXPECT_EVENT_LOG({"EndPlay Victim Destroyed", "BP Victim.ReceiveEndPlay(Destroyed)", "OnEndPlay Victim Destroyed valid",
-		"Component EndPlay Victim.Recorder Destroyed", "BP Victim.ReceiveDestroyed()", "OnDestroyed Victim valid",
-		"Step Destroy returned true; valid no, component valid no, listed no",
-		"Step second Destroy returned true"});
+					  "Component EndPlay Victim.Recorder Destroyed", "BP Victim.ReceiveDestroyed()", "OnDestroyed Victim valid",
+					  "Step Destroy returned true; valid no, component valid no, listed no", "Step second Destroy returned true"});
 }
 
 TEST_F(FWorldTest, DestroyComponentEndsItsPlayAndTakesItOffItsOwner)

@@ -35,18 +35,14 @@ public:
 		WorldTest::bMakeTestSubsystems = false;
 	}
 
-	template<typename T>
-	T* Spawn(const TCHAR* Name, const FVector& Location = FVector::ZeroVector)
+	template <typename T> T* Spawn(const TCHAR* Name, const FVector& Location = FVector::ZeroVector)
 	{
 		FActorSpawnParameters SpawnParameters;
 		SpawnParameters.Name = FName(Name);
 		return World->SpawnActor<T>(T::StaticClass(), Location, FRotator::ZeroRotator, SpawnParameters);
 	}
 
-	void RunFrames(int32 NumFrames, float DeltaSeconds = FrameTime)
-	{
-		Headless::TickWorld(World, DeltaSeconds, NumFrames);
-	}
+	void RunFrames(int32 NumFrames, float DeltaSeconds = FrameTime) { Headless::TickWorld(World, DeltaSeconds, NumFrames); }
 
 	// Each frame starts with a step line naming it.
 	void RunMarkedFrames(int32 FirstFrame, int32 NumFrames, float DeltaSeconds = FrameTime)

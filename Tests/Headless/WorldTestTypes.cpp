@@ -116,6 +116,11 @@ void AWorldTestActor::BeginPlay()
 	{
 		GetWorld()->SpawnActor<AActor>(ClassToSpawnOnBeginPlay, FActorSpawnParameters());
 	}
+	if (bDestroySelfOnBeginPlay)
+	{
+		Destroy();
+		WorldTest::Record("Destroy called from BeginPlay " + NameOf(this));
+	}
 }
 
 void AWorldTestActor::Tick(float DeltaSeconds)
@@ -217,7 +222,8 @@ UWorldTestSubsystem::UWorldTestSubsystem()
 {
 	if (!IsTemplate())
 	{
-		WorldTest::Record("Subsystem " + ClassNameOf(this) + " made" + (GetGameInstance() ? " inside the game instance" : " without a game instance"));
+		WorldTest::Record("Subsystem " + ClassNameOf(this) + " made" +
+						  (GetGameInstance() ? " inside the game instance" : " without a game instance"));
 	}
 }
 

@@ -92,6 +92,7 @@ public:
 	TArray<AActor*> ActorsToDestroyOnFirstTick;
 	// Tick lines carry the delta.
 	bool bRecordTickDelta = false;
+	bool bDestroySelfOnBeginPlay = false;
 
 protected:
 	void BeginPlay() override;

@@ -59,12 +59,24 @@
 #define NO_LOGGING 0
 #endif
 
+#ifndef PLATFORM_WINDOWS
 #define PLATFORM_WINDOWS 0
+#endif
+#ifndef PLATFORM_LINUX
 #define PLATFORM_LINUX 1
+#endif
+#ifndef PLATFORM_MAC
 #define PLATFORM_MAC 0
+#endif
+#ifndef PLATFORM_DESKTOP
 #define PLATFORM_DESKTOP 1
+#endif
+#ifndef PLATFORM_64BITS
 #define PLATFORM_64BITS 1
+#endif
+#ifndef PLATFORM_LITTLE_ENDIAN
 #define PLATFORM_LITTLE_ENDIAN 1
+#endif
 
 // ---- Fundamental types -----------------------------------------------------------------------------------------
 
@@ -154,22 +166,56 @@ char (&UEArrayCountHelper(const T (&)[N]))[N];
 #define ARRAY_COUNT(Array) UE_ARRAY_COUNT(Array)
 
 // Static libraries: the export macros of every module are empty.
+#ifndef QUILLMOOR_API
 #define QUILLMOOR_API
+#endif
+#ifndef CORE_API
 #define CORE_API
+#endif
+#ifndef COREUOBJECT_API
 #define COREUOBJECT_API
+#endif
+#ifndef ENGINE_API
 #define ENGINE_API
+#endif
+#ifndef UMG_API
 #define UMG_API
+#endif
+#ifndef SLATE_API
 #define SLATE_API
+#endif
+#ifndef SLATECORE_API
 #define SLATECORE_API
+#endif
+#ifndef AIMODULE_API
 #define AIMODULE_API
+#endif
+#ifndef NAVIGATIONSYSTEM_API
 #define NAVIGATIONSYSTEM_API
+#endif
+#ifndef GAMEPLAYTASKS_API
 #define GAMEPLAYTASKS_API
+#endif
+#ifndef INPUTCORE_API
 #define INPUTCORE_API
+#endif
+#ifndef PHYSICSCORE_API
 #define PHYSICSCORE_API
+#endif
+#ifndef CHAOS_API
 #define CHAOS_API
+#endif
+#ifndef NIAGARA_API
 #define NIAGARA_API
+#endif
+#ifndef MOVIESCENE_API
 #define MOVIESCENE_API
+#endif
+#ifndef LEVELSEQUENCE_API
 #define LEVELSEQUENCE_API
+#endif
+#ifndef GAMEPLAYTAGS_API
 #define GAMEPLAYTAGS_API
+#endif
 
 #include "Misc/CoreMiscDefines.h"

@@ -45,7 +45,7 @@ public:
 
 	UFUNCTION(BlueprintNativeEvent, BlueprintCallable)
 	void ApplyDamage(const TScriptInterface<IDamager>& _damager, float _damage);
-	virtual void ApplyDamage_Implementation(const TScriptInterface<IDamager>& _damager, float _damage) {}
+	virtual void ApplyDamage_Implementation(const TScriptInterface<IDamager>& /*_damager*/, float /*_damage*/) {}
 };
 
 UINTERFACE(MinimalAPI, Blueprintable)
@@ -69,5 +69,5 @@ public:
 
 	UFUNCTION(BlueprintNativeEvent, BlueprintCallable)
 	void ApplyDamageTo(const TScriptInterface<IDamageable>& damageable, float damage);
-	virtual void ApplyDamageTo_Implementation(const TScriptInterface<IDamageable>& damageable, float damage) {}
+	virtual void ApplyDamageTo_Implementation(const TScriptInterface<IDamageable>& /*damageable*/, float /*damage*/) {}
 };

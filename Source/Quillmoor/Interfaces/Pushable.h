@@ -20,5 +20,5 @@ class QUILLMOOR_API IPushable
 public:
 	UFUNCTION(BlueprintNativeEvent, BlueprintCallable)
 	void Push(AActor* _pusher, float _force);
-	virtual void Push_Implementation(AActor* _pusher, float _force) {}
+	virtual void Push_Implementation(AActor* /*_pusher*/, float /*_force*/) {}
 };

@@ -6,14 +6,17 @@ namespace
 {
 	bool HasNegativeScale(const FVector& InScale3D, const FVector& InOtherScale3D)
 	{
-		return InScale3D.X < 0.f || InScale3D.Y < 0.f || InScale3D.Z < 0.f
-			|| InOtherScale3D.X < 0.f || InOtherScale3D.Y < 0.f || InOtherScale3D.Z < 0.f;
+		return InScale3D.X < 0.f || InScale3D.Y < 0.f || InScale3D.Z < 0.f || InOtherScale3D.X < 0.f || InOtherScale3D.Y < 0.f ||
+			   InOtherScale3D.Z < 0.f;
 	}
 
 	// A zero scale axis gives zero rather than infinity.
 	FVector GetSafeScaleReciprocal(const FVector& InScale)
 	{
-		const auto SafeReciprocal = [](auto Value) { return FMath::Abs(Value) <= SMALL_NUMBER ? decltype(Value)(0) : decltype(Value)(1) / Value; };
+		const auto SafeReciprocal = [](auto Value)
+		{
+			return FMath::Abs(Value) <= SMALL_NUMBER ? decltype(Value)(0) : decltype(Value)(1) / Value;
+		};
 		return FVector(SafeReciprocal(InScale.X), SafeReciprocal(InScale.Y), SafeReciprocal(InScale.Z));
 	}
 }
@@ -35,8 +38,12 @@ USceneComponent::USceneComponent(const FObjectInitializer& /*ObjectInitializer*/
 
 void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketName)
 {
-	if (!ensureMsgf(!IsRegistered(), TEXT("SetupAttachment should only be used to initialize AttachParent and AttachSocketName for a future AttachToComponent. Once a component is registered you must use AttachToComponent. Owner [%s], InParent [%s], InSocketName [%s]"),
-			GetOwner() ? *GetOwner()->GetName() : TEXT("nullptr"), InParent ? *InParent->GetName() : TEXT("nullptr"), *InSocketName.ToString()))
+	if (!ensureMsgf(
+			!IsRegistered(),
+			TEXT("SetupAttachment should only be used to initialize AttachParent and AttachSocketName for a future AttachToComponent. Once "
+				 "a component is registered you must use AttachToComponent. Owner [%s], InParent [%s], InSocketName [%s]"),
+			GetOwner() ? *GetOwner()->GetName() : TEXT("nullptr"), InParent ? *InParent->GetName() : TEXT("nullptr"),
+			*InSocketName.ToString()))
 	{
 		return;
 	}
@@ -97,7 +104,8 @@ bool USceneComponent::CanAttachTo(const USceneComponent* InParent, FName InSocke
 	}
 	const AActor* MyActor = GetOwner();
 	const bool bRootOfSameActor = MyActor && MyActor == InParent->GetOwner() && MyActor->GetRootComponent() == this;
-	if (!ensureMsgf(!bRootOfSameActor, TEXT("Cannot attach root component to another component in the same actor. Owner [%s]"), *MyActor->GetName()))
+	if (!ensureMsgf(!bRootOfSameActor, TEXT("Cannot attach root component to another component in the same actor. Owner [%s]"),
+					*MyActor->GetName()))
 	{
 		return false;
 	}
@@ -353,7 +361,8 @@ FTransform USceneComponent::GetRelativeTransform() const
 	return FTransform(RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), GetRelativeLocation(), GetRelativeScale3D());
 }
 
-FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativeTransform, const USceneComponent* Parent, FName SocketName) const
+FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativeTransform, const USceneComponent* Parent,
+													FName SocketName) const
 {
 	if (!Parent)
 	{
@@ -365,10 +374,13 @@ FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativ
 
 void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-	UpdateComponentToWorldWithParent(AttachParent, AttachSocketName, UpdateTransformFlags, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), Teleport);
+	UpdateComponentToWorldWithParent(AttachParent, AttachSocketName, UpdateTransformFlags,
+									 RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), Teleport);
 }
 
-void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, FName SocketName, EUpdateTransformFlags UpdateTransformFlags, const FQuat& RelativeRotationQuat, ETeleportType Teleport)
+void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, FName SocketName,
+													   EUpdateTransformFlags UpdateTransformFlags, const FQuat& RelativeRotationQuat,
+													   ETeleportType Teleport)
 {
 	const FTransform RelativeTransform(RelativeRotationQuat, GetRelativeLocation(), GetRelativeScale3D());
 	const FTransform NewTransform = CalcNewComponentToWorld(RelativeTransform, Parent, SocketName);
@@ -398,17 +410,20 @@ void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransfor
 
 // ---- Moving --------------------------------------------------------------------------------------------------
 
-bool USceneComponent::MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+bool USceneComponent::MoveComponent(const FVector& Delta, const FQuat& NewRotation, bool bSweep, FHitResult* OutHit,
+									EMoveComponentFlags MoveFlags, ETeleportType Teleport)
 {
 	return MoveComponentImpl(Delta, NewRotation, bSweep, OutHit, MoveFlags, Teleport);
 }
 
-bool USceneComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit, EMoveComponentFlags MoveFlags, ETeleportType Teleport)
+bool USceneComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit,
+									EMoveComponentFlags MoveFlags, ETeleportType Teleport)
 {
 	return MoveComponentImpl(Delta, WorldRotationCache.RotatorToQuat(NewRotation), bSweep, OutHit, MoveFlags, Teleport);
 }
 
-bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool /*bSweep*/, FHitResult* /*OutHit*/, EMoveComponentFlags /*MoveFlags*/, ETeleportType Teleport)
+bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool /*bSweep*/, FHitResult* /*OutHit*/,
+										EMoveComponentFlags /*MoveFlags*/, ETeleportType Teleport)
 {
 	if (!IsValid(this) || IsStaticAndInPlay())
 	{
@@ -433,7 +448,8 @@ bool USceneComponent::IsStaticAndInPlay() const
 	return Mobility == EComponentMobility::Static && IsRegistered() && Owner && Owner->IsActorInitialized();
 }
 
-bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, const FQuat& RotationQuat, bool /*bNoPhysics*/, ETeleportType Teleport)
+bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, const FQuat& RotationQuat, bool /*bNoPhysics*/,
+														  ETeleportType Teleport)
 {
 	FQuat NewRotationQuat(RotationQuat);
 	if (AttachParent)
@@ -468,13 +484,15 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 		SetRelativeRotation_Direct(NewRelativeRotation);
 		RelativeRotationCache.RotatorToQuat(NewRelativeRotation);
 	}
-	UpdateComponentToWorldWithParent(AttachParent, AttachSocketName, EUpdateTransformFlags::None, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), Teleport);
+	UpdateComponentToWorldWithParent(AttachParent, AttachSocketName, EUpdateTransformFlags::None,
+									 RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), Teleport);
 	return true;
 }
 
 void USceneComponent::SetRelativeLocation(FVector NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
-	SetRelativeLocationAndRotation(NewLocation, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), bSweep, OutSweepHitResult, Teleport);
+	SetRelativeLocationAndRotation(NewLocation, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), bSweep, OutSweepHitResult,
+								   Teleport);
 }
 
 void USceneComponent::SetRelativeRotation(FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
@@ -487,7 +505,8 @@ void USceneComponent::SetRelativeRotation(const FQuat& NewRotation, bool bSweep,
 	SetRelativeLocationAndRotation(GetRelativeLocation(), NewRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+													 ETeleportType Teleport)
 {
 	if (NewLocation == GetRelativeLocation() && NewRotation == GetRelativeRotation())
 	{
@@ -496,7 +515,8 @@ void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotat
 	SetRelativeLocationAndRotation(NewLocation, RelativeRotationCache.RotatorToQuat(NewRotation), bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep,
+													 FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
 	const FTransform DesiredRelTransform(NewRotation, NewLocation);
 	const FTransform DesiredWorldTransform = CalcNewComponentToWorld(DesiredRelTransform);
@@ -518,7 +538,8 @@ void USceneComponent::SetRelativeScale3D(FVector NewScale3D)
 	}
 }
 
-void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool bSweep, FHitResult* OutSweepHitResult,
+										   ETeleportType Teleport)
 {
 	SetRelativeLocationAndRotation(NewTransform.GetTranslation(), NewTransform.GetRotation(), bSweep, OutSweepHitResult, Teleport);
 	SetRelativeScale3D(NewTransform.GetScale3D());
@@ -526,7 +547,8 @@ void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool 
 
 void USceneComponent::AddRelativeLocation(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
-	SetRelativeLocationAndRotation(GetRelativeLocation() + DeltaLocation, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), bSweep, OutSweepHitResult, Teleport);
+	SetRelativeLocationAndRotation(GetRelativeLocation() + DeltaLocation, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()),
+								   bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::AddRelativeRotation(FRotator DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
@@ -601,7 +623,8 @@ void USceneComponent::SetWorldTransform(const FTransform& NewTransform, bool bSw
 	SetRelativeTransform(NewTransform.GetRelativeTransform(GetParentSocketTransform()), bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+												  ETeleportType Teleport)
 {
 	if (!AttachParent)
 	{
@@ -611,7 +634,8 @@ void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, FRotator 
 	SetWorldLocationAndRotation(NewLocation, WorldRotationCache.RotatorToQuat(NewRotation), bSweep, OutSweepHitResult, Teleport);
 }
 
-void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+												  ETeleportType Teleport)
 {
 	FQuat NewFinalRotation = NewRotation;
 	if (AttachParent)
@@ -638,12 +662,14 @@ void USceneComponent::AddWorldRotation(const FQuat& DeltaRotation, bool bSweep, 
 	SetWorldRotation(DeltaRotation * GetComponentTransform().GetRotation(), bSweep, OutSweepHitResult, Teleport);
 }
 
-bool USceneComponent::UpdateOverlaps(const TOverlapArrayView* PendingOverlaps, bool bDoNotifies, const TOverlapArrayView* OverlapsAtEndLocation)
+bool USceneComponent::UpdateOverlaps(const TOverlapArrayView* PendingOverlaps, bool bDoNotifies,
+									 const TOverlapArrayView* OverlapsAtEndLocation)
 {
 	return UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
 }
 
-bool USceneComponent::UpdateOverlapsImpl(const TOverlapArrayView* /*PendingOverlaps*/, bool bDoNotifies, const TOverlapArrayView* /*OverlapsAtEndLocation*/)
+bool USceneComponent::UpdateOverlapsImpl(const TOverlapArrayView* /*PendingOverlaps*/, bool bDoNotifies,
+										 const TOverlapArrayView* /*OverlapsAtEndLocation*/)
 {
 	bool bCanSkipUpdateOverlaps = true;
 	const TArray<USceneComponent*> Children = AttachChildren;

@@ -4,9 +4,7 @@
 
 DEFINE_LOG_CATEGORY(LogDataTable);
 
-UDataTable::UDataTable()
-{
-}
+UDataTable::UDataTable() {}
 
 UDataTable::~UDataTable()
 {

@@ -22,16 +22,16 @@ namespace
 
 	void LogMessage(float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage)
 	{
-		std::string Text = "Message [" + std::string(Headless::GetColorName(DisplayColor)) + " " + FormatDuration(TimeToDisplay) + "s] " + std::string(*DebugMessage);
+		std::string Text = "Message [" + std::string(Headless::GetColorName(DisplayColor)) + " " + FormatDuration(TimeToDisplay) + "s] " +
+						   std::string(*DebugMessage);
 		Headless::FEventLog::Get().Add(Headless::EEventKind::Message, MoveTemp(Text));
 	}
 }
 
-UEngine::UEngine()
-{
-}
+UEngine::UEngine() {}
 
-void UEngine::AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
+void UEngine::AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop,
+									  const FVector2D& TextScale)
 {
 #if !UE_BUILD_SHIPPING
 	if (bEnableOnScreenDebugMessages)
@@ -48,12 +48,14 @@ void UEngine::AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor Di
 #endif
 }
 
-void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
+void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop,
+									  const FVector2D& TextScale)
 {
 	AddOnScreenDebugMessage(uint64(int64(Key)), TimeToDisplay, DisplayColor, DebugMessage, bNewerOnTop, TextScale);
 }
 
-void UEngine::AddMessageLine(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale)
+void UEngine::AddMessageLine(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop,
+							 const FVector2D& TextScale)
 {
 	FScreenMessageString Line;
 	Line.Key = Key;
@@ -127,11 +129,13 @@ UWorld* UEngine::GetWorldFromContextObject(const UObject* Object, EGetWorldError
 	}
 	if (ErrorMode == EGetWorldErrorMode::Assert)
 	{
-		checkf(World, TEXT("No world was found for object (%s) passed in to UEngine::GetWorldFromContextObject()."), *Object->GetPathName());
+		checkf(World, TEXT("No world was found for object (%s) passed in to UEngine::GetWorldFromContextObject()."),
+			   *Object->GetPathName());
 	}
 	if (ErrorMode == EGetWorldErrorMode::LogAndReturnNull)
 	{
-		UE_LOG(LogScript, Warning, TEXT("No world was found for object (%s) passed in to UEngine::GetWorldFromContextObject()."), *Object->GetPathName());
+		UE_LOG(LogScript, Warning, TEXT("No world was found for object (%s) passed in to UEngine::GetWorldFromContextObject()."),
+			   *Object->GetPathName());
 	}
 	return nullptr;
 }

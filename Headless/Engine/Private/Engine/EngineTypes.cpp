@@ -5,28 +5,32 @@
 // The namespaced enums register what the header tool would write for a plain UENUM, so that the event log and
 // UEnum lookups print their names.
 
-template<>
-UEnum* StaticEnum<EEndPlayReason::Type>()
+template <> UEnum* StaticEnum<EEndPlayReason::Type>()
 {
-	static UEnum* Enum = Headless::BuildEnum<EEndPlayReason::Type>(TEXT("EEndPlayReason"), {
-		{ FName(TEXT("EEndPlayReason::Destroyed")), int64(EEndPlayReason::Destroyed) },
-		{ FName(TEXT("EEndPlayReason::LevelTransition")), int64(EEndPlayReason::LevelTransition) },
-		{ FName(TEXT("EEndPlayReason::EndPlayInEditor")), int64(EEndPlayReason::EndPlayInEditor) },
-		{ FName(TEXT("EEndPlayReason::RemovedFromWorld")), int64(EEndPlayReason::RemovedFromWorld) },
-		{ FName(TEXT("EEndPlayReason::Quit")), int64(EEndPlayReason::Quit) },
-	}, true);
+	static UEnum* Enum = Headless::BuildEnum<EEndPlayReason::Type>(
+		TEXT("EEndPlayReason"),
+		{
+			{FName(TEXT("EEndPlayReason::Destroyed")), int64(EEndPlayReason::Destroyed)},
+			{FName(TEXT("EEndPlayReason::LevelTransition")), int64(EEndPlayReason::LevelTransition)},
+			{FName(TEXT("EEndPlayReason::EndPlayInEditor")), int64(EEndPlayReason::EndPlayInEditor)},
+			{FName(TEXT("EEndPlayReason::RemovedFromWorld")), int64(EEndPlayReason::RemovedFromWorld)},
+			{FName(TEXT("EEndPlayReason::Quit")), int64(EEndPlayReason::Quit)},
+		},
+		true);
 	return Enum;
 }
 static Headless::FAutoRegisterEnum GAutoRegister_EEndPlayReason(&StaticEnum<EEndPlayReason::Type>);
 
-template<>
-UEnum* StaticEnum<EComponentMobility::Type>()
+template <> UEnum* StaticEnum<EComponentMobility::Type>()
 {
-	static UEnum* Enum = Headless::BuildEnum<EComponentMobility::Type>(TEXT("EComponentMobility"), {
-		{ FName(TEXT("EComponentMobility::Static")), int64(EComponentMobility::Static) },
-		{ FName(TEXT("EComponentMobility::Stationary")), int64(EComponentMobility::Stationary) },
-		{ FName(TEXT("EComponentMobility::Movable")), int64(EComponentMobility::Movable) },
-	}, true);
+	static UEnum* Enum = Headless::BuildEnum<EComponentMobility::Type>(
+		TEXT("EComponentMobility"),
+		{
+			{FName(TEXT("EComponentMobility::Static")), int64(EComponentMobility::Static)},
+			{FName(TEXT("EComponentMobility::Stationary")), int64(EComponentMobility::Stationary)},
+			{FName(TEXT("EComponentMobility::Movable")), int64(EComponentMobility::Movable)},
+		},
+		true);
 	return Enum;
 }
 static Headless::FAutoRegisterEnum GAutoRegister_EComponentMobility(&StaticEnum<EComponentMobility::Type>);

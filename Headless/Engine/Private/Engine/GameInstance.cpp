@@ -1,8 +1,6 @@
 #include "Engine/GameInstance.h"
 
-UGameInstance::UGameInstance()
-{
-}
+UGameInstance::UGameInstance() {}
 
 void UGameInstance::Init()
 {

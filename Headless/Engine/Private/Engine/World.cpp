@@ -71,16 +71,19 @@ AActor* UWorld::SpawnActor(UClass* Class, FTransform const* UserTransformPtr, co
 	}
 	if (!SpawnParameters.Name.IsNone() && HasActorNamed(SpawnParameters.Name))
 	{
-		UE_LOG(LogSpawn, Fatal, TEXT("An actor of name '%s' already exists in level '%s'."), *SpawnParameters.Name.ToString(), *GetPathName());
+		UE_LOG(LogSpawn, Fatal, TEXT("An actor of name '%s' already exists in level '%s'."), *SpawnParameters.Name.ToString(),
+			   *GetPathName());
 	}
 
 	const FTransform UserTransform = UserTransformPtr ? *UserTransformPtr : FTransform::Identity;
 	AActor* Actor = NewObject<AActor>(this, Class, SpawnParameters.Name, SpawnParameters.ObjectFlags);
-	Actor->PostSpawnInitialize(UserTransform, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.bRemoteOwned, SpawnParameters.bNoFail, SpawnParameters.bDeferConstruction);
+	Actor->PostSpawnInitialize(UserTransform, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.bRemoteOwned,
+							   SpawnParameters.bNoFail, SpawnParameters.bDeferConstruction);
 	Actors.Add(Actor);
 	if (!PassesSpawnCollisionHandling(Actor, SpawnParameters))
 	{
-		UE_LOG(LogSpawn, Log, TEXT("SpawnActor failed because of collision at the spawn location [%s] for [%s]"), *Actor->GetActorLocation().ToString(), *Class->GetName());
+		UE_LOG(LogSpawn, Log, TEXT("SpawnActor failed because of collision at the spawn location [%s] for [%s]"),
+			   *Actor->GetActorLocation().ToString(), *Class->GetName());
 		AbandonSpawn(Actor);
 		return nullptr;
 	}
@@ -106,9 +109,10 @@ bool UWorld::HasActorNamed(FName Name) const
 // The adjusting methods spawn in place: there is nowhere better to move to without collision.
 bool UWorld::PassesSpawnCollisionHandling(AActor* Actor, const FActorSpawnParameters& SpawnParameters)
 {
-	const ESpawnActorCollisionHandlingMethod Method = SpawnParameters.SpawnCollisionHandlingOverride != ESpawnActorCollisionHandlingMethod::Undefined
-		? SpawnParameters.SpawnCollisionHandlingOverride
-		: Actor->SpawnCollisionHandlingMethod;
+	const ESpawnActorCollisionHandlingMethod Method =
+		SpawnParameters.SpawnCollisionHandlingOverride != ESpawnActorCollisionHandlingMethod::Undefined
+			? SpawnParameters.SpawnCollisionHandlingOverride
+			: Actor->SpawnCollisionHandlingMethod;
 	switch (Method)
 	{
 	case ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding:
@@ -119,7 +123,8 @@ bool UWorld::PassesSpawnCollisionHandling(AActor* Actor, const FActorSpawnParame
 	}
 }
 
-bool UWorld::EncroachingBlockingGeometry(const AActor* /*TestActor*/, FVector /*TestLocation*/, FRotator /*TestRotation*/, FVector* /*ProposedAdjustment*/)
+bool UWorld::EncroachingBlockingGeometry(const AActor* /*TestActor*/, FVector /*TestLocation*/, FRotator /*TestRotation*/,
+										 FVector* /*ProposedAdjustment*/)
 {
 	return false;
 }
@@ -319,9 +324,7 @@ Headless::FTickContext UWorld::MakeTickContext(ELevelTick TickType, float DeltaS
 }
 
 // (1) Player controllers process input and run PlayerTick here once they exist.
-void UWorld::TickPlayerControllers(const Headless::FTickContext& /*Context*/)
-{
-}
+void UWorld::TickPlayerControllers(const Headless::FTickContext& /*Context*/) {}
 
 // (2) An actor spawned during the pass is appended and so ticks later in the same pass; one destroyed earlier in
 // the pass leaves a null slot and is not ticked.
@@ -345,7 +348,14 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 void UWorld::TickActorAndComponents(AActor& Actor, const Headless::FTickContext& Context)
 {
 	Actor.PrimaryActorTick.RunTickFunction(Context);
-	const TInlineComponentArray<UActorComponent*> Components(&Actor);
+	// A copy, since a tick may add or remove components; one reused buffer, since this runs for every actor
+	// every frame.
+	TArray<UActorComponent*>& Components = TickComponentScratch;
+	Components.Reset();
+	for (UActorComponent* Component : Actor.GetComponents())
+	{
+		Components.Add(Component);
+	}
 	for (UActorComponent* Component : Components)
 	{
 		// The actor's tick, or an earlier component's, may have destroyed the actor or this component.
@@ -361,9 +371,7 @@ void UWorld::TickActorAndComponents(AActor& Actor, const Headless::FTickContext&
 }
 
 // (3) Movement components integrate here once they exist.
-void UWorld::TickMovement(const Headless::FTickContext& /*Context*/)
-{
-}
+void UWorld::TickMovement(const Headless::FTickContext& /*Context*/) {}
 
 // (4) Timers stand still while paused.
 void UWorld::TickTimers(const Headless::FTickContext& Context)
@@ -382,6 +390,4 @@ void UWorld::TickTickableObjects(const Headless::FTickContext& Context)
 }
 
 // (6) Widgets run NativeTick here once they exist (also while paused).
-void UWorld::TickWidgets(const Headless::FTickContext& /*Context*/)
-{
-}
+void UWorld::TickWidgets(const Headless::FTickContext& /*Context*/) {}

@@ -56,7 +56,8 @@ void AActor::SetOwner(AActor* NewOwner)
 	}
 	if (NewOwner && NewOwner->IsOwnedBy(this))
 	{
-		UE_LOG(LogActor, Error, TEXT("SetOwner(): Failed to set '%s' owner of '%s' because it would cause an Owner loop"), *NewOwner->GetName(), *GetName());
+		UE_LOG(LogActor, Error, TEXT("SetOwner(): Failed to set '%s' owner of '%s' because it would cause an Owner loop"),
+			   *NewOwner->GetName(), *GetName());
 		return;
 	}
 	if (Owner)
@@ -298,7 +299,8 @@ bool AActor::SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport)
 	return RootComponent->MoveComponent(FVector::ZeroVector, NewRotation, false, nullptr, MOVECOMP_NoFlags, Teleport);
 }
 
-bool AActor::SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+bool AActor::SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+										 ETeleportType Teleport)
 {
 	if (!RootComponent)
 	{
@@ -308,7 +310,8 @@ bool AActor::SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotati
 	return RootComponent->MoveComponent(Delta, NewRotation, bSweep, OutSweepHitResult, MOVECOMP_NoFlags, Teleport);
 }
 
-bool AActor::SetActorLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+bool AActor::SetActorLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep, FHitResult* OutSweepHitResult,
+										 ETeleportType Teleport)
 {
 	if (!RootComponent)
 	{
@@ -352,7 +355,8 @@ void AActor::SetActorRelativeRotation(FRotator NewRelativeRotation, bool bSweep,
 	}
 }
 
-void AActor::SetActorRelativeTransform(const FTransform& NewRelativeTransform, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+void AActor::SetActorRelativeTransform(const FTransform& NewRelativeTransform, bool bSweep, FHitResult* OutSweepHitResult,
+									   ETeleportType Teleport)
 {
 	if (RootComponent)
 	{
@@ -589,7 +593,8 @@ bool AActor::HasScriptTick() const
 
 // ---- Spawning ------------------------------------------------------------------------------------------------
 
-void AActor::PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner, APawn* InInstigator, bool /*bRemoteOwned*/, bool /*bNoFail*/, bool bDeferConstruction)
+void AActor::PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner, APawn* InInstigator, bool /*bRemoteOwned*/,
+								 bool /*bNoFail*/, bool bDeferConstruction)
 {
 	const UWorld* World = GetWorld();
 	CreationTime = World ? float(World->GetTimeSeconds()) : 0.f;
@@ -615,11 +620,13 @@ void AActor::PlaceRootComponent(const FTransform& SpawnTransform)
 	{
 		return;
 	}
-	const FTransform RootTransform(RootComponent->GetRelativeRotation(), RootComponent->GetRelativeLocation(), RootComponent->GetRelativeScale3D());
+	const FTransform RootTransform(RootComponent->GetRelativeRotation(), RootComponent->GetRelativeLocation(),
+								   RootComponent->GetRelativeScale3D());
 	RootComponent->SetWorldTransform(RootTransform * SpawnTransform, false, nullptr, ETeleportType::ResetPhysics);
 }
 
-void AActor::FinishSpawning(const FTransform& UserTransform, bool bIsDefaultTransform, const FComponentInstanceDataCache* /*InstanceDataCache*/)
+void AActor::FinishSpawning(const FTransform& UserTransform, bool bIsDefaultTransform,
+							const FComponentInstanceDataCache* /*InstanceDataCache*/)
 {
 	if (!ensure(!bHasFinishedSpawning))
 	{
@@ -661,7 +668,10 @@ void AActor::PostActorConstruction()
 	}
 	if (!bActorInitialized)
 	{
-		UE_LOG(LogActor, Fatal, TEXT("%s failed to route PostInitializeComponents.  Please call Super::PostInitializeComponents() in your <className>::PostInitializeComponents() function. "), *GetName());
+		UE_LOG(LogActor, Fatal,
+			   TEXT("%s failed to route PostInitializeComponents.  Please call Super::PostInitializeComponents() in your "
+					"<className>::PostInitializeComponents() function. "),
+			   *GetName());
 	}
 	if (World && World->HasBegunPlay())
 	{

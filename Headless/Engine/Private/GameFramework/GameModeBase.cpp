@@ -2,9 +2,7 @@
 
 #include "Engine/World.h"
 
-AGameModeBase::AGameModeBase()
-{
-}
+AGameModeBase::AGameModeBase() {}
 
 void AGameModeBase::StartPlay()
 {

@@ -15,8 +15,7 @@ namespace
 	}
 
 	// The world's live actors in list order, for every lookup below.
-	template<typename TPredicate>
-	void ForEachLiveActor(const UObject* WorldContextObject, TPredicate&& Predicate)
+	template <typename TPredicate> void ForEachLiveActor(const UObject* WorldContextObject, TPredicate&& Predicate)
 	{
 		UWorld* World = GetWorldOf(WorldContextObject);
 		if (!World)
@@ -49,7 +48,9 @@ UObject* UGameplayStatics::SpawnObject(TSubclassOf<UObject> ObjectClass, UObject
 	return NewObject<UObject>(Outer, Class);
 }
 
-AActor* UGameplayStatics::BeginDeferredActorSpawnFromClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, const FTransform& SpawnTransform, ESpawnActorCollisionHandlingMethod CollisionHandlingOverride, AActor* Owner)
+AActor* UGameplayStatics::BeginDeferredActorSpawnFromClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
+														   const FTransform& SpawnTransform,
+														   ESpawnActorCollisionHandlingMethod CollisionHandlingOverride, AActor* Owner)
 {
 	UWorld* World = GetWorldOf(WorldContextObject);
 	if (!World || !ActorClass.Get())
@@ -93,14 +94,15 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
 	{
 		return;
 	}
-	ForEachLiveActor(WorldContextObject, [Class, &OutActors](AActor* Actor)
-	{
-		if (Actor->IsA(Class))
-		{
-			OutActors.Add(Actor);
-		}
-		return true;
-	});
+	ForEachLiveActor(WorldContextObject,
+					 [Class, &OutActors](AActor* Actor)
+					 {
+						 if (Actor->IsA(Class))
+						 {
+							 OutActors.Add(Actor);
+						 }
+						 return true;
+					 });
 }
 
 AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass)
@@ -111,19 +113,21 @@ AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSu
 		return nullptr;
 	}
 	AActor* Found = nullptr;
-	ForEachLiveActor(WorldContextObject, [Class, &Found](AActor* Actor)
-	{
-		if (!Actor->IsA(Class))
-		{
-			return true;
-		}
-		Found = Actor;
-		return false;
-	});
+	ForEachLiveActor(WorldContextObject,
+					 [Class, &Found](AActor* Actor)
+					 {
+						 if (!Actor->IsA(Class))
+						 {
+							 return true;
+						 }
+						 Found = Actor;
+						 return false;
+					 });
 	return Found;
 }
 
-void UGameplayStatics::GetAllActorsWithInterface(const UObject* WorldContextObject, TSubclassOf<UInterface> Interface, TArray<AActor*>& OutActors)
+void UGameplayStatics::GetAllActorsWithInterface(const UObject* WorldContextObject, TSubclassOf<UInterface> Interface,
+												 TArray<AActor*>& OutActors)
 {
 	OutActors.Reset();
 	UClass* InterfaceClass = Interface.Get();
@@ -132,14 +136,15 @@ void UGameplayStatics::GetAllActorsWithInterface(const UObject* WorldContextObje
 		return;
 	}
 	// Content classes that implement it in script only count too.
-	ForEachLiveActor(WorldContextObject, [InterfaceClass, &OutActors](AActor* Actor)
-	{
-		if (Actor->GetClass()->ImplementsInterface(InterfaceClass))
-		{
-			OutActors.Add(Actor);
-		}
-		return true;
-	});
+	ForEachLiveActor(WorldContextObject,
+					 [InterfaceClass, &OutActors](AActor* Actor)
+					 {
+						 if (Actor->GetClass()->ImplementsInterface(InterfaceClass))
+						 {
+							 OutActors.Add(Actor);
+						 }
+						 return true;
+					 });
 }
 
 // The engine pauses through the first local player controller, which asks the game mode; until player

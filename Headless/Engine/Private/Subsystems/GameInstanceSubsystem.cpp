@@ -2,9 +2,7 @@
 
 #include "Engine/GameInstance.h"
 
-UGameInstanceSubsystem::UGameInstanceSubsystem()
-{
-}
+UGameInstanceSubsystem::UGameInstanceSubsystem() {}
 
 UGameInstance* UGameInstanceSubsystem::GetGameInstance() const
 {

@@ -1,5 +1,3 @@
 #include "Subsystems/Subsystem.h"
 
-USubsystem::USubsystem()
-{
-}
+USubsystem::USubsystem() {}

@@ -49,11 +49,13 @@ USubsystem* FSubsystemCollectionBase::InitializeDependency(TSubclassOf<USubsyste
 	{
 		return nullptr;
 	}
-	if (!ensureMsgf(bPopulating, TEXT("InitializeDependancy() should only be called from System USubsystem::Initialization() implementations.")))
+	if (!ensureMsgf(bPopulating,
+					TEXT("InitializeDependancy() should only be called from System USubsystem::Initialization() implementations.")))
 	{
 		return nullptr;
 	}
-	if (!ensureMsgf(Class->IsChildOf(BaseType), TEXT("ClassType (%s) must be a subclass of BaseType(%s)."), *Class->GetName(), *BaseType->GetName()))
+	if (!ensureMsgf(Class->IsChildOf(BaseType), TEXT("ClassType (%s) must be a subclass of BaseType(%s)."), *Class->GetName(),
+					*BaseType->GetName()))
 	{
 		return nullptr;
 	}

@@ -8,6 +8,7 @@
 #include "UObject/GeneratedCppIncludes.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <unordered_map>
@@ -18,13 +19,55 @@ namespace
 	struct FObjectRecord
 	{
 		UObject* Object = nullptr;
-		void* Memory = nullptr;
-		std::align_val_t Alignment{alignof(std::max_align_t)};
+	};
+
+	// Objects are never freed before tear-down, so they are carved out of large blocks in creation order: an
+	// actor and its components sit side by side, which keeps a frame over thousands of them cache-friendly.
+	class FObjectArena
+	{
+	public:
+		void* Allocate(size_t Size, size_t Alignment)
+		{
+			Size = (Size + Alignment - 1) & ~(Alignment - 1);
+			size_t Offset = (Used + Alignment - 1) & ~(Alignment - 1);
+			if (Blocks.empty() || Offset + Size > BlockSize)
+			{
+				const size_t NewBlockSize = std::max(BlockSize, Size);
+				Blocks.push_back(Block{static_cast<uint8*>(::operator new(NewBlockSize, std::align_val_t{BlockAlignment})), NewBlockSize});
+				Offset = 0;
+			}
+			Block& Current = Blocks.back();
+			void* Memory = Current.Memory + Offset;
+			Used = Current.Size > BlockSize ? BlockSize : Offset + Size;
+			return Memory;
+		}
+
+		void Reset()
+		{
+			for (Block& Each : Blocks)
+			{
+				::operator delete(Each.Memory, std::align_val_t{BlockAlignment});
+			}
+			Blocks.clear();
+			Used = 0;
+		}
+
+	private:
+		struct Block
+		{
+			uint8* Memory = nullptr;
+			size_t Size = 0;
+		};
+		static constexpr size_t BlockSize = 1 << 20;
+		static constexpr size_t BlockAlignment = 64;
+		std::vector<Block> Blocks;
+		size_t Used = 0;
 	};
 
 	struct FRegistry
 	{
 		std::vector<FObjectRecord> Objects;
+		FObjectArena Arena;
 		std::unordered_map<const void*, UObject*> ByAddress;
 		std::vector<UClass*> Classes;         // every class made, native and content, in order
 		std::vector<UClass*> ContentClasses;  // owned here, deleted at tear-down
@@ -159,8 +202,8 @@ namespace Headless
 		for (auto It = Objects.rbegin(); It != Objects.rend(); ++It)
 		{
 			It->Object->~UObject();
-			::operator delete(It->Memory, It->Alignment);
 		}
+		Registry.Arena.Reset();
 		std::vector<UClass*> ContentClasses = std::move(Registry.ContentClasses);
 		Registry.ContentClasses.clear();
 		for (auto It = ContentClasses.rbegin(); It != ContentClasses.rend(); ++It)
@@ -243,8 +286,8 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 		Outer = GetTransientPackage();
 	}
 
-	const std::align_val_t Alignment{std::max<size_t>(NativeClass->GetNativeAlignment(), alignof(std::max_align_t))};
-	void* Memory = ::operator new(NativeClass->GetNativeSize(), Alignment);
+	const size_t Alignment = std::max<size_t>(NativeClass->GetNativeAlignment(), alignof(std::max_align_t));
+	void* Memory = Registry.Arena.Allocate(NativeClass->GetNativeSize(), Alignment);
 	// The engine hands constructors zeroed memory; members a constructor leaves alone read as zero.
 	std::memset(Memory, 0, NativeClass->GetNativeSize());
 
@@ -257,7 +300,7 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	Pending.Index = Registry.NextIndex++;
 
 	UObject* Object = NativeClass->GetNativeConstructor()(Memory);
-	Registry.Objects.push_back(FObjectRecord{Object, Memory, Alignment});
+	Registry.Objects.push_back(FObjectRecord{Object});
 	Registry.ByAddress[Object] = Object;
 
 	if (!Class->IsNative())

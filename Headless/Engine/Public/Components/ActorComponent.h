@@ -39,11 +39,7 @@ public:
 	bool bWantsInitializeComponent = false;
 
 	AActor* GetOwner() const;
-	template<class T>
-	T* GetOwner() const
-	{
-		return Cast<T>(GetOwner());
-	}
+	template <class T> T* GetOwner() const { return Cast<T>(GetOwner()); }
 
 	UWorld* GetWorld() const override;
 

@@ -41,22 +41,24 @@ public:
 	uint8* FindRowUnchecked(FName RowName) const;
 
 	// Null, with the engine's log line, for a wrong row type, the row None or a missing row.
-	template<class T>
-	T* FindRow(FName RowName, const TCHAR* ContextString, bool bWarnIfRowMissing = true) const
+	template <class T> T* FindRow(FName RowName, const TCHAR* ContextString, bool bWarnIfRowMissing = true) const
 	{
 		if (!RowStruct)
 		{
-			UE_LOG(LogDataTable, Error, TEXT("UDataTable::FindRow : '%s' specified no row for DataTable '%s'."), ContextString, *GetPathName());
+			UE_LOG(LogDataTable, Error, TEXT("UDataTable::FindRow : '%s' specified no row for DataTable '%s'."), ContextString,
+				   *GetPathName());
 			return nullptr;
 		}
 		if (!RowStruct->IsChildOf(T::StaticStruct()))
 		{
-			UE_LOG(LogDataTable, Error, TEXT("UDataTable::FindRow : '%s' specified incorrect type for DataTable '%s'."), ContextString, *GetPathName());
+			UE_LOG(LogDataTable, Error, TEXT("UDataTable::FindRow : '%s' specified incorrect type for DataTable '%s'."), ContextString,
+				   *GetPathName());
 			return nullptr;
 		}
 		if (RowName.IsNone())
 		{
-			UE_LOG(LogDataTable, Warning, TEXT("UDataTable::FindRow : '%s' requested invalid row 'None' from DataTable '%s'."), ContextString, *GetPathName());
+			UE_LOG(LogDataTable, Warning, TEXT("UDataTable::FindRow : '%s' requested invalid row 'None' from DataTable '%s'."),
+				   ContextString, *GetPathName());
 			return nullptr;
 		}
 		uint8* const* RowData = RowMap.Find(RowName);
@@ -64,31 +66,32 @@ public:
 		{
 			if (bWarnIfRowMissing)
 			{
-				UE_LOG(LogDataTable, Warning, TEXT("UDataTable::FindRow : '%s' requested row '%s' not in DataTable '%s'."), ContextString, *RowName.ToString(), *GetPathName());
+				UE_LOG(LogDataTable, Warning, TEXT("UDataTable::FindRow : '%s' requested row '%s' not in DataTable '%s'."), ContextString,
+					   *RowName.ToString(), *GetPathName());
 			}
 			return nullptr;
 		}
 		return reinterpret_cast<T*>(*RowData);
 	}
 
-	template<class T>
-	T* FindRow(FName RowName, const FString& ContextString, bool bWarnIfRowMissing = true) const
+	template <class T> T* FindRow(FName RowName, const FString& ContextString, bool bWarnIfRowMissing = true) const
 	{
 		return FindRow<T>(RowName, *ContextString, bWarnIfRowMissing);
 	}
 
 	// Appends every row, in row order.
-	template<class T>
-	void GetAllRows(const TCHAR* ContextString, TArray<T*>& OutRowArray) const
+	template <class T> void GetAllRows(const TCHAR* ContextString, TArray<T*>& OutRowArray) const
 	{
 		if (!RowStruct)
 		{
-			UE_LOG(LogDataTable, Error, TEXT("UDataTable::GetAllRows : DataTable '%s' has no RowStruct specified (%s)."), *GetPathName(), ContextString);
+			UE_LOG(LogDataTable, Error, TEXT("UDataTable::GetAllRows : DataTable '%s' has no RowStruct specified (%s)."), *GetPathName(),
+				   ContextString);
 			return;
 		}
 		if (!RowStruct->IsChildOf(T::StaticStruct()))
 		{
-			UE_LOG(LogDataTable, Error, TEXT("UDataTable::GetAllRows : Incorrect type specified for DataTable '%s' (%s)."), *GetPathName(), ContextString);
+			UE_LOG(LogDataTable, Error, TEXT("UDataTable::GetAllRows : Incorrect type specified for DataTable '%s' (%s)."), *GetPathName(),
+				   ContextString);
 			return;
 		}
 		OutRowArray.Reserve(OutRowArray.Num() + RowMap.Num());
@@ -98,8 +101,7 @@ public:
 		}
 	}
 
-	template<class T>
-	void GetAllRows(const FString& ContextString, TArray<T*>& OutRowArray) const
+	template <class T> void GetAllRows(const FString& ContextString, TArray<T*>& OutRowArray) const
 	{
 		GetAllRows<T>(*ContextString, OutRowArray);
 	}

@@ -40,14 +40,19 @@ public:
 
 	// Key -1 adds a line on top (or at the bottom with bNewerOnTop false); another key replaces its own line.
 	// Compiled out of Shipping builds, as in the engine.
-	void AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D::UnitVector);
-	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D::UnitVector);
+	void AddOnScreenDebugMessage(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true,
+								 const FVector2D& TextScale = FVector2D::UnitVector);
+	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop = true,
+								 const FVector2D& TextScale = FVector2D::UnitVector);
 	bool OnScreenDebugMessageExists(uint64 Key);
 	void RemoveOnScreenDebugMessage(uint64 Key);
 	void ClearOnScreenDebugMessages();
 
 	UWorld* GetWorldFromContextObject(const UObject* Object, EGetWorldErrorMode ErrorMode) const;
-	UWorld* GetWorldFromContextObjectChecked(const UObject* Object) const { return GetWorldFromContextObject(Object, EGetWorldErrorMode::Assert); }
+	UWorld* GetWorldFromContextObjectChecked(const UObject* Object) const
+	{
+		return GetWorldFromContextObject(Object, EGetWorldErrorMode::Assert);
+	}
 
 	bool bEnableOnScreenDebugMessages = true;
 
@@ -57,7 +62,8 @@ public:
 	void TickOnScreenDebugMessages(float DeltaSeconds);
 
 private:
-	void AddMessageLine(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop, const FVector2D& TextScale);
+	void AddMessageLine(uint64 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage, bool bNewerOnTop,
+						const FVector2D& TextScale);
 
 	TArray<FScreenMessageString> ScreenMessages;
 };

@@ -24,7 +24,7 @@ namespace EEndPlayReason
 		Quit,
 	};
 }
-template<> UEnum* StaticEnum<EEndPlayReason::Type>();
+template <> UEnum* StaticEnum<EEndPlayReason::Type>();
 
 UENUM()
 enum class ESpawnActorCollisionHandlingMethod : uint8
@@ -67,7 +67,8 @@ struct FAttachmentTransformRules
 	{
 	}
 
-	constexpr FAttachmentTransformRules(EAttachmentRule InLocationRule, EAttachmentRule InRotationRule, EAttachmentRule InScaleRule, bool bInWeldSimulatedBodies)
+	constexpr FAttachmentTransformRules(EAttachmentRule InLocationRule, EAttachmentRule InRotationRule, EAttachmentRule InScaleRule,
+										bool bInWeldSimulatedBodies)
 		: LocationRule(InLocationRule)
 		, RotationRule(InRotationRule)
 		, ScaleRule(InScaleRule)
@@ -84,7 +85,9 @@ struct FAttachmentTransformRules
 
 inline constexpr FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative, false);
 inline constexpr FAttachmentTransformRules FAttachmentTransformRules::KeepWorldTransform(EAttachmentRule::KeepWorld, false);
-inline constexpr FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget, EAttachmentRule::KeepWorld, false);
+inline constexpr FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(EAttachmentRule::SnapToTarget,
+																									EAttachmentRule::SnapToTarget,
+																									EAttachmentRule::KeepWorld, false);
 inline constexpr FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetIncludingScale(EAttachmentRule::SnapToTarget, false);
 
 struct FDetachmentTransformRules
@@ -100,7 +103,8 @@ struct FDetachmentTransformRules
 	{
 	}
 
-	constexpr FDetachmentTransformRules(EDetachmentRule InLocationRule, EDetachmentRule InRotationRule, EDetachmentRule InScaleRule, bool bInCallModify)
+	constexpr FDetachmentTransformRules(EDetachmentRule InLocationRule, EDetachmentRule InRotationRule, EDetachmentRule InScaleRule,
+										bool bInCallModify)
 		: LocationRule(InLocationRule)
 		, RotationRule(InRotationRule)
 		, ScaleRule(InScaleRule)
@@ -142,7 +146,7 @@ namespace EComponentMobility
 		Movable,
 	};
 }
-template<> UEnum* StaticEnum<EComponentMobility::Type>();
+template <> UEnum* StaticEnum<EComponentMobility::Type>();
 
 enum class ETeleportType : uint8
 {
@@ -208,10 +212,7 @@ struct FRotationConversionCache
 		return CachedRotator;
 	}
 
-	FRotator QuatToRotator_ReadOnly(const FQuat& InQuat) const
-	{
-		return CachedQuat == InQuat ? CachedRotator : InQuat.Rotator();
-	}
+	FRotator QuatToRotator_ReadOnly(const FQuat& InQuat) const { return CachedQuat == InQuat ? CachedRotator : InQuat.Rotator(); }
 
 	// For a quaternion known to be normalized.
 	FRotator NormalizedQuatToRotator(const FQuat& InNormalizedQuat) const

@@ -25,14 +25,12 @@ public:
 
 	UWorld* GetWorld() const override { return CurrentWorld; }
 
-	template<typename TSubsystemClass>
-	TSubsystemClass* GetSubsystem() const
+	template <typename TSubsystemClass> TSubsystemClass* GetSubsystem() const
 	{
 		return SubsystemCollection.GetSubsystem<TSubsystemClass>(TSubsystemClass::StaticClass());
 	}
 
-	template<typename TSubsystemClass>
-	static TSubsystemClass* GetSubsystem(const UGameInstance* GameInstance)
+	template <typename TSubsystemClass> static TSubsystemClass* GetSubsystem(const UGameInstance* GameInstance)
 	{
 		return GameInstance ? GameInstance->GetSubsystem<TSubsystemClass>() : nullptr;
 	}

@@ -45,48 +45,50 @@ public:
 	// ---- Spawning and destroying ---------------------------------------------------------------------------
 
 	// Null (with a warning) for a null, abstract or non-actor class, or when spawn collision handling refuses.
-	AActor* SpawnActor(UClass* Class, FVector const* Location = nullptr, FRotator const* Rotation = nullptr, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	AActor* SpawnActor(UClass* Class, FVector const* Location = nullptr, FRotator const* Rotation = nullptr,
+					   const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 	AActor* SpawnActor(UClass* Class, FTransform const* Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 
-	template<class T>
-	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	template <class T> T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return CastChecked<T>(SpawnActor(T::StaticClass(), nullptr, nullptr, SpawnParameters), ECastCheckedType::NullAllowed);
 	}
 
-	template<class T>
+	template <class T>
 	T* SpawnActor(FVector const& Location, FRotator const& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return CastChecked<T>(SpawnActor(T::StaticClass(), &Location, &Rotation, SpawnParameters), ECastCheckedType::NullAllowed);
 	}
 
-	template<class T>
-	T* SpawnActor(UClass* Class, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	template <class T> T* SpawnActor(UClass* Class, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return CastChecked<T>(SpawnActor(Class, nullptr, nullptr, SpawnParameters), ECastCheckedType::NullAllowed);
 	}
 
-	template<class T>
-	T* SpawnActor(UClass* Class, FVector const& Location, FRotator const& Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	template <class T>
+	T* SpawnActor(UClass* Class, FVector const& Location, FRotator const& Rotation,
+				  const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return CastChecked<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters), ECastCheckedType::NullAllowed);
 	}
 
-	template<class T>
-	T* SpawnActor(UClass* Class, FVector const* Location, FRotator const* Rotation, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	template <class T>
+	T* SpawnActor(UClass* Class, FVector const* Location, FRotator const* Rotation,
+				  const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return CastChecked<T>(SpawnActor(Class, Location, Rotation, SpawnParameters), ECastCheckedType::NullAllowed);
 	}
 
-	template<class T>
+	template <class T>
 	T* SpawnActor(UClass* Class, FTransform const& Transform, const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return CastChecked<T>(SpawnActor(Class, &Transform, SpawnParameters), ECastCheckedType::NullAllowed);
 	}
 
 	// Spawns without construction: set fields, then call FinishSpawning (BeginPlay sees what was set).
-	template<class T>
-	T* SpawnActorDeferred(UClass* Class, FTransform const& Transform, AActor* Owner = nullptr, APawn* Instigator = nullptr, ESpawnActorCollisionHandlingMethod CollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined)
+	template <class T>
+	T* SpawnActorDeferred(UClass* Class, FTransform const& Transform, AActor* Owner = nullptr, APawn* Instigator = nullptr,
+						  ESpawnActorCollisionHandlingMethod CollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::Undefined)
 	{
 		if (Owner)
 		{
@@ -105,7 +107,8 @@ public:
 
 	// Where spawn collision handling asks whether an actor would start inside blocking geometry. There is no
 	// collision yet, so nothing blocks; the collision slice answers it.
-	bool EncroachingBlockingGeometry(const AActor* TestActor, FVector TestLocation, FRotator TestRotation, FVector* ProposedAdjustment = nullptr);
+	bool EncroachingBlockingGeometry(const AActor* TestActor, FVector TestLocation, FRotator TestRotation,
+									 FVector* ProposedAdjustment = nullptr);
 
 	// ---- Play --------------------------------------------------------------------------------------------------
 
@@ -118,19 +121,11 @@ public:
 	bool IsTearingDown() const { return bIsTearingDown; }
 
 	UGameInstance* GetGameInstance() const { return OwningGameInstance; }
-	template<class T>
-	T* GetGameInstance() const
-	{
-		return Cast<T>(OwningGameInstance);
-	}
+	template <class T> T* GetGameInstance() const { return Cast<T>(OwningGameInstance); }
 	void SetGameInstance(UGameInstance* NewGI) { OwningGameInstance = NewGI; }
 
 	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
-	template<class T>
-	T* GetAuthGameMode() const
-	{
-		return Cast<T>(AuthorityGameMode);
-	}
+	template <class T> T* GetAuthGameMode() const { return Cast<T>(AuthorityGameMode); }
 
 	// ---- Time --------------------------------------------------------------------------------------------------
 
@@ -191,6 +186,7 @@ private:
 	void TickWidgets(const Headless::FTickContext& Context);
 
 	TArray<AActor*> Actors;
+	TArray<UActorComponent*> TickComponentScratch;
 	FTimerManager* TimerManager = nullptr;
 	UGameInstance* OwningGameInstance = nullptr;
 	AGameModeBase* AuthorityGameMode = nullptr;

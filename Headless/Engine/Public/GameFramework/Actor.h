@@ -22,7 +22,10 @@ DECLARE_LOG_CATEGORY_EXTERN(LogActor, Log, Warning);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndPlaySignature, AActor*, Actor, EEndPlayReason::Type, EndPlayReason);
 
-enum { NumInlinedActorComponents = 24 };
+enum
+{
+	NumInlinedActorComponents = 24
+};
 
 // An object that can be placed or spawned in a world: it owns components, the first scene component of which
 // gives it its transform, begins play with the world, may tick every frame and is destroyed synchronously.
@@ -74,11 +77,7 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Actor")
 	virtual void SetOwner(AActor* NewOwner);
 	AActor* GetOwner() const { return Owner; }
-	template<class T>
-	T* GetOwner() const
-	{
-		return Cast<T>(Owner);
-	}
+	template <class T> T* GetOwner() const { return Cast<T>(Owner); }
 	bool IsOwnedBy(const AActor* TestOwner) const;
 	APawn* GetInstigator() const { return Instigator; }
 	void SetInstigator(APawn* InInstigator) { Instigator = InInstigator; }
@@ -90,7 +89,7 @@ public:
 	virtual USceneComponent* GetDefaultAttachComponent() const { return RootComponent; }
 
 	// In creation order.
-	template<class ComponentType, class AllocatorType>
+	template <class ComponentType, class AllocatorType>
 	void GetComponents(TArray<ComponentType*, AllocatorType>& OutComponents, bool /*bIncludeFromChildActors*/ = false) const
 	{
 		OutComponents.Reset();
@@ -102,8 +101,9 @@ public:
 			}
 		}
 	}
-	template<class AllocatorType>
-	void GetComponents(TSubclassOf<UActorComponent> ComponentClass, TArray<UActorComponent*, AllocatorType>& OutComponents, bool /*bIncludeFromChildActors*/ = false) const
+	template <class AllocatorType>
+	void GetComponents(TSubclassOf<UActorComponent> ComponentClass, TArray<UActorComponent*, AllocatorType>& OutComponents,
+					   bool /*bIncludeFromChildActors*/ = false) const
 	{
 		OutComponents.Reset();
 		UClass* WantedClass = ComponentClass.Get();
@@ -117,16 +117,14 @@ public:
 	}
 
 	UActorComponent* FindComponentByClass(const TSubclassOf<UActorComponent> ComponentClass) const;
-	template<class T>
-	T* FindComponentByClass() const
-	{
-		return static_cast<T*>(FindComponentByClass(T::StaticClass()));
-	}
+	template <class T> T* FindComponentByClass() const { return static_cast<T*>(FindComponentByClass(T::StaticClass())); }
 
-	UFUNCTION(BlueprintCallable, Category = "Actor", meta = (ComponentClass = "/Script/Engine.ActorComponent", DeterminesOutputType = "ComponentClass"))
+	UFUNCTION(BlueprintCallable, Category = "Actor",
+			  meta = (ComponentClass = "/Script/Engine.ActorComponent", DeterminesOutputType = "ComponentClass"))
 	UActorComponent* GetComponentByClass(TSubclassOf<UActorComponent> ComponentClass) const;
 
-	UFUNCTION(BlueprintCallable, Category = "Actor", meta = (ComponentClass = "/Script/Engine.ActorComponent", DeterminesOutputType = "ComponentClass"))
+	UFUNCTION(BlueprintCallable, Category = "Actor",
+			  meta = (ComponentClass = "/Script/Engine.ActorComponent", DeterminesOutputType = "ComponentClass"))
 	TArray<UActorComponent*> GetComponentsByClass(TSubclassOf<UActorComponent> ComponentClass) const;
 
 	void AddOwnedComponent(UActorComponent* Component);
@@ -151,23 +149,36 @@ public:
 	FVector GetActorRightVector() const;
 	FVector GetActorUpVector() const;
 
-	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+						  ETeleportType Teleport = ETeleportType::None);
 	bool SetActorRotation(FRotator NewRotation, ETeleportType Teleport = ETeleportType::None);
 	bool SetActorRotation(const FQuat& NewRotation, ETeleportType Teleport = ETeleportType::None);
-	bool SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
-	bool SetActorLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
-	bool SetActorTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep = false,
+									 FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep = false,
+									 FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	bool SetActorTransform(const FTransform& NewTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+						   ETeleportType Teleport = ETeleportType::None);
 	void SetActorScale3D(FVector NewScale3D);
-	void SetActorRelativeLocation(FVector NewRelativeLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
-	void SetActorRelativeRotation(FRotator NewRelativeRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
-	void SetActorRelativeTransform(const FTransform& NewRelativeTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void SetActorRelativeLocation(FVector NewRelativeLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+								  ETeleportType Teleport = ETeleportType::None);
+	void SetActorRelativeRotation(FRotator NewRelativeRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+								  ETeleportType Teleport = ETeleportType::None);
+	void SetActorRelativeTransform(const FTransform& NewRelativeTransform, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+								   ETeleportType Teleport = ETeleportType::None);
 	void SetActorRelativeScale3D(FVector NewRelativeScale);
-	void AddActorWorldOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
-	void AddActorWorldRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
-	void AddActorWorldRotation(const FQuat& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
-	void AddActorLocalOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
-	void AddActorLocalRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
-	void AddActorLocalRotation(const FQuat& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr, ETeleportType Teleport = ETeleportType::None);
+	void AddActorWorldOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+							 ETeleportType Teleport = ETeleportType::None);
+	void AddActorWorldRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+							   ETeleportType Teleport = ETeleportType::None);
+	void AddActorWorldRotation(const FQuat& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+							   ETeleportType Teleport = ETeleportType::None);
+	void AddActorLocalOffset(FVector DeltaLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+							 ETeleportType Teleport = ETeleportType::None);
+	void AddActorLocalRotation(FRotator DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+							   ETeleportType Teleport = ETeleportType::None);
+	void AddActorLocalRotation(const FQuat& DeltaRotation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
+							   ETeleportType Teleport = ETeleportType::None);
 
 	// ---- Attachment (of the root component) ---------------------------------------------------------------------
 
@@ -210,9 +221,11 @@ public:
 
 	// What the world's spawn runs after the constructor: the root rule, component registration, placing the
 	// root. FinishSpawning follows unless the spawn is deferred.
-	void PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner, APawn* InInstigator, bool bRemoteOwned, bool bNoFail, bool bDeferConstruction);
+	void PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner, APawn* InInstigator, bool bRemoteOwned, bool bNoFail,
+							 bool bDeferConstruction);
 	// Construction (OnConstruction), component initialisation and, when the world has begun play, BeginPlay.
-	void FinishSpawning(const FTransform& Transform, bool bIsDefaultTransform = false, const FComponentInstanceDataCache* InstanceDataCache = nullptr);
+	void FinishSpawning(const FTransform& Transform, bool bIsDefaultTransform = false,
+						const FComponentInstanceDataCache* InstanceDataCache = nullptr);
 	bool IsActorInitialized() const { return bActorInitialized; }
 	bool HasActorBegunPlay() const { return ActorHasBegunPlay == EActorBeginPlayState::HasBegunPlay; }
 	bool IsActorBeginningPlay() const { return ActorHasBegunPlay == EActorBeginPlayState::BeginningPlay; }
@@ -296,8 +309,7 @@ private:
 };
 
 // Components of an actor in a local array: TInlineComponentArray<UPrimitiveComponent*> Prims(Actor).
-template<class T, uint32 NumElements = NumInlinedActorComponents>
-class TInlineComponentArray : public TArray<T>
+template <class T, uint32 NumElements = NumInlinedActorComponents> class TInlineComponentArray : public TArray<T>
 {
 	using Super = TArray<T>;
 

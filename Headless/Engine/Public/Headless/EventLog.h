@@ -14,7 +14,7 @@ namespace Headless
 		BlueprintEvent, // "BP Owner.Function(args)"
 		Delegate,       // "Delegate Label(args)"
 		Message,        // "Message [Colour 5s] text"
-		Log,            // "Log Category Warning: text"
+		Log,            // "LogCategory Warning: text" (warnings and errors of UE_LOG)
 		Sound,          // "Sound Name"
 		Game            // free text from the game program or a test
 	};

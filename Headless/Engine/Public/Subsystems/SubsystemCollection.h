@@ -21,8 +21,7 @@ public:
 
 	// From a subsystem's Initialize: makes (and initialises) that subsystem now if it is not made yet.
 	USubsystem* InitializeDependency(TSubclassOf<USubsystem> SubsystemClass);
-	template<typename TSubsystemClass>
-	TSubsystemClass* InitializeDependency()
+	template <typename TSubsystemClass> TSubsystemClass* InitializeDependency()
 	{
 		return Cast<TSubsystemClass>(InitializeDependency(TSubsystemClass::StaticClass()));
 	}
@@ -45,8 +44,7 @@ private:
 	bool bPopulating = false;
 };
 
-template<typename TBaseType>
-class FSubsystemCollection : public FSubsystemCollectionBase
+template <typename TBaseType> class FSubsystemCollection : public FSubsystemCollectionBase
 {
 public:
 	FSubsystemCollection()
@@ -54,8 +52,7 @@ public:
 	{
 	}
 
-	template<typename TSubsystemClass>
-	TSubsystemClass* GetSubsystem(const TSubclassOf<TSubsystemClass>& SubsystemClass) const
+	template <typename TSubsystemClass> TSubsystemClass* GetSubsystem(const TSubclassOf<TSubsystemClass>& SubsystemClass) const
 	{
 		static_assert(std::is_base_of_v<TBaseType, TSubsystemClass>, "TSubsystemClass must derive from TBaseType");
 		return static_cast<TSubsystemClass*>(GetSubsystemInternal(SubsystemClass));

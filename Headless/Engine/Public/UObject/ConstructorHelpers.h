@@ -9,8 +9,7 @@
 
 struct ConstructorHelpers
 {
-	template<class T>
-	struct FObjectFinder
+	template <class T> struct FObjectFinder
 	{
 		T* Object = nullptr;
 
@@ -27,8 +26,7 @@ struct ConstructorHelpers
 	};
 
 	// Looks the path up on first Get().
-	template<class T>
-	struct FObjectFinderOptional
+	template <class T> struct FObjectFinderOptional
 	{
 		explicit FObjectFinderOptional(const TCHAR* InObjectToFind, uint32 InLoadFlags = 0)
 			: ObjectToFind(InObjectToFind)
@@ -53,8 +51,7 @@ struct ConstructorHelpers
 		const TCHAR* ObjectToFind = nullptr;
 	};
 
-	template<class T>
-	struct FClassFinder
+	template <class T> struct FClassFinder
 	{
 		TSubclassOf<T> Class;
 
