@@ -2,6 +2,7 @@
 
 #include "Engine/GameInstance.h"
 #include "GameFramework/GameModeBase.h"
+#include "Headless/ContentAssets.h"
 #include "Headless/ObjectRegistry.h"
 #include "Headless/WorldSetup.h"
 
@@ -40,6 +41,7 @@ namespace Headless::Testing
 		DestroyWorld(World);
 		ShutdownGameInstance(GameInstance);
 		ShutdownEngine();
+		ClearAssets();
 		DestroyAllObjects();
 		FEventLog::Get().Clear();
 		World = nullptr;

@@ -8,30 +8,25 @@
 #include "Headless/EventLog.h"
 #include "Headless/ObjectRegistry.h"
 #include "Headless/WorldSetup.h"
-#include "Testing/EventLogMatchers.h"
+#include "HeadlessTest.h"
 #include "WorldTestTypes.h"
 #include <gtest/gtest.h>
 
-class FWorldTest : public ::testing::Test
+// The test kit's world, begun by each test itself (so it can place actors first) and ticked in half seconds.
+class FWorldTest : public Headless::Testing::FWorldTest
 {
 public:
 	static constexpr float FrameTime = 0.5f;
 
-	void SetUp() override
+	FWorldTest()
 	{
-		GameInstance = Headless::CreateGameInstance();
-		World = Headless::CreateWorld(GameInstance, FName(TEXT("TestWorld")));
-		Headless::FEventLog::Get().Clear();
+		bBeginPlayInSetUp = false;
+		DeltaSeconds = FrameTime;
 	}
 
 	void TearDown() override
 	{
-		Headless::DestroyWorld(World);
-		Headless::ShutdownGameInstance(GameInstance);
-		Headless::ShutdownEngine();
-		Headless::ClearAssets();
-		Headless::DestroyAllObjects();
-		Headless::FEventLog::Get().Clear();
+		Headless::Testing::FWorldTest::TearDown();
 		WorldTest::bMakeTestSubsystems = false;
 	}
 
@@ -55,7 +50,4 @@ public:
 	}
 
 	static Headless::Testing::FLines GameLines() { return Headless::Testing::LogLines({Headless::EEventKind::Game}); }
-
-	UGameInstance* GameInstance = nullptr;
-	UWorld* World = nullptr;
 };

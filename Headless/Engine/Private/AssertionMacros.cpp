@@ -2,27 +2,13 @@
 
 #include "Headless/EventLog.h"
 
+#include "Headless/Fatal.h"
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
 namespace
 {
-	std::string FormatV(const char* Format, va_list Args)
-	{
-		va_list Copy;
-		va_copy(Copy, Args);
-		const int Length = std::vsnprintf(nullptr, 0, Format, Copy);
-		va_end(Copy);
-		if (Length <= 0)
-		{
-			return std::string();
-		}
-		std::string Result(std::size_t(Length), '\0');
-		std::vsnprintf(Result.data(), Result.size() + 1, Format, Args);
-		return Result;
-	}
-
 	std::string DescribeFailure(const char* Expression, const char* File, int32 Line)
 	{
 		return std::string(Expression) + " [File:" + File + "] [Line: " + std::to_string(Line) + "]";
@@ -56,7 +42,7 @@ void Headless::ReportCheckFailedf(const char* Expression, const char* File, int3
 {
 	va_list Args;
 	va_start(Args, Format);
-	const std::string Message = FormatV(Format, Args);
+	const std::string Message = Headless::FormatVarArgs(Format, Args);
 	va_end(Args);
 	std::string Text = "Assertion failed: " + DescribeFailure(Expression, File, Line);
 	if (!Message.empty())
@@ -75,7 +61,7 @@ void Headless::ReportEnsureFailedf(const char* Expression, const char* File, int
 {
 	va_list Args;
 	va_start(Args, Format);
-	const std::string Message = FormatV(Format, Args);
+	const std::string Message = Headless::FormatVarArgs(Format, Args);
 	va_end(Args);
 	ReportEnsure(Expression, File, Line, Message);
 }

@@ -13,19 +13,26 @@ void Headless::FatalError(const char* Message)
 	std::abort();
 }
 
-void Headless::FatalErrorf(const char* Format, ...)
+std::string Headless::FormatVarArgs(const char* Format, va_list Args)
 {
-	va_list Args;
-	va_start(Args, Format);
 	va_list Copy;
 	va_copy(Copy, Args);
 	const int Length = std::vsnprintf(nullptr, 0, Format, Copy);
 	va_end(Copy);
-	std::string Message(Length > 0 ? std::size_t(Length) : 0, '\0');
-	if (Length > 0)
+	if (Length <= 0)
 	{
-		std::vsnprintf(Message.data(), Message.size() + 1, Format, Args);
+		return std::string();
 	}
+	std::string Result(std::size_t(Length), '\0');
+	std::vsnprintf(Result.data(), Result.size() + 1, Format, Args);
+	return Result;
+}
+
+void Headless::FatalErrorf(const char* Format, ...)
+{
+	va_list Args;
+	va_start(Args, Format);
+	const std::string Message = FormatVarArgs(Format, Args);
 	va_end(Args);
 	FatalError(Message.c_str());
 }

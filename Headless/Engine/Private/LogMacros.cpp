@@ -3,6 +3,7 @@
 #include "Headless/EventLog.h"
 #include "UObject/NameTypes.h"
 
+#include "Headless/Fatal.h"
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -11,21 +12,6 @@ DEFINE_LOG_CATEGORY(LogTemp);
 
 namespace
 {
-	std::string FormatV(const char* Format, va_list Args)
-	{
-		va_list Copy;
-		va_copy(Copy, Args);
-		const int Length = std::vsnprintf(nullptr, 0, Format, Copy);
-		va_end(Copy);
-		if (Length <= 0)
-		{
-			return std::string();
-		}
-		std::string Result(std::size_t(Length), '\0');
-		std::vsnprintf(Result.data(), Result.size() + 1, Format, Args);
-		return Result;
-	}
-
 	ELogVerbosity::Type Masked(ELogVerbosity::Type Verbosity)
 	{
 		return ELogVerbosity::Type(Verbosity & ELogVerbosity::VerbosityMask);
@@ -79,7 +65,7 @@ void Headless::LogLine(const FLogCategoryBase& Category, ELogVerbosity::Type Ver
 {
 	va_list Args;
 	va_start(Args, Format);
-	const std::string Text = FormatV(Format, Args);
+	const std::string Text = Headless::FormatVarArgs(Format, Args);
 	va_end(Args);
 	PrintLine(Category, Verbosity, Text);
 	const ELogVerbosity::Type Level = Masked(Verbosity);
@@ -93,7 +79,7 @@ void Headless::LogFatal(const FLogCategoryBase& Category, const char* File, int3
 {
 	va_list Args;
 	va_start(Args, Format);
-	const std::string Text = FormatV(Format, Args);
+	const std::string Text = Headless::FormatVarArgs(Format, Args);
 	va_end(Args);
 	PrintLine(Category, ELogVerbosity::Fatal, Text);
 	FatalError(("[File:" + std::string(File) + "] [Line: " + std::to_string(Line) + "]\n" + Text).c_str());

@@ -1,26 +1,12 @@
 #include "Containers/UnrealString.h"
 
+#include "Headless/Fatal.h"
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
 namespace
 {
-	std::string FormatV(const TCHAR* Format, va_list Args)
-	{
-		va_list Copy;
-		va_copy(Copy, Args);
-		const int Length = std::vsnprintf(nullptr, 0, Format, Copy);
-		va_end(Copy);
-		if (Length <= 0)
-		{
-			return std::string();
-		}
-		std::string Result(SIZE_T(Length), '\0');
-		std::vsnprintf(Result.data(), SIZE_T(Length) + 1, Format, Args);
-		return Result;
-	}
-
 	int32 ClampInt(int64 Value, int64 Min, int64 Max)
 	{
 		return int32(Value < Min ? Min : (Value > Max ? Max : Value));
@@ -81,7 +67,7 @@ FString& FString::Appendf(const TCHAR* Format, ...)
 {
 	va_list Args;
 	va_start(Args, Format);
-	Data += FormatV(Format, Args);
+	Data += Headless::FormatVarArgs(Format, Args);
 	va_end(Args);
 	return *this;
 }
@@ -479,7 +465,7 @@ FString FString::Printf(const TCHAR* Format, ...)
 {
 	va_list Args;
 	va_start(Args, Format);
-	FString Result(FormatV(Format, Args));
+	FString Result(Headless::FormatVarArgs(Format, Args));
 	va_end(Args);
 	return Result;
 }

@@ -240,7 +240,7 @@ UPackage* GetTransientPackage()
 	return Registry.TransientPackage;
 }
 
-FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
+FName MakeUniqueObjectName(UObject* /*Outer*/, const UClass* Class, FName BaseName)
 {
 	UClass* MutableClass = const_cast<UClass*>(Class);
 	FString Base = BaseName.IsNone() ? Class->GetName() : BaseName.ToString();

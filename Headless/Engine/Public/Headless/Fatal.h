@@ -2,6 +2,9 @@
 // container access all report through here, so death tests can match one message format. Not engine API.
 #pragma once
 
+#include <cstdarg>
+#include <string>
+
 namespace Headless
 {
 	// Prints "Fatal error: <Message>" to stderr, flushes and aborts.
@@ -9,4 +12,7 @@ namespace Headless
 
 	// FatalError with a printf-style message.
 	[[noreturn]] void FatalErrorf(const char* Format, ...) __attribute__((format(printf, 1, 2)));
+
+	// printf formatting into a string, shared by Printf, the log, checks and fatal errors.
+	std::string FormatVarArgs(const char* Format, va_list Args);
 }

@@ -116,3 +116,9 @@ TReturnType* UObject::CreateDefaultSubobject(FName SubobjectName, bool bTransien
 	UClass* ReturnClass = TReturnType::StaticClass();
 	return static_cast<TReturnType*>(CreateDefaultSubobject(SubobjectName, ReturnClass, ReturnClass, true, bTransient));
 }
+
+template<typename T>
+T* FObjectInitializer::CreateDefaultSubobject(UObject* Outer, FName SubobjectName, bool bTransient) const
+{
+	return Outer->template CreateDefaultSubobject<T>(SubobjectName, bTransient);
+}

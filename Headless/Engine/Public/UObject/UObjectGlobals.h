@@ -76,9 +76,3 @@ T* GetMutableDefault()
 
 // Finds a native or content class by its name ("Actor", "BP_Foo_C") or path ("/Script/Engine.Actor").
 UClass* FindFirstClassByName(const FString& NameOrPath);
-
-template<typename T>
-T* FObjectInitializer::CreateDefaultSubobject(UObject* Outer, FName SubobjectName, bool bTransient) const
-{
-	return Outer->template CreateDefaultSubobject<T>(SubobjectName, bTransient);
-}
