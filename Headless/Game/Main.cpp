@@ -120,11 +120,13 @@ int main(int Argc, char** Argv)
 	UWorld* World = Headless::CreateWorld(GameInstance, TEXT("SampleLevel"));
 	QuillmoorSample::BuildSampleLevel(World);
 	Headless::SpawnGameMode(World, FindConfiguredClass(TEXT("GlobalDefaultGameMode"), AGameModeBase::StaticClass()));
+	QuillmoorSample::LoginSamplePlayer(World);
 	World->BeginPlay();
 
 	const int32 Frames = int32(Options.Seconds / Options.DeltaSeconds + 0.5);
 	for (int32 Frame = 0; Frame < Frames; ++Frame)
 	{
+		QuillmoorSample::ScriptSampleFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
 		Headless::TickWorld(World, float(Options.DeltaSeconds), 1);
 	}
 	const double WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();

@@ -1,12 +1,28 @@
 #include "SampleLevel.h"
 
+#include "Blueprint/UserWidget.h"
+#include "Components/CapsuleComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Engine/Engine.h"
+#include "Engine/EngineTypes.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/CharacterMovementComponent.h"
 #include "Headless/ContentClass.h"
+#include "Headless/EventLog.h"
+#include "Headless/InputSimulation.h"
+#include "Headless/WorldSetup.h"
 #include "Interfaces/DamageInterface.h"
 #include "Kismet/GameplayStatics.h"
+#include "Player/BaseSkill.h"
+#include "Player/BaseWeapon.h"
+#include "Player/CombatComponent.h"
 #include "Player/HealthComponent.h"
+#include "Player/HUD_Widget.h"
+#include "Player/MainCharacter.h"
+#include "Player/MainPlayerController.h"
+#include "Player/PlayerDiedWidget.h"
+#include "Player/PlayerHealthComponent.h"
 #include "Player/StatsComponent.h"
 #include "TimerManager.h"
 #include "UObject/ScriptDelegates.h"
@@ -17,6 +33,9 @@ namespace
 	constexpr float AttackDamage = 25.f;
 	constexpr float TargetArmor = 20.f;
 	constexpr float TargetHealth = 150.f;
+	constexpr float PlayerWalkSpeed = 600.f;
+	constexpr float PlayerRespawnDelay = 2.f;
+	const FVector PlayerStart(0.0, 0.0, 100.0);
 
 	UHealthComponent* GetHealth(AActor* Actor)
 	{
@@ -69,8 +88,8 @@ namespace
 		return Target;
 	}
 
-	// An attacker on the enemy team that hits the target once a second, through the damage interfaces, until the
-	// target is dead.
+	// An attacker on the enemy team that hits its target once a second, through the damage interfaces, until the
+	// target is dead; then it has done its job and stops.
 	UClass* MakeAttackerClass(UClass* TargetClass)
 	{
 		Headless::TContentClass<AActor> Attacker(TEXT("BP_TrainingAttacker"));
@@ -84,8 +103,8 @@ namespace
 			})
 			.Override(TEXT("ReceiveBeginPlay"), [TargetClass](AActor* Self)
 			{
-				FTimerHandle Handle;
-				Self->GetWorldTimerManager().SetTimer(Handle, FTimerDelegate::CreateWeakLambda(Self, [Self, TargetClass]()
+				TSharedRef<FTimerHandle> Handle = MakeShared<FTimerHandle>();
+				Self->GetWorldTimerManager().SetTimer(*Handle, FTimerDelegate::CreateWeakLambda(Self, [Self, TargetClass, Handle]()
 				{
 					AActor* Target = UGameplayStatics::GetActorOfClass(Self, TargetClass);
 					UHealthComponent* Health = GetHealth(Target);
@@ -94,9 +113,111 @@ namespace
 						return;
 					}
 					IDamager::Execute_ApplyDamageTo(Self, TScriptInterface<IDamageable>(Target), AttackDamage);
+					if (Health->GetIsDead())
+					{
+						Self->GetWorldTimerManager().ClearTimer(*Handle);
+					}
 				}), AttackInterval, true);
 			});
 		return Attacker;
+	}
+	// The mace: one skill, edited inline in the weapon's defaults.
+	UClass* MakeMaceClass()
+	{
+		Headless::TContentClass<UBaseSkill> Skill(TEXT("BP_MaceSlam"));
+		Headless::TContentClass<ABaseWeapon> Mace(TEXT("BP_Mace"));
+		UClass* SkillClass = Skill;
+		Mace.Defaults([SkillClass](ABaseWeapon* Self)
+		{
+			TArray<UBaseSkill*> Skills;
+			Skills.Add(NewObject<UBaseSkill>(Self, SkillClass));
+			Headless::SetPropertyValue<TArray<UBaseSkill*>>(Self, TEXT("Skills"), Skills);
+		});
+		return Mace;
+	}
+
+	UClass* MakeDeathScreenClass()
+	{
+		Headless::TContentClass<UPlayerDiedWidget> DeathScreen(TEXT("WBP_PlayerDied"));
+		DeathScreen.Override(TEXT("ResetRespawnTimerView_BP"), [](UPlayerDiedWidget*, float maxTimer)
+		{
+			GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Red, FString::Printf(TEXT("You died. Back in %.0f seconds"), maxTimer));
+		});
+		return DeathScreen;
+	}
+
+	UClass* MakeHudClass()
+	{
+		Headless::TContentClass<UHUD_Widget> Hud(TEXT("WBP_HUD"));
+		Hud.Override(TEXT("ResetLifeBar_BP"), [](UHUD_Widget*)
+		{
+			GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Green, TEXT("Life bar full again"));
+		});
+		return Hud;
+	}
+
+	// The player as its Blueprint sets it up: the mace in the left hand, the ally team, the walk speed, the cursor
+	// channel of the controller's cursor plane, the HUD and death screen, and the user interface's delegates.
+	UClass* MakePlayerClass()
+	{
+		UClass* MaceClass = MakeMaceClass();
+		UClass* DeathScreenClass = MakeDeathScreenClass();
+		UClass* HudClass = MakeHudClass();
+		Headless::TContentClass<AMainCharacter> Player(TEXT("BP_Player"));
+		Player.Defaults([MaceClass](AMainCharacter* Self)
+			{
+				UCombatComponent* Combat = Self->GetCombatComponent();
+				Headless::SetPropertyValue<TSubclassOf<ABaseWeapon>>(Combat, TEXT("DefaultWeaponClass"), TSubclassOf<ABaseWeapon>(MaceClass));
+				Headless::SetPropertyValue<FName>(Combat, TEXT("LeftHandSocket"), FName(TEXT("hand_l")));
+				Headless::AddSocket(Self->GetMesh(), TEXT("hand_l"), FTransform(FVector(10.0, 25.0, 40.0)));
+				Headless::SetPropertyValue<TEnumAsByte<ETraceTypeQuery>>(Self, TEXT("MouseCursorHitChannel"),
+					TEnumAsByte<ETraceTypeQuery>(UEngineTypes::ConvertToTraceType(ECC_GameTraceChannel1)));
+				Self->GetHealthComponent()->SetTeam(ETeam::ALLY);
+				Self->GetHealthComponent()->m_RespawnTimerMax = PlayerRespawnDelay;
+				Self->MaxWalkSpeed = PlayerWalkSpeed;
+				Self->GetCharacterMovement()->MaxWalkSpeed = PlayerWalkSpeed;
+			})
+			.Override(TEXT("ReceiveBeginPlay"), [DeathScreenClass, HudClass](AMainCharacter* Self)
+			{
+				Self->HUD_widget = CreateWidget<UHUD_Widget>(Self->GetWorld(), HudClass);
+				Self->HUD_widget->AddToViewport();
+				Self->GetHealthComponent()->m_PlayerDiedWidgetInstance = CreateWidget<UPlayerDiedWidget>(Self->GetWorld(), DeathScreenClass);
+				UCombatComponent* Combat = Self->GetCombatComponent();
+				FScriptDelegate OnAttack;
+				OnAttack.BindUFunction(Self, TEXT("ShowAttack"));
+				Combat->onAttackPerformed.Add(OnAttack);
+				FScriptDelegate OnSkill;
+				OnSkill.BindUFunction(Self, TEXT("ShowSkill"));
+				Combat->onSkillPerformed.Add(OnSkill);
+				FScriptDelegate OnHit;
+				OnHit.BindUFunction(Self, TEXT("ShowDamage"));
+				Self->GetHealthComponent()->OnDamageDelegate.Add(OnHit);
+			})
+			.Override(TEXT("ShowDamage"), [](AMainCharacter* Self, const TScriptInterface<IDamager>& Attacker, float Damage)
+			{
+				UPlayerHealthComponent* Health = Self->GetHealthComponent();
+				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Yellow, FString::Printf(TEXT("%s takes %.2f damage from %s, %.2f of %.0f left"),
+					*Self->GetName(), Damage, Attacker.GetObject() ? *Attacker.GetObject()->GetName() : TEXT("nobody"),
+					Health->GetHealth(), Health->GetMaxHealth()));
+			})
+			.Override(TEXT("ShowAttack"), [](AMainCharacter*)
+			{
+				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::White, TEXT("Attack!"));
+			})
+			.Override(TEXT("ShowSkill"), [](AMainCharacter*, int32 index)
+			{
+				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::White, FString::Printf(TEXT("Skill %d!"), index));
+			})
+			.Override(TEXT("BP_TutorialIsValidate"), [](AMainCharacter*)
+			{
+				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Cyan, TEXT("Movement tutorial done"));
+			});
+		return Player;
+	}
+
+	void LogScript(const FString& Text)
+	{
+		Headless::FEventLog::Get().Add(Headless::EEventKind::Game, std::string(*Text));
 	}
 }
 
@@ -105,9 +226,64 @@ namespace QuillmoorSample
 	void BuildSampleLevel(UWorld* World)
 	{
 		UClass* TargetClass = MakeTargetClass();
-		UClass* AttackerClass = MakeAttackerClass(TargetClass);
+		UClass* PlayerClass = MakePlayerClass();
+		UClass* AttackerClass = MakeAttackerClass(PlayerClass);
 		World->SpawnActor<AActor>(TargetClass, FVector(400.0, 0.0, 0.0), FRotator::ZeroRotator);
-		World->SpawnActor<AActor>(AttackerClass, FVector(0.0, 0.0, 0.0), FRotator::ZeroRotator);
+		World->SpawnActor<AActor>(PlayerClass, PlayerStart, FRotator::ZeroRotator);
+		World->SpawnActor<AActor>(AttackerClass, FVector(-200.0, 0.0, 100.0), FRotator::ZeroRotator);
+	}
+
+	void LoginSamplePlayer(UWorld* World)
+	{
+		AMainCharacter* Player = Cast<AMainCharacter>(UGameplayStatics::GetActorOfClass(World, AMainCharacter::StaticClass()));
+		Headless::LoginPlayer(World, AMainPlayerController::StaticClass(), Player);
+	}
+
+	void ScriptSampleFrame(UWorld* World, double Time, double DeltaSeconds)
+	{
+		APlayerController* Controller = World->GetFirstPlayerController();
+		AMainCharacter* Player = Cast<AMainCharacter>(UGameplayStatics::GetActorOfClass(World, AMainCharacter::StaticClass()));
+		if (!Controller || !Player)
+		{
+			return;
+		}
+		// Each step happens once, on the first frame at or after its time.
+		auto At = [Time, DeltaSeconds](double StepTime) { return Time <= StepTime && StepTime < Time + DeltaSeconds; };
+		if (At(0.25))
+		{
+			LogScript(TEXT("Script: hold W (forward)"));
+			Headless::PressKey(Controller, EKeys::W);
+		}
+		if (At(0.75))
+		{
+			LogScript(TEXT("Script: release W, hold D (right)"));
+			Headless::ReleaseKey(Controller, EKeys::W);
+			Headless::PressKey(Controller, EKeys::D);
+		}
+		if (At(1.25))
+		{
+			LogScript(FString::Printf(TEXT("Script: release D; the player stands at %s"), *Player->GetActorLocation().ToString()));
+			Headless::ReleaseKey(Controller, EKeys::D);
+			const float FeetZ = Player->GetActorLocation().Z - Player->GetCapsuleComponent()->GetUnscaledCapsuleHalfHeight();
+			Headless::AimMouseAt(Controller, FVector(Player->GetActorLocation().X + 300.0, Player->GetActorLocation().Y + 400.0, FeetZ));
+			LogScript(TEXT("Script: aim the mouse 300 ahead and 400 to the right"));
+		}
+		if (At(1.5))
+		{
+			LogScript(FString::Printf(TEXT("Script: the cursor direction is %s; press attack"), *Player->CursorDirection.ToString()));
+			Headless::PressKey(Controller, EKeys::LeftMouseButton);
+		}
+		if (At(1.75))
+		{
+			LogScript(TEXT("Script: release attack, press skill 0"));
+			Headless::ReleaseKey(Controller, EKeys::LeftMouseButton);
+			Headless::PressKey(Controller, EKeys::One);
+		}
+		if (At(2.0))
+		{
+			LogScript(TEXT("Script: release skill 0; wait for the attacker"));
+			Headless::ReleaseKey(Controller, EKeys::One);
+		}
 	}
 
 	TArray<FString> DescribeSampleLevel(UWorld* World)
@@ -120,8 +296,8 @@ namespace QuillmoorSample
 			{
 				continue;
 			}
-			Lines.Add(FString::Printf(TEXT("%s: health %.2f of %.0f%s"), *Actor->GetName(), Health->GetHealth(), Health->GetMaxHealth(),
-				Health->GetIsDead() ? TEXT(", dead") : TEXT("")));
+			Lines.Add(FString::Printf(TEXT("%s: health %.2f of %.0f%s, at %s"), *Actor->GetName(), Health->GetHealth(), Health->GetMaxHealth(),
+				Health->GetIsDead() ? TEXT(", dead") : TEXT(""), *Actor->GetActorLocation().ToString()));
 		}
 		return Lines;
 	}

@@ -10,6 +10,12 @@ namespace QuillmoorSample
 	// Makes the level's content classes and places its actors; the world has not begun play yet.
 	void BuildSampleLevel(UWorld* World);
 
+	// The player's controller logs in and possesses the placed player character: after the game mode, before play.
+	void LoginSamplePlayer(UWorld* World);
+
+	// The scripted opening: the player's keys and mouse for the frame about to run at this time.
+	void ScriptSampleFrame(UWorld* World, double Time, double DeltaSeconds);
+
 	// One line per notable state at the end of a run, for the summary.
 	TArray<FString> DescribeSampleLevel(UWorld* World);
 }

@@ -2,7 +2,10 @@
 
 #include "Engine/GameInstance.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 #include "Headless/ContentAssets.h"
+#include "Headless/InputSimulation.h"
 #include "Headless/ObjectRegistry.h"
 #include "Headless/WorldSetup.h"
 
@@ -29,9 +32,15 @@ namespace Headless::Testing
 
 	void FWorldTest::BeginPlay()
 	{
+		// The player's pawn is placed, so it comes before the game mode; the player logs in after it.
+		APawn* PlayerPawn = MakePlayerPawn();
 		if (GameModeClass)
 		{
 			GameMode = SpawnGameMode(World, GameModeClass);
+		}
+		if (PlayerControllerClass || PlayerPawn)
+		{
+			PlayerController = LoginPlayer(World, PlayerControllerClass, PlayerPawn);
 		}
 		World->BeginPlay();
 	}
@@ -47,11 +56,53 @@ namespace Headless::Testing
 		World = nullptr;
 		GameInstance = nullptr;
 		GameMode = nullptr;
+		PlayerController = nullptr;
+		TappedKeys.Reset();
 	}
 
 	void FWorldTest::Tick(int32 Frames)
 	{
-		TickWorld(World, DeltaSeconds, Frames);
+		for (int32 Frame = 0; Frame < Frames; ++Frame)
+		{
+			TickWorld(World, DeltaSeconds, 1);
+			// A tap's release follows the frame that saw its press.
+			for (const FKey& Key : TappedKeys)
+			{
+				Headless::ReleaseKey(PlayerController, Key);
+			}
+			TappedKeys.Reset();
+		}
+	}
+
+	void FWorldTest::PressKey(const FKey& Key)
+	{
+		Headless::PressKey(PlayerController, Key);
+	}
+
+	void FWorldTest::ReleaseKey(const FKey& Key)
+	{
+		Headless::ReleaseKey(PlayerController, Key);
+	}
+
+	void FWorldTest::TapKey(const FKey& Key)
+	{
+		Headless::PressKey(PlayerController, Key);
+		TappedKeys.AddUnique(Key);
+	}
+
+	void FWorldTest::MoveAxisKey(const FKey& Key, float Delta)
+	{
+		Headless::MoveAxisKey(PlayerController, Key, Delta);
+	}
+
+	void FWorldTest::AimMouseAt(const FVector& WorldPoint)
+	{
+		Headless::AimMouseAt(PlayerController, WorldPoint);
+	}
+
+	void FWorldTest::SetMouseRay(const FVector& Origin, const FVector& Direction)
+	{
+		Headless::SetMouseRay(PlayerController, Origin, Direction);
 	}
 
 	void FWorldTest::TickSeconds(double Seconds)

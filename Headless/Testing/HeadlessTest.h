@@ -8,6 +8,7 @@
 #include "GameFramework/Actor.h"
 #include "Headless/ContentClass.h"
 #include "Headless/EventLog.h"
+#include "InputCoreTypes.h"
 #include "Headless/Random.h"
 #include "Headless/Reflection.h"
 #include "UObject/ScriptDelegates.h"
@@ -15,7 +16,10 @@
 #include <string>
 
 class AGameModeBase;
+class APawn;
+class APlayerController;
 class UGameInstance;
+struct FKey;
 
 namespace Headless::Testing
 {
@@ -68,8 +72,29 @@ namespace Headless::Testing
 
 		void ClearLog() { FEventLog::Get().Clear(); }
 
+		// ---- The player: logged in by BeginPlay when a controller class is set or MakePlayerPawn gives a pawn --
+
+		UClass* PlayerControllerClass = nullptr;
+		// A placed pawn for the player to possess before play begins; spawn it here (none by default).
+		virtual APawn* MakePlayerPawn() { return nullptr; }
+
+		// Keys pressed or released between frames are seen by the next frame.
+		void PressKey(const FKey& Key);
+		void ReleaseKey(const FKey& Key);
+		// Pressed for the next frame, released after it.
+		void TapKey(const FKey& Key);
+		// The mouse wheel or another relative axis, for the next frame.
+		void MoveAxisKey(const FKey& Key, float Delta);
+		// The cursor straight above the point, looking down.
+		void AimMouseAt(const FVector& WorldPoint);
+		void SetMouseRay(const FVector& Origin, const FVector& Direction);
+
 		UWorld* World = nullptr;
 		UGameInstance* GameInstance = nullptr;
 		AGameModeBase* GameMode = nullptr;
+		APlayerController* PlayerController = nullptr;
+
+	private:
+		TArray<FKey> TappedKeys;
 	};
 }

@@ -419,3 +419,18 @@ TEST(CoreArray, IteratorRemoveCurrent)
 
 	EXPECT_EQ(Array, (TArray<int32>{1, 3, 5}));
 }
+
+TEST(CoreArray, TheGetRefAddsReturnTheNewElementEvenWhenTheArrayGrows)
+{
+	TArray<int32> Values;
+	for (int32 Value = 0; Value < 100; ++Value)
+	{
+		Values.AddDefaulted_GetRef() = Value;
+		Values.AddZeroed_GetRef() = -Value;
+		Values.Emplace_GetRef(0) = Value * 10;
+	}
+	ASSERT_EQ(Values.Num(), 300);
+	EXPECT_EQ(Values[297], 99);
+	EXPECT_EQ(Values[298], -99);
+	EXPECT_EQ(Values[299], 990);
+}

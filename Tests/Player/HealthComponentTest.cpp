@@ -2,6 +2,8 @@
 
 #include "HeadlessTest.h"
 #include "Player/HealthComponent.h"
+#include "Player/MainCharacter.h"
+#include "Player/PlayerHealthComponent.h"
 #include "Player/StatsComponent.h"
 
 using namespace Headless::Testing;
@@ -203,4 +205,20 @@ TEST_F(FHealthComponentTest, ResetHealthRevivesAtFullHealth)
 
 	EXPECT_EQ(Health->GetHealth(), 100.f);
 	EXPECT_FALSE(Health->GetIsDead());
+}
+
+TEST_F(FHealthComponentTest, APlayerCharactersHealthFindsItsStatisticsItselfOtherOwnersDoNot)
+{
+	Headless::TContentClass<AMainCharacter> WoundedPlayer(TEXT("BP_WoundedPlayer"));
+	WoundedPlayer.Defaults([](AMainCharacter* Self) { Self->StatsComponent->SetHealth(12.f); });
+	Headless::TContentClass<AHealthTestOwner> Unwired(TEXT("BP_Unwired"));
+	Unwired.Defaults([](AHealthTestOwner* Self) { Self->HealthComponent->cStats = nullptr; });
+
+	// The character's components begin play before it wires them: full health shows the component found them.
+	AMainCharacter* Player = Spawn<AMainCharacter>(WoundedPlayer);
+	AHealthTestOwner* Other = Spawn<AHealthTestOwner>(Unwired);
+
+	EXPECT_EQ(Player->GetHealthComponent()->cStats, Player->StatsComponent);
+	EXPECT_EQ(Player->GetHealthComponent()->GetHealth(), 100.f);
+	EXPECT_EQ(Other->HealthComponent->cStats, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "Player/HealthComponent.h"
 
+#include "Player/MainCharacter.h"
 #include "Player/StatsComponent.h"
 
 UHealthComponent::UHealthComponent()
@@ -10,6 +11,12 @@ UHealthComponent::UHealthComponent()
 void UHealthComponent::BeginPlay()
 {
 	Super::BeginPlay();
+	// The player character's statistics are found here: its components begin play before its own BeginPlay.
+	AMainCharacter* Character = Cast<AMainCharacter>(GetOwner());
+	if (Character && !cStats)
+	{
+		cStats = Character->StatsComponent;
+	}
 	if (cStats)
 	{
 		// Every owner starts play at full health.

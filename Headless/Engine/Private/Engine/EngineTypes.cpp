@@ -1,5 +1,6 @@
 #include "Engine/EngineTypes.h"
 
+#include "Engine/CollisionProfile.h"
 #include "UObject/GeneratedCppIncludes.h"
 
 // The namespaced enums register what the header tool would write for a plain UENUM, so that the event log and
@@ -34,3 +35,25 @@ template <> UEnum* StaticEnum<EComponentMobility::Type>()
 	return Enum;
 }
 static Headless::FAutoRegisterEnum GAutoRegister_EComponentMobility(&StaticEnum<EComponentMobility::Type>);
+
+// ---- Collision query conversions -------------------------------------------------------------------------------
+
+ECollisionChannel UEngineTypes::ConvertToCollisionChannel(ETraceTypeQuery TraceType)
+{
+	return UCollisionProfile::Get()->ConvertToCollisionChannel(true, int32(TraceType));
+}
+
+ECollisionChannel UEngineTypes::ConvertToCollisionChannel(EObjectTypeQuery ObjectType)
+{
+	return UCollisionProfile::Get()->ConvertToCollisionChannel(false, int32(ObjectType));
+}
+
+EObjectTypeQuery UEngineTypes::ConvertToObjectType(ECollisionChannel CollisionChannel)
+{
+	return UCollisionProfile::Get()->ConvertToObjectType(CollisionChannel);
+}
+
+ETraceTypeQuery UEngineTypes::ConvertToTraceType(ECollisionChannel CollisionChannel)
+{
+	return UCollisionProfile::Get()->ConvertToTraceType(CollisionChannel);
+}

@@ -1,7 +1,11 @@
 #include "Engine/World.h"
 
 #include "Engine/Engine.h"
+#include "Blueprint/UserWidget.h"
+#include "Components/MovementComponent.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 #include "Headless/EventLog.h"
 #include "CoreGlobals.h"
 #include "Tickable.h"
@@ -245,13 +249,67 @@ void UWorld::NotifyBeginPlay()
 		FActorListIteration Iteration(*this);
 		for (int32 Index = 0; Index < Actors.Num(); ++Index)
 		{
-			if (AActor* Actor = Actors[Index])
+			AActor* Actor = Actors[Index];
+			// A placed pawn given to a player begins play right after its controller.
+			if (!Actor || IsWaitingForItsPlayerController(*Actor))
 			{
-				Actor->DispatchBeginPlay(true);
+				continue;
+			}
+			Actor->DispatchBeginPlay(true);
+			if (APlayerController* PlayerController = Cast<APlayerController>(Actor); PlayerController && PlayerController->GetPawn())
+			{
+				PlayerController->GetPawn()->DispatchBeginPlay(true);
 			}
 		}
 	}
 	bBegunPlay = true;
+}
+
+bool UWorld::IsWaitingForItsPlayerController(const AActor& Actor) const
+{
+	const APawn* Pawn = Cast<APawn>(&Actor);
+	const APlayerController* PlayerController = Pawn ? Cast<APlayerController>(Pawn->GetController()) : nullptr;
+	return PlayerController && !PlayerController->HasActorBegunPlay() && Actors.Contains(const_cast<APlayerController*>(PlayerController));
+}
+
+// ---- Player controllers and movement components -------------------------------------------------------------
+
+void UWorld::AddController(AController* Controller)
+{
+	if (APlayerController* PlayerController = Cast<APlayerController>(Controller))
+	{
+		PlayerControllerList.AddUnique(PlayerController);
+	}
+}
+
+void UWorld::RemoveController(AController* Controller)
+{
+	if (APlayerController* PlayerController = Cast<APlayerController>(Controller))
+	{
+		PlayerControllerList.Remove(PlayerController);
+	}
+}
+
+APlayerController* UWorld::GetFirstPlayerController() const
+{
+	for (const TWeakObjectPtr<APlayerController>& PlayerController : PlayerControllerList)
+	{
+		if (APlayerController* Live = PlayerController.Get())
+		{
+			return Live;
+		}
+	}
+	return nullptr;
+}
+
+void UWorld::AddMovementComponent(UMovementComponent* Component)
+{
+	MovementComponents.AddUnique(Component);
+}
+
+void UWorld::RemoveMovementComponent(UMovementComponent* Component)
+{
+	MovementComponents.Remove(Component);
 }
 
 void UWorld::EndPlayAndRemoveAllActors(EEndPlayReason::Type Reason)
@@ -323,8 +381,29 @@ Headless::FTickContext UWorld::MakeTickContext(ELevelTick TickType, float DeltaS
 	return Context;
 }
 
-// (1) Player controllers process input and run PlayerTick here once they exist.
-void UWorld::TickPlayerControllers(const Headless::FTickContext& /*Context*/) {}
+// (1) Each player controller processes its input, then runs PlayerTick; also while paused. A copy of the list, as
+// a handler may spawn or destroy a controller.
+void UWorld::TickPlayerControllers(const Headless::FTickContext& Context)
+{
+	if (Context.TickType == LEVELTICK_TimeOnly)
+	{
+		return;
+	}
+	const TArray<TWeakObjectPtr<APlayerController>> PlayerControllers = PlayerControllerList;
+	for (const TWeakObjectPtr<APlayerController>& Weak : PlayerControllers)
+	{
+		APlayerController* PlayerController = Weak.Get();
+		if (!PlayerController || !PlayerController->HasActorBegunPlay() || PlayerController->IsPendingKillPending())
+		{
+			continue;
+		}
+		PlayerController->TickPlayerInput(Context.DeltaSeconds, Context.bWorldPaused);
+		if (!PlayerController->IsPendingKillPending())
+		{
+			PlayerController->PlayerTick(Context.DeltaSeconds);
+		}
+	}
+}
 
 // (2) An actor spawned during the pass is appended and so ticks later in the same pass; one destroyed earlier in
 // the pass leaves a null slot and is not ticked.
@@ -370,8 +449,29 @@ void UWorld::TickActorAndComponents(AActor& Actor, const Headless::FTickContext&
 	}
 }
 
-// (3) Movement components integrate here once they exist.
-void UWorld::TickMovement(const Headless::FTickContext& /*Context*/) {}
+// (3) Active movement components whose tick is enabled integrate, in registration order. Moving fires overlaps,
+// whose handlers may destroy other movers: a copy of the list is walked and the dead are skipped.
+void UWorld::TickMovement(const Headless::FTickContext& Context)
+{
+	if (Context.bWorldPaused || Context.TickType == LEVELTICK_TimeOnly)
+	{
+		return;
+	}
+	MovementScratch = MovementComponents;
+	for (UMovementComponent* Component : MovementScratch)
+	{
+		if (!IsValid(Component) || !Component->IsRegistered() || !Component->IsActive() || !Component->IsComponentTickEnabled())
+		{
+			continue;
+		}
+		AActor* Owner = Component->GetOwner();
+		if (!Owner || !Owner->HasActorBegunPlay() || Owner->IsPendingKillPending())
+		{
+			continue;
+		}
+		Component->PerformMovement(Context.DeltaSeconds * Owner->CustomTimeDilation);
+	}
+}
 
 // (4) Timers stand still while paused.
 void UWorld::TickTimers(const Headless::FTickContext& Context)
@@ -390,4 +490,16 @@ void UWorld::TickTickableObjects(const Headless::FTickContext& Context)
 }
 
 // (6) Widgets run NativeTick here once they exist (also while paused).
-void UWorld::TickWidgets(const Headless::FTickContext& /*Context*/) {}
+// Widgets draw on the viewport, which runs on while the game is paused.
+void UWorld::TickWidgets(const Headless::FTickContext& Context)
+{
+	const FGeometry Geometry;
+	for (UUserWidget* Widget : UUserWidget::GetTickableViewportWidgets(this))
+	{
+		// An earlier widget's tick may have removed or hidden this one.
+		if (IsValid(Widget) && Widget->IsInViewport() && Widget->IsVisible())
+		{
+			Widget->NativeTick(Geometry, Context.DeltaSeconds);
+		}
+	}
+}

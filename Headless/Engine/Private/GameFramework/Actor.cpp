@@ -1,6 +1,8 @@
 #include "GameFramework/Actor.h"
 
+#include "Components/InputComponent.h"
 #include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
 #include "TimerManager.h"
 
 DEFINE_LOG_CATEGORY(LogActor);
@@ -824,4 +826,64 @@ void AActor::MarkComponentsAsGarbage()
 		Component->OnComponentDestroyed(true);
 		Component->MarkAsGarbage();
 	}
+}
+
+// ---- Input ---------------------------------------------------------------------------------------------------
+
+void AActor::EnableInput(APlayerController* PlayerController)
+{
+	if (!PlayerController)
+	{
+		return;
+	}
+	if (!InputComponent)
+	{
+		InputComponent = NewObject<UInputComponent>(this, FName(TEXT("InputComponent")));
+		InputComponent->RegisterComponent();
+		InputComponent->bBlockInput = bBlockInput;
+		InputComponent->Priority = InputPriority;
+	}
+	else
+	{
+		// Once on the stack, however often input is enabled.
+		PlayerController->PopInputComponent(InputComponent);
+	}
+	PlayerController->PushInputComponent(InputComponent);
+}
+
+void AActor::DisableInput(APlayerController* PlayerController)
+{
+	if (!InputComponent)
+	{
+		return;
+	}
+	if (PlayerController)
+	{
+		PlayerController->PopInputComponent(InputComponent);
+		return;
+	}
+	UWorld* World = GetWorld();
+	if (!World)
+	{
+		return;
+	}
+	for (FConstPlayerControllerIterator Iterator = World->GetPlayerControllerIterator(); Iterator; ++Iterator)
+	{
+		if (APlayerController* EachController = Iterator->Get())
+		{
+			EachController->PopInputComponent(InputComponent);
+		}
+	}
+}
+
+// ---- Collision ---------------------------------------------------------------------------------------------------
+
+void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
+{
+	if (bActorEnableCollision == bNewActorEnableCollision)
+	{
+		return;
+	}
+	bActorEnableCollision = bNewActorEnableCollision;
+	UpdateOverlaps();
 }

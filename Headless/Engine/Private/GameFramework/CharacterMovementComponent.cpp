@@ -1,5 +1,85 @@
 #include "GameFramework/CharacterMovementComponent.h"
 
+#include "Components/SceneComponent.h"
+
+namespace
+{
+	// The yaw one step from Current towards Desired, turning the short way by at most MaxStep degrees.
+	float TurnTowards(float Current, float Desired, float MaxStep)
+	{
+		const float Difference = FRotator::NormalizeAxis(Desired - Current);
+		if (FMath::Abs(Difference) <= MaxStep)
+		{
+			return Desired;
+		}
+		return Current + (Difference > 0.f ? MaxStep : -MaxStep);
+	}
+
+	// A negative rate turns at once, as does a step of a full circle or more.
+	float AxisStep(float RatePerSecond, float DeltaTime)
+	{
+		return RatePerSecond >= 0.f ? FMath::Min(RatePerSecond * DeltaTime, 360.f) : 360.f;
+	}
+}
+
 UCharacterMovementComponent::UCharacterMovementComponent()
 {
+}
+
+void UCharacterMovementComponent::AddImpulse(FVector Impulse, bool bVelocityChange)
+{
+	if (Impulse.IsZero())
+	{
+		return;
+	}
+	PendingImpulseToApply += bVelocityChange ? Impulse : Impulse / Mass;
+}
+
+void UCharacterMovementComponent::StopMovementImmediately()
+{
+	Super::StopMovementImmediately();
+	PendingImpulseToApply = FVector::ZeroVector;
+}
+
+FVector UCharacterMovementComponent::CalcWalkingVelocity(const FVector& InputVector, float DeltaTime) const
+{
+	if (!InputVector.IsNearlyZero())
+	{
+		return InputVector.GetClampedToMaxSize(1.f) * MaxWalkSpeed;
+	}
+	const double BrakedSpeed = FMath::Max(Velocity.Size() - double(BrakingDecelerationWalking) * DeltaTime, 0.0);
+	return BrakedSpeed > 0.0 ? Velocity.GetSafeNormal() * BrakedSpeed : FVector::ZeroVector;
+}
+
+void UCharacterMovementComponent::PerformMovement(float DeltaTime)
+{
+	// Consumed every frame, so input given while nothing moves does not pile up.
+	const FVector InputVector = ConsumeInputVector();
+	if (!UpdatedComponent || DeltaTime <= 0.f)
+	{
+		return;
+	}
+	Velocity = CalcWalkingVelocity(InputVector, DeltaTime) + PendingImpulseToApply;
+	PendingImpulseToApply = FVector::ZeroVector;
+	if (!Velocity.IsZero())
+	{
+		UpdatedComponent->SetWorldLocation(UpdatedComponent->GetComponentLocation() + Velocity * DeltaTime);
+	}
+	PhysicsRotation(DeltaTime);
+}
+
+void UCharacterMovementComponent::PhysicsRotation(float DeltaTime)
+{
+	if (!bOrientRotationToMovement || !IsValid(UpdatedComponent) || Velocity.SizeSquared2D() < UE_KINDA_SMALL_NUMBER)
+	{
+		return;
+	}
+	const FRotator CurrentRotation = UpdatedComponent->GetComponentRotation();
+	const float DesiredYaw = Velocity.Rotation().Yaw;
+	FRotator NewRotation = CurrentRotation;
+	NewRotation.Yaw = TurnTowards(CurrentRotation.Yaw, DesiredYaw, AxisStep(RotationRate.Yaw, DeltaTime));
+	if (!NewRotation.Equals(CurrentRotation, 1.e-3f))
+	{
+		UpdatedComponent->SetWorldRotation(NewRotation);
+	}
 }

@@ -4,6 +4,8 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 #include "UObject/Package.h"
 
 namespace Headless
@@ -70,6 +72,29 @@ namespace Headless
 		AGameModeBase* GameMode = World->SpawnActor<AGameModeBase>(GameModeClass, SpawnInfo);
 		World->SetAuthGameMode(GameMode);
 		return GameMode;
+	}
+
+	APlayerController* LoginPlayer(UWorld* World, UClass* PlayerControllerClass, APawn* PawnToPossess)
+	{
+		if (!World)
+		{
+			return nullptr;
+		}
+		UClass* Class = PlayerControllerClass ? PlayerControllerClass : APlayerController::StaticClass();
+		checkf(Class->IsChildOf(APlayerController::StaticClass()), TEXT("%s is not a player controller class"), *Class->GetName());
+		FActorSpawnParameters SpawnInfo;
+		SpawnInfo.ObjectFlags |= RF_Transient;
+		APlayerController* PlayerController = World->SpawnActor<APlayerController>(Class, SpawnInfo);
+		if (!PlayerController)
+		{
+			return nullptr;
+		}
+		PlayerController->InitInputSystem();
+		if (PawnToPossess)
+		{
+			PlayerController->Possess(PawnToPossess);
+		}
+		return PlayerController;
 	}
 
 	void DestroyWorld(UWorld* World, EEndPlayReason::Type Reason)

@@ -4,6 +4,8 @@
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Character.h"
+#include "GameFramework/PlayerController.h"
 #include "GameFramework/GameModeBase.h"
 #include "UObject/Interface.h"
 
@@ -83,6 +85,62 @@ AGameModeBase* UGameplayStatics::GetGameMode(const UObject* WorldContextObject)
 {
 	UWorld* World = GetWorldOf(WorldContextObject);
 	return World ? World->GetAuthGameMode() : nullptr;
+}
+
+APlayerController* UGameplayStatics::GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	UWorld* World = GetWorldOf(WorldContextObject);
+	if (!World || PlayerIndex < 0)
+	{
+		return nullptr;
+	}
+	int32 Index = 0;
+	for (FConstPlayerControllerIterator Iterator = World->GetPlayerControllerIterator(); Iterator; ++Iterator)
+	{
+		APlayerController* PlayerController = Iterator->Get();
+		if (!PlayerController)
+		{
+			continue;
+		}
+		if (Index == PlayerIndex)
+		{
+			return PlayerController;
+		}
+		++Index;
+	}
+	return nullptr;
+}
+
+APawn* UGameplayStatics::GetPlayerPawn(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	APlayerController* PlayerController = GetPlayerController(WorldContextObject, PlayerIndex);
+	return PlayerController ? PlayerController->GetPawn() : nullptr;
+}
+
+ACharacter* UGameplayStatics::GetPlayerCharacter(const UObject* WorldContextObject, int32 PlayerIndex)
+{
+	APlayerController* PlayerController = GetPlayerController(WorldContextObject, PlayerIndex);
+	return PlayerController ? Cast<ACharacter>(PlayerController->GetPawn()) : nullptr;
+}
+
+int32 UGameplayStatics::GetPlayerControllerID(APlayerController* Player)
+{
+	UWorld* World = Player ? Player->GetWorld() : nullptr;
+	if (!World)
+	{
+		return -1;
+	}
+	int32 Index = 0;
+	for (FConstPlayerControllerIterator Iterator = World->GetPlayerControllerIterator(); Iterator; ++Iterator)
+	{
+		APlayerController* PlayerController = Iterator->Get();
+		if (PlayerController == Player)
+		{
+			return Index;
+		}
+		Index += PlayerController ? 1 : 0;
+	}
+	return -1;
 }
 
 void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass, TArray<AActor*>& OutActors)

@@ -1,28 +1,47 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Components/SceneComponent.h"
+#include "Components/ShapeComponent.h"
 #include "CapsuleComponent.generated.h"
 
-// The character's root. Collision arrives with the collision slice; for now it only holds its size.
-UCLASS()
-class UCapsuleComponent : public USceneComponent
+// A capsule standing on the component's up axis. The half height runs from the centre to the tip of a cap and
+// never goes below the radius.
+UCLASS(ClassGroup = "Collision", meta = (DisplayName = "Capsule Collision", BlueprintSpawnableComponent))
+class UCapsuleComponent : public UShapeComponent
 {
 	GENERATED_BODY()
 
 public:
-	void InitCapsuleSize(float InRadius, float InHalfHeight)
-	{
-		CapsuleRadius = InRadius;
-		CapsuleHalfHeight = InHalfHeight;
-	}
-	float GetUnscaledCapsuleRadius() const { return CapsuleRadius; }
-	float GetUnscaledCapsuleHalfHeight() const { return CapsuleHalfHeight; }
+	// For constructors: no overlap update.
+	void InitCapsuleSize(float InRadius, float InHalfHeight);
 
-private:
-	UPROPERTY(EditAnywhere)
+	UFUNCTION(BlueprintCallable, Category = "Components|Capsule")
+	void SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps = true);
+	UFUNCTION(BlueprintCallable, Category = "Components|Capsule")
+	void SetCapsuleRadius(float Radius, bool bUpdateOverlaps = true) { SetCapsuleSize(Radius, CapsuleHalfHeight, bUpdateOverlaps); }
+	UFUNCTION(BlueprintCallable, Category = "Components|Capsule")
+	void SetCapsuleHalfHeight(float HalfHeight, bool bUpdateOverlaps = true) { SetCapsuleSize(CapsuleRadius, HalfHeight, bUpdateOverlaps); }
+
+	UFUNCTION(BlueprintCallable, Category = "Components|Capsule")
+	float GetScaledCapsuleRadius() const { return CapsuleRadius * GetShapeScale(); }
+	UFUNCTION(BlueprintCallable, Category = "Components|Capsule")
+	float GetScaledCapsuleHalfHeight() const { return CapsuleHalfHeight * GetShapeScale(); }
+	UFUNCTION(BlueprintCallable, Category = "Components|Capsule")
+	float GetUnscaledCapsuleRadius() const { return CapsuleRadius; }
+	UFUNCTION(BlueprintCallable, Category = "Components|Capsule")
+	float GetUnscaledCapsuleHalfHeight() const { return CapsuleHalfHeight; }
+	void GetScaledCapsuleSize(float& OutRadius, float& OutHalfHeight) const
+	{
+		OutRadius = GetScaledCapsuleRadius();
+		OutHalfHeight = GetScaledCapsuleHalfHeight();
+	}
+
+	bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params) override;
+
+protected:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")
 	float CapsuleHalfHeight = 44.f;
 
-	UPROPERTY(EditAnywhere)
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")
 	float CapsuleRadius = 22.f;
 };

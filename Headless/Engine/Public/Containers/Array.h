@@ -339,7 +339,8 @@ public:
 	template<typename... ArgsType>
 	ElementType& Emplace_GetRef(ArgsType&&... Args)
 	{
-		return Data[Emplace(Forward<ArgsType>(Args)...)];
+		const int32 Index = Emplace(Forward<ArgsType>(Args)...);
+		return Data[Index];
 	}
 
 	FORCEINLINE int32 Add(const ElementType& Item) { return Emplace(Item); }
@@ -373,7 +374,12 @@ public:
 		return Index;
 	}
 
-	ElementType& AddDefaulted_GetRef() { return Data[AddDefaulted()]; }
+	// The index first: Data moves when the add grows the allocation.
+	ElementType& AddDefaulted_GetRef()
+	{
+		const int32 Index = AddDefaulted();
+		return Data[Index];
+	}
 
 	// Zero-fills plain data as the engine does; types that own resources are value-initialised instead.
 	int32 AddZeroed(int32 Count = 1)
@@ -383,7 +389,11 @@ public:
 		return Index;
 	}
 
-	ElementType& AddZeroed_GetRef() { return Data[AddZeroed()]; }
+	ElementType& AddZeroed_GetRef()
+	{
+		const int32 Index = AddZeroed();
+		return Data[Index];
+	}
 
 	// As in the engine, the new slots hold no constructed element: the caller constructs them in place.
 	int32 AddUninitialized(int32 Count = 1)

@@ -109,3 +109,23 @@ struct FActorComponentTickFunction : public FTickFunction
 	void ExecuteTick(float DeltaTime, ELevelTick TickType) override;
 	FString DiagnosticMessage() override;
 };
+
+// What happened to a key; action bindings name the event they fire on.
+enum EInputEvent
+{
+	IE_Pressed = 0,
+	IE_Released = 1,
+	IE_Repeat = 2,
+	IE_DoubleClick = 3,
+	IE_Axis = 4,
+	IE_MAX = 5,
+};
+
+// Whether the viewport keeps the mouse inside it.
+enum class EMouseLockMode : uint8
+{
+	DoNotLock,
+	LockOnCapture,
+	LockAlways,
+	LockInFullscreen,
+};

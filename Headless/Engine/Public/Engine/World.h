@@ -4,14 +4,22 @@
 #include "UObject/Object.h"
 #include "Engine/EngineTypes.h"
 #include "GameFramework/Actor.h"
+#include "UObject/WeakObjectPtrTemplates.h"
+#include "CollisionQueryParams.h"
+#include "Engine/HitResult.h"
 #include "World.generated.h"
 
+class AController;
 class AGameModeBase;
 class APawn;
+class APlayerController;
+class UMovementComponent;
 class FTimerManager;
 class UGameInstance;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogSpawn, Warning, All);
+
+typedef TArray<TWeakObjectPtr<APlayerController>>::TConstIterator FConstPlayerControllerIterator;
 
 struct FActorSpawnParameters
 {
@@ -110,6 +118,15 @@ public:
 	bool EncroachingBlockingGeometry(const AActor* TestActor, FVector TestLocation, FRotator TestRotation,
 									 FVector* ProposedAdjustment = nullptr);
 
+	// ---- Collision queries ---------------------------------------------------------------------------------------
+
+	// The nearest primitive that blocks the channel along the segment: query collision on, its actor's collision
+	// on, not ignored, and a Block both ways (its response to the channel, the query's to its object type). A miss
+	// returns false with a reset hit result that keeps the trace's ends.
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+								  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+								  const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
 	// ---- Play --------------------------------------------------------------------------------------------------
 
 	// Starts play through the game mode (StartPlay) when there is one; a world without one begins play directly.
@@ -126,6 +143,17 @@ public:
 
 	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
 	template <class T> T* GetAuthGameMode() const { return Cast<T>(AuthorityGameMode); }
+
+	// ---- Player controllers -----------------------------------------------------------------------------------
+
+	// Controllers join when their components are initialised and leave when destroyed; the player controllers
+	// among them are kept in that order.
+	void AddController(AController* Controller);
+	void RemoveController(AController* Controller);
+	FConstPlayerControllerIterator GetPlayerControllerIterator() const { return PlayerControllerList.CreateConstIterator(); }
+	int32 GetNumPlayerControllers() const { return PlayerControllerList.Num(); }
+	APlayerController* GetFirstPlayerController() const;
+	template <class T> T* GetFirstPlayerController() const { return Cast<T>(GetFirstPlayerController()); }
 
 	// ---- Time --------------------------------------------------------------------------------------------------
 
@@ -157,6 +185,9 @@ public:
 	void NotifyBeginPlay();
 	// Tearing down: every actor ends play with the reason, in list order, and is destroyed without events.
 	void EndPlayAndRemoveAllActors(EEndPlayReason::Type Reason);
+	// Movement components integrate in the frame's movement pass in registration order.
+	void AddMovementComponent(UMovementComponent* Component);
+	void RemoveMovementComponent(UMovementComponent* Component);
 
 private:
 	// Removal from the list leaves a hole while something walks it, so nobody is skipped or visited twice.
@@ -168,6 +199,7 @@ private:
 	};
 
 	bool HasActorNamed(FName Name) const;
+	bool IsWaitingForItsPlayerController(const AActor& Actor) const;
 	bool PassesSpawnCollisionHandling(AActor* Actor, const FActorSpawnParameters& SpawnParameters);
 	void AbandonSpawn(AActor* Actor);
 	void DetachDestroyedActor(AActor* Actor);
@@ -186,6 +218,9 @@ private:
 	void TickWidgets(const Headless::FTickContext& Context);
 
 	TArray<AActor*> Actors;
+	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
+	TArray<UMovementComponent*> MovementComponents;
+	TArray<UMovementComponent*> MovementScratch;
 	TArray<UActorComponent*> TickComponentScratch;
 	FTimerManager* TimerManager = nullptr;
 	UGameInstance* OwningGameInstance = nullptr;

@@ -13,6 +13,8 @@
 
 class AActor;
 class APawn;
+class APlayerController;
+class UInputComponent;
 class UWorld;
 class FTimerManager;
 class FComponentInstanceDataCache;
@@ -71,6 +73,24 @@ public:
 	bool ActorHasTag(FName Tag) const;
 
 	FString GetActorNameOrLabel() const { return GetName(); }
+
+	// ---- Input ------------------------------------------------------------------------------------------------
+
+	// Pushes the actor's input component (made on first use) onto the controller's input stack.
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	virtual void EnableInput(APlayerController* PlayerController);
+	// Pops it from the controller's stack, or from every player controller's when null.
+	UFUNCTION(BlueprintCallable, Category = "Input")
+	virtual void DisableInput(APlayerController* PlayerController);
+
+	UPROPERTY()
+	UInputComponent* InputComponent = nullptr;
+
+	// Copied to the input component EnableInput makes.
+	UPROPERTY(EditAnywhere, Category = "Input")
+	bool bBlockInput = false;
+	UPROPERTY(EditAnywhere, Category = "Input")
+	int32 InputPriority = 0;
 
 	// ---- Owner and instigator --------------------------------------------------------------------------------
 
@@ -201,6 +221,14 @@ public:
 	bool IsHidden() const { return bHidden; }
 	void SetHidden(bool bInHidden) { bHidden = bInHidden; }
 
+	// ---- Collision ------------------------------------------------------------------------------------------------
+
+	// Off takes every one of the actor's components out of traces, queries and overlaps, whatever their settings.
+	UFUNCTION(BlueprintCallable, Category = "Collision")
+	virtual void SetActorEnableCollision(bool bNewActorEnableCollision);
+	UFUNCTION(BlueprintCallable, Category = "Collision")
+	bool GetActorEnableCollision() const { return bActorEnableCollision; }
+
 	// ---- Ticking ----------------------------------------------------------------------------------------------
 
 	virtual void Tick(float DeltaSeconds);
@@ -293,6 +321,9 @@ private:
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering", meta = (AllowPrivateAccess = "true"))
 	bool bHidden = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Collision", meta = (AllowPrivateAccess = "true"))
+	bool bActorEnableCollision = true;
 
 	// Not reflected: the pawn class is declared after the actor.
 	APawn* Instigator = nullptr;

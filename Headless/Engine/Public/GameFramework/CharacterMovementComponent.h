@@ -1,12 +1,13 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Components/ActorComponent.h"
+#include "GameFramework/PawnMovementComponent.h"
 #include "CharacterMovementComponent.generated.h"
 
-// The character's walking settings. Integration of movement arrives with the player's input.
+// A character's walking: each frame the velocity is the frame's movement input (at most length 1) times the
+// walking speed, plus impulses; without input it brakes to a stop. No gravity or floor: it always walks.
 UCLASS()
-class UCharacterMovementComponent : public UActorComponent
+class UCharacterMovementComponent : public UPawnMovementComponent
 {
 	GENERATED_BODY()
 
@@ -15,4 +16,39 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	float MaxWalkSpeed = 600.f;
+
+	// Units per second squared that the speed falls by without input.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: Walking")
+	float BrakingDecelerationWalking = 2048.f;
+
+	// Impulses without a velocity change are divided by it.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement (General Settings)")
+	float Mass = 100.f;
+
+	// Turns the yaw towards the velocity, at RotationRate.Yaw degrees per second (a negative rate turns at once).
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement (Rotation Settings)")
+	bool bOrientRotationToMovement = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement (Rotation Settings)")
+	FRotator RotationRate = FRotator(0.f, 360.f, 0.f);
+
+	UFUNCTION(BlueprintCallable, Category = "Pawn|Components|CharacterMovement")
+	virtual void AddImpulse(FVector Impulse, bool bVelocityChange = false);
+
+	UFUNCTION(BlueprintCallable, Category = "Pawn|Components|CharacterMovement")
+	bool IsMovingOnGround() const { return true; }
+	UFUNCTION(BlueprintCallable, Category = "Pawn|Components|CharacterMovement")
+	bool IsFalling() const { return false; }
+
+	float GetMaxSpeed() const override { return MaxWalkSpeed; }
+	void StopMovementImmediately() override;
+
+protected:
+	void PerformMovement(float DeltaTime) override;
+
+private:
+	FVector CalcWalkingVelocity(const FVector& InputVector, float DeltaTime) const;
+	void PhysicsRotation(float DeltaTime);
+
+	FVector PendingImpulseToApply = FVector::ZeroVector;
 };

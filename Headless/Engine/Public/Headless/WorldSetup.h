@@ -5,6 +5,7 @@
 //     UWorld* World = Headless::CreateWorld(GameInstance);
 //     ... spawn the level's actors (they are the placed actors) ...
 //     Headless::SpawnGameMode(World, GameModeClass);
+//     Headless::LoginPlayer(World, PlayerControllerClass, PlacedPawn);
 //     World->BeginPlay();
 //     Headless::TickWorld(World, 1.f / 60.f, Frames);
 //     Headless::DestroyWorld(World);
@@ -17,6 +18,8 @@
 #include "Engine/EngineTypes.h"
 
 class AGameModeBase;
+class APawn;
+class APlayerController;
 class UClass;
 class UEngine;
 class UGameInstance;
@@ -40,6 +43,10 @@ namespace Headless
 	// Spawns the game mode after the actors already in the world (as a map's game mode follows its placed
 	// actors) and makes it the world's authority game mode, whose StartPlay begins play.
 	AGameModeBase* SpawnGameMode(UWorld* World, UClass* GameModeClass);
+	// Spawns a player controller (APlayerController when null) after the actors already there, sets up its input
+	// and makes it possess the pawn: what the engine's login does before play begins. The world's BeginPlay then
+	// reaches the controller after the game mode, and the pawn right after its controller.
+	APlayerController* LoginPlayer(UWorld* World, UClass* PlayerControllerClass = nullptr, APawn* PawnToPossess = nullptr);
 	// Every actor ends play with the reason, in list order; the world and its actors count as destroyed, while
 	// their memory stays readable until the objects are destroyed.
 	void DestroyWorld(UWorld* World, EEndPlayReason::Type Reason = EEndPlayReason::Quit);

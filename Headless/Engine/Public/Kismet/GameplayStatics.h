@@ -8,7 +8,10 @@
 #include "UObject/Interface.h"
 #include "GameplayStatics.generated.h"
 
+class ACharacter;
 class AGameModeBase;
+class APawn;
+class APlayerController;
 class UGameInstance;
 
 // Game-wide helpers for gameplay code, each reaching the world through a context object.
@@ -36,6 +39,21 @@ public:
 
 	UFUNCTION(BlueprintPure, Category = "Game", meta = (WorldContext = "WorldContextObject"))
 	static AGameModeBase* GetGameMode(const UObject* WorldContextObject);
+
+	// The world's player controllers in login order; null past the last.
+	UFUNCTION(BlueprintPure, Category = "Game", meta = (WorldContext = "WorldContextObject"))
+	static APlayerController* GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex);
+
+	UFUNCTION(BlueprintPure, Category = "Game", meta = (WorldContext = "WorldContextObject"))
+	static APawn* GetPlayerPawn(const UObject* WorldContextObject, int32 PlayerIndex);
+
+	// The player's pawn when it is a character: null while another pawn is possessed.
+	UFUNCTION(BlueprintPure, Category = "Game", meta = (WorldContext = "WorldContextObject"))
+	static ACharacter* GetPlayerCharacter(const UObject* WorldContextObject, int32 PlayerIndex);
+
+	// The controller's player index; -1 for one that is not a player's.
+	UFUNCTION(BlueprintPure, Category = "Game")
+	static int32 GetPlayerControllerID(APlayerController* Player);
 
 	// Lookups walk the world's actor list in order (placement, then spawn order), subclasses included,
 	// destroyed actors skipped.

@@ -1,0 +1,17 @@
+#include "Components/BoxComponent.h"
+
+#include "Headless/CollisionMath.h"
+
+void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
+{
+	BoxExtent = InBoxExtent;
+	if (bUpdateOverlaps && IsRegistered())
+	{
+		UpdateOverlaps();
+	}
+}
+
+bool UBoxComponent::LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& /*Params*/)
+{
+	return Headless::LineTraceLocalBox(GetComponentTransform(), FBox(-BoxExtent, BoxExtent), Start, End, OutHit);
+}

@@ -1,0 +1,24 @@
+#include "Components/CapsuleComponent.h"
+
+#include "Headless/CollisionMath.h"
+
+void UCapsuleComponent::InitCapsuleSize(float InRadius, float InHalfHeight)
+{
+	CapsuleRadius = FMath::Max(0.f, InRadius);
+	CapsuleHalfHeight = FMath::Max(CapsuleRadius, InHalfHeight);
+}
+
+void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps)
+{
+	InitCapsuleSize(InRadius, InHalfHeight);
+	if (bUpdateOverlaps && IsRegistered())
+	{
+		UpdateOverlaps();
+	}
+}
+
+bool UCapsuleComponent::LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& /*Params*/)
+{
+	return Headless::LineTraceCapsule(GetComponentLocation(), GetUpVector(), GetScaledCapsuleHalfHeight(), GetScaledCapsuleRadius(), Start, End,
+									  OutHit);
+}

@@ -1,0 +1,139 @@
+#include "Components/SkeletalMeshComponent.h"
+
+#include "Animation/AnimInstance.h"
+#include "Engine/CollisionProfile.h"
+#include "GameFramework/Actor.h"
+
+USkeletalMeshComponent::USkeletalMeshComponent()
+{
+	PrimaryComponentTick.bCanEverTick = true;
+	PrimaryComponentTick.bStartWithTickEnabled = true;
+	SetCollisionProfileName(UCollisionProfile::PhysicsActor_ProfileName, false);
+	SetGenerateOverlapEvents(false);
+}
+
+void USkeletalMeshComponent::SetSkeletalMesh(USkeletalMesh* NewMesh, bool /*bReinitPose*/)
+{
+	SkeletalMesh = NewMesh;
+}
+
+// ---- Animation ---------------------------------------------------------------------------------------------------
+
+void USkeletalMeshComponent::SetAnimInstanceClass(UClass* NewClass)
+{
+	if (NewClass == AnimClass.Get() && AnimScriptInstance)
+	{
+		return;
+	}
+	AnimClass = NewClass;
+	if (IsRegistered())
+	{
+		InitAnim(true);
+	}
+}
+
+void USkeletalMeshComponent::InitAnim(bool bForceReinit)
+{
+	if (AnimScriptInstance && !bForceReinit)
+	{
+		return;
+	}
+	ClearAnimScriptInstance();
+	UClass* InstanceClass = AnimClass.Get();
+	if (!InstanceClass)
+	{
+		return;
+	}
+	AnimScriptInstance = NewObject<UAnimInstance>(this, InstanceClass);
+	AnimScriptInstance->InitializeAnimation();
+}
+
+void USkeletalMeshComponent::ClearAnimScriptInstance()
+{
+	if (AnimScriptInstance)
+	{
+		AnimScriptInstance->UninitializeAnimation();
+	}
+	AnimScriptInstance = nullptr;
+}
+
+void USkeletalMeshComponent::OnRegister()
+{
+	Super::OnRegister();
+	InitAnim(false);
+}
+
+void USkeletalMeshComponent::OnUnregister()
+{
+	ClearAnimScriptInstance();
+	Super::OnUnregister();
+}
+
+void USkeletalMeshComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	if (AnimScriptInstance)
+	{
+		AnimScriptInstance->UpdateAnimation(DeltaTime);
+	}
+}
+
+// ---- Sockets -----------------------------------------------------------------------------------------------------
+
+void USkeletalMeshComponent::AddSocket(FName SocketName, const FTransform& RelativeTransform)
+{
+	Sockets.Add(SocketName, RelativeTransform);
+	// Whatever is already attached to the socket moves onto it.
+	UpdateComponentToWorld(EUpdateTransformFlags::None, ETeleportType::TeleportPhysics);
+}
+
+FTransform USkeletalMeshComponent::GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace) const
+{
+	const FTransform* Socket = Sockets.Find(InSocketName);
+	if (!Socket)
+	{
+		return Super::GetSocketTransform(InSocketName, TransformSpace);
+	}
+	const FTransform SocketToWorld = *Socket * GetComponentTransform();
+	switch (TransformSpace)
+	{
+	case RTS_Actor:
+	{
+		const AActor* Owner = GetOwner();
+		return Owner ? SocketToWorld.GetRelativeTransform(Owner->GetTransform()) : SocketToWorld;
+	}
+	case RTS_Component:
+	case RTS_ParentBoneSpace:
+		return *Socket;
+	default:
+		return SocketToWorld;
+	}
+}
+
+bool USkeletalMeshComponent::DoesSocketExist(FName InSocketName) const
+{
+	return Sockets.Contains(InSocketName);
+}
+
+bool USkeletalMeshComponent::HasAnySockets() const
+{
+	return Sockets.Num() > 0;
+}
+
+TArray<FName> USkeletalMeshComponent::GetAllSocketNames() const
+{
+	TArray<FName> Names;
+	for (const auto& Pair : Sockets)
+	{
+		Names.Add(Pair.Key);
+	}
+	return Names;
+}
+
+void Headless::AddSocket(USkeletalMeshComponent* Mesh, FName SocketName, const FTransform& RelativeTransform)
+{
+	if (Mesh)
+	{
+		Mesh->AddSocket(SocketName, RelativeTransform);
+	}
+}

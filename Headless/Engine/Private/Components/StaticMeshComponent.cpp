@@ -1,0 +1,33 @@
+#include "Components/StaticMeshComponent.h"
+
+#include "Engine/StaticMesh.h"
+
+UStaticMeshComponent::UStaticMeshComponent()
+{
+	SetCollisionProfileName(FName(TEXT("BlockAllDynamic")), false);
+	SetGenerateOverlapEvents(true);
+}
+
+bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
+{
+	if (NewMesh == StaticMesh)
+	{
+		return false;
+	}
+	StaticMesh = NewMesh;
+	if (IsRegistered())
+	{
+		UpdateOverlaps();
+	}
+	return true;
+}
+
+FBox UStaticMeshComponent::GetLocalCollisionBox() const
+{
+	const FBox OwnBox = Super::GetLocalCollisionBox();
+	if (OwnBox.IsValid || !StaticMesh)
+	{
+		return OwnBox;
+	}
+	return StaticMesh->GetBoundingBox();
+}

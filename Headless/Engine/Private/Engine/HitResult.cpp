@@ -1,0 +1,14 @@
+#include "Engine/HitResult.h"
+
+#include "Components/PrimitiveComponent.h"
+#include "GameFramework/Actor.h"
+
+AActor* FHitResult::GetActor() const
+{
+	return HitObjectHandle.Get();
+}
+
+UPrimitiveComponent* FHitResult::GetComponent() const
+{
+	return Component.Get();
+}

@@ -1,0 +1,130 @@
+#include "GameFramework/Controller.h"
+
+#include "Engine/World.h"
+#include "GameFramework/Character.h"
+#include "GameFramework/Pawn.h"
+
+DEFINE_LOG_CATEGORY(LogController);
+
+AController::AController()
+{
+	PrimaryActorTick.bCanEverTick = true;
+	SetHidden(true);
+}
+
+void AController::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	if (UWorld* World = GetWorld(); World && IsValid(this))
+	{
+		World->AddController(this);
+	}
+}
+
+void AController::Destroyed()
+{
+	UnPossess();
+	if (UWorld* World = GetWorld())
+	{
+		World->RemoveController(this);
+	}
+	Super::Destroyed();
+}
+
+void AController::Possess(APawn* InPawn)
+{
+	APawn* CurrentPawn = GetPawn();
+	// A pawn assigned without being possessed still hears about the possession.
+	const bool bNotificationRequired = CurrentPawn && CurrentPawn->GetController() == nullptr;
+	OnPossess(InPawn);
+	APawn* NewPawn = GetPawn();
+	if (NewPawn != CurrentPawn || bNotificationRequired)
+	{
+		ReceivePossess(NewPawn);
+		OnPossessedPawnChanged.Broadcast(bNotificationRequired ? nullptr : CurrentPawn, NewPawn);
+	}
+}
+
+void AController::OnPossess(APawn* InPawn)
+{
+	const bool bNewPawn = GetPawn() != InPawn;
+	if (bNewPawn && GetPawn())
+	{
+		UnPossess();
+	}
+	if (!InPawn)
+	{
+		return;
+	}
+	if (InPawn->GetController())
+	{
+		InPawn->GetController()->UnPossess();
+	}
+	InPawn->PossessedBy(this);
+	SetPawn(InPawn);
+	SetControlRotation(InPawn->GetActorRotation());
+	InPawn->Restart();
+}
+
+void AController::UnPossess()
+{
+	APawn* CurrentPawn = GetPawn();
+	if (!CurrentPawn)
+	{
+		return;
+	}
+	OnUnPossess();
+	APawn* NewPawn = GetPawn();
+	if (NewPawn != CurrentPawn)
+	{
+		ReceiveUnPossess(CurrentPawn);
+		OnPossessedPawnChanged.Broadcast(CurrentPawn, NewPawn);
+	}
+}
+
+void AController::OnUnPossess()
+{
+	if (Pawn)
+	{
+		Pawn->UnPossessed();
+		SetPawn(nullptr);
+	}
+}
+
+void AController::SetPawn(APawn* InPawn)
+{
+	Pawn = InPawn;
+	Character = Cast<ACharacter>(InPawn);
+}
+
+void AController::SetControlRotation(const FRotator& NewRotation)
+{
+	ControlRotation = NewRotation;
+}
+
+void AController::SetIgnoreMoveInput(bool bNewMoveInput)
+{
+	IgnoreMoveInput = FMath::Max(IgnoreMoveInput + (bNewMoveInput ? +1 : -1), 0);
+}
+
+void AController::SetIgnoreLookInput(bool bNewLookInput)
+{
+	IgnoreLookInput = FMath::Max(IgnoreLookInput + (bNewLookInput ? +1 : -1), 0);
+}
+
+void AController::ResetIgnoreInputFlags()
+{
+	IgnoreMoveInput = 0;
+	IgnoreLookInput = 0;
+}
+
+// A controller without a player leaves with its pawn, as the engine's AI controllers do.
+void AController::PawnPendingDestroy(APawn* InPawn)
+{
+	if (InPawn != Pawn)
+	{
+		return;
+	}
+	UnPossess();
+	Destroy();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/Widget.h"
+#include "Layout/Geometry.h"
+#include "Templates/SubclassOf.h"
+#include <type_traits>
+#include "UserWidget.generated.h"
+
+class APlayerController;
+class UWidgetTree;
+class UWorld;
+
+// A widget made from a (content) class with CreateWidget and shown with AddToViewport. Every AddToViewport
+// constructs it (NativeConstruct, which raises the content's Construct) and RemoveFromParent destructs it
+// (NativeDestruct, Destruct). While it is constructed, visible and in the viewport it ticks every frame, also
+// while the game is paused.
+UCLASS(Abstract, Blueprintable)
+class UUserWidget : public UWidget
+{
+	GENERATED_BODY()
+
+public:
+	~UUserWidget() override;
+
+	UPROPERTY(Transient)
+	UWidgetTree* WidgetTree = nullptr;
+
+	UWorld* GetWorld() const override { return OwningWorld; }
+
+	UFUNCTION(BlueprintCallable, Category = "User Interface|Viewport")
+	void AddToViewport(int32 ZOrder = 0);
+	UFUNCTION(BlueprintCallable, Category = "User Interface|Viewport")
+	bool AddToPlayerScreen(int32 ZOrder = 0);
+	void RemoveFromParent() override;
+	UFUNCTION(BlueprintCallable, Category = "User Interface|Viewport")
+	bool IsInViewport() const { return bInViewport; }
+
+	// A widget made for a world or game instance belongs to the first local player, as the engine's does.
+	UFUNCTION(BlueprintCallable, Category = "Player")
+	APlayerController* GetOwningPlayer() const;
+	void SetOwningPlayer(APlayerController* LocalPlayerController) { OwningPlayer = LocalPlayerController; }
+
+	// What CreateWidget runs once the object exists: NativeOnInitialized, which raises OnInitialized.
+	virtual bool Initialize();
+
+	virtual void NativeTick(const FGeometry& MyGeometry, float InDeltaTime);
+
+	// Headless: the world's widget pass. Constructed, visible widgets in the world's viewport, in the order they
+	// were added.
+	static TArray<UUserWidget*> GetTickableViewportWidgets(const UWorld* World);
+	// Headless: what CreateWidget makes; null for a null class or one that is not a user widget.
+	static UUserWidget* CreateWidgetInstance(UObject* OwningObject, APlayerController* InOwningPlayer, UClass* UserWidgetClass, FName WidgetName);
+
+protected:
+	virtual void NativeOnInitialized();
+	virtual void NativeConstruct();
+	virtual void NativeDestruct();
+
+	UFUNCTION(BlueprintImplementableEvent, Category = "User Interface")
+	void OnInitialized();
+	UFUNCTION(BlueprintImplementableEvent, Category = "User Interface")
+	void Construct();
+	UFUNCTION(BlueprintImplementableEvent, Category = "User Interface")
+	void Destruct();
+	// Raised only when the content class has one, as the engine ticks script only where it exists.
+	UFUNCTION(BlueprintImplementableEvent, Category = "User Interface")
+	void Tick(FGeometry MyGeometry, float InDeltaTime);
+
+private:
+	bool HasScriptTick() const;
+
+	UWorld* OwningWorld = nullptr;
+	APlayerController* OwningPlayer = nullptr;
+	int32 ViewportZOrder = 0;
+	bool bInViewport = false;
+	bool bInitialized = false;
+};
+
+// OwningObject is a player controller (the owning player), a world or game instance (the first local player's), or
+// a widget (its owning player).
+template <typename WidgetT = UUserWidget, typename OwnerT = UObject>
+WidgetT* CreateWidget(OwnerT* OwningObject, TSubclassOf<UUserWidget> UserWidgetClass = WidgetT::StaticClass(), FName WidgetName = NAME_None)
+{
+	static_assert(std::is_base_of_v<UUserWidget, WidgetT>, "CreateWidget can only be used to create UserWidget instances.");
+	APlayerController* OwningPlayer = nullptr;
+	if constexpr (std::is_base_of_v<APlayerController, OwnerT>)
+	{
+		OwningPlayer = OwningObject;
+	}
+	return Cast<WidgetT>(UUserWidget::CreateWidgetInstance(OwningObject, OwningPlayer, UserWidgetClass.Get(), WidgetName));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/ShapeComponent.h"
+#include "BoxComponent.generated.h"
+
+UCLASS(ClassGroup = "Collision", meta = (DisplayName = "Box Collision", BlueprintSpawnableComponent))
+class UBoxComponent : public UShapeComponent
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION(BlueprintCallable, Category = "Components|Box")
+	void SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps = true);
+	// For constructors: no overlap update.
+	void InitBoxExtent(const FVector& InBoxExtent) { BoxExtent = InBoxExtent; }
+
+	UFUNCTION(BlueprintCallable, Category = "Components|Box")
+	FVector GetScaledBoxExtent() const { return BoxExtent * GetComponentTransform().GetScale3D(); }
+	UFUNCTION(BlueprintCallable, Category = "Components|Box")
+	FVector GetUnscaledBoxExtent() const { return BoxExtent; }
+
+	bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params) override;
+
+protected:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")
+	FVector BoxExtent = FVector(32.f, 32.f, 32.f);
+};

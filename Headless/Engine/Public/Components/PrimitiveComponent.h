@@ -1,0 +1,115 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/SceneComponent.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/HitResult.h"
+#include "CollisionQueryParams.h"
+#include "PrimitiveComponent.generated.h"
+
+class UPrimitiveComponent;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(FComponentBeginOverlapSignature, UPrimitiveComponent*, OverlappedComponent, AActor*, OtherActor,
+											 UPrimitiveComponent*, OtherComp, int32, OtherBodyIndex, bool, bFromSweep, const FHitResult&,
+											 SweepResult);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FComponentEndOverlapSignature, UPrimitiveComponent*, OverlappedComponent, AActor*, OtherActor,
+											  UPrimitiveComponent*, OtherComp, int32, OtherBodyIndex);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FComponentHitSignature, UPrimitiveComponent*, HitComponent, AActor*, OtherActor,
+											  UPrimitiveComponent*, OtherComp, FVector, NormalImpulse, const FHitResult&, Hit);
+
+// A scene component with a shape: collision settings (a profile, or channel by channel), overlap and hit events,
+// rendering flags. Its shape answers line traces; a plain primitive's shape is the local box that content gives it.
+UCLASS(Abstract)
+class UPrimitiveComponent : public USceneComponent
+{
+	GENERATED_BODY()
+
+public:
+	UPrimitiveComponent();
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering")
+	bool bRenderCustomDepth = false;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering")
+	int32 CustomDepthStencilValue = 0;
+
+	UPROPERTY(BlueprintAssignable, Category = "Collision")
+	FComponentHitSignature OnComponentHit;
+
+	UPROPERTY(BlueprintAssignable, Category = "Collision")
+	FComponentBeginOverlapSignature OnComponentBeginOverlap;
+
+	UPROPERTY(BlueprintAssignable, Category = "Collision")
+	FComponentEndOverlapSignature OnComponentEndOverlap;
+
+	// ---- Collision settings ------------------------------------------------------------------------------------
+
+	// Takes the profile's enabled state, object type and responses; an unknown name changes nothing.
+	UFUNCTION(BlueprintCallable, Category = "Collision")
+	virtual void SetCollisionProfileName(FName InCollisionProfileName, bool bUpdateOverlaps = true);
+	UFUNCTION(BlueprintCallable, Category = "Collision")
+	FName GetCollisionProfileName() const { return CollisionProfileName; }
+
+	// Changing a setting by hand leaves the profile: the name becomes "Custom", as the engine shows it.
+	virtual void SetCollisionEnabled(ECollisionEnabled::Type NewType);
+	// NoCollision while the owning actor has its collision off, whatever the component's own setting.
+	ECollisionEnabled::Type GetCollisionEnabled() const;
+	bool IsCollisionEnabled() const { return GetCollisionEnabled() != ECollisionEnabled::NoCollision; }
+	bool IsQueryCollisionEnabled() const { return CollisionEnabledHasQuery(GetCollisionEnabled()); }
+	bool IsPhysicsCollisionEnabled() const { return CollisionEnabledHasPhysics(GetCollisionEnabled()); }
+
+	void SetCollisionObjectType(ECollisionChannel Channel);
+	ECollisionChannel GetCollisionObjectType() const { return ObjectType; }
+
+	void SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse);
+	void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse);
+	void SetCollisionResponseToChannels(const FCollisionResponseContainer& NewResponses);
+	ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const { return Responses.GetResponse(Channel); }
+	const FCollisionResponseContainer& GetCollisionResponseToChannels() const { return Responses; }
+
+	UFUNCTION(BlueprintCallable, Category = "Collision")
+	void SetGenerateOverlapEvents(bool bInGenerateOverlapEvents) { bGenerateOverlapEvents = bInGenerateOverlapEvents; }
+	UFUNCTION(BlueprintCallable, Category = "Collision")
+	bool GetGenerateOverlapEvents() const { return bGenerateOverlapEvents; }
+
+	// ---- Physics: flags only, nothing simulates ----------------------------------------------------------------
+
+	UFUNCTION(BlueprintCallable, Category = "Physics")
+	virtual void SetSimulatePhysics(bool bSimulate) { bSimulatePhysics = bSimulate; }
+	virtual bool IsSimulatingPhysics(FName /*BoneName*/ = NAME_None) const { return bSimulatePhysics; }
+	UFUNCTION(BlueprintCallable, Category = "Physics")
+	virtual void AddImpulse(FVector Impulse, FName BoneName = NAME_None, bool bVelChange = false);
+
+	// ---- Rendering -----------------------------------------------------------------------------------------------
+
+	UFUNCTION(BlueprintCallable, Category = "Rendering")
+	void SetRenderCustomDepth(bool bValue) { bRenderCustomDepth = bValue; }
+	UFUNCTION(BlueprintCallable, Category = "Rendering")
+	void SetCustomDepthStencilValue(int32 Value) { CustomDepthStencilValue = Value; }
+
+	// ---- Queries -------------------------------------------------------------------------------------------------
+
+	// The shape's own trace; the world's traces have already checked collision settings and ignores.
+	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params);
+
+	// Headless: the local-space box that stands for a mesh's geometry (content sets it); invalid for none.
+	virtual FBox GetLocalCollisionBox() const { return LocalBounds; }
+	void SetLocalCollisionBox(const FBox& InLocalBounds) { LocalBounds = InLocalBounds; }
+
+private:
+	void LeaveProfile();
+
+	FName CollisionProfileName;
+	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+	ECollisionChannel ObjectType = ECC_WorldStatic;
+	FCollisionResponseContainer Responses;
+	FBox LocalBounds;
+	bool bGenerateOverlapEvents = true;
+	bool bSimulatePhysics = false;
+};
+
+namespace Headless
+{
+	// Content's stand-in for a mesh's geometry: traces hit this local-space box.
+	void SetMeshBounds(UPrimitiveComponent* Component, const FBox& LocalBounds);
+}

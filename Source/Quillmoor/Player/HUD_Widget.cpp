@@ -1,0 +1,1 @@
+#include "Player/HUD_Widget.h"

@@ -1,0 +1,6 @@
+#include "Player/InteractComponent.h"
+
+UInteractComponent::UInteractComponent()
+{
+	PrimaryComponentTick.bCanEverTick = true;
+}

@@ -1,0 +1,30 @@
+// The character's animation instance: hands the animation Blueprint the character and the components it reads.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Animation/AnimInstance.h"
+#include "MainCharacterAnimInstance.generated.h"
+
+class AMainCharacter;
+class UCharacterMovementComponent;
+class UCombatComponent;
+
+UCLASS()
+class QUILLMOOR_API UMainCharacterAnimInstance : public UAnimInstance
+{
+	GENERATED_BODY()
+
+public:
+	virtual void NativeInitializeAnimation() override;
+	virtual void NativeUpdateAnimation(float DeltaSeconds) override;
+
+protected:
+	UPROPERTY(BlueprintReadOnly)
+	AMainCharacter* Character = nullptr;
+
+	UPROPERTY(BlueprintReadOnly)
+	UCharacterMovementComponent* MovementComponent = nullptr;
+
+	UPROPERTY(BlueprintReadOnly)
+	UCombatComponent* CombatComponent = nullptr;
+};

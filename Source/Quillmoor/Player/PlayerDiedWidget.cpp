@@ -1,0 +1,1 @@
+#include "Player/PlayerDiedWidget.h"

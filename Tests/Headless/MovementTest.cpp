@@ -1,0 +1,166 @@
+#include "CorePrinters.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "Headless/WorldSetup.h"
+#include "HeadlessTest.h"
+#include "InputTestTypes.h"
+#include "Kismet/GameplayStatics.h"
+#include <functional>
+
+namespace
+{
+	// The clamp of a diagonal input goes through a square root.
+	bool NearlyEqual(const FVector& Actual, const FVector& Expected)
+	{
+		return Actual.Equals(Expected, 1.e-6);
+	}
+}
+
+// A character in a world without a player, at a step whose products are exact.
+class FMovementTest : public Headless::Testing::FWorldTest
+{
+protected:
+	void SetUp() override
+	{
+		DeltaSeconds = 0.25f;
+		Headless::Testing::FWorldTest::SetUp();
+		Walker = Spawn<AInputTestCharacter>();
+		Movement = Walker->GetCharacterMovement();
+	}
+
+	AInputTestCharacter* Walker = nullptr;
+	UCharacterMovementComponent* Movement = nullptr;
+};
+
+TEST_F(FMovementTest, TheCharacterMovementIsThePawnsMovementComponentWithTheEngineDefaults)
+{
+	EXPECT_EQ(Walker->GetMovementComponent(), Movement);
+	EXPECT_EQ(Movement->UpdatedComponent, Walker->GetRootComponent());
+	EXPECT_EQ(Movement->GetPawnOwner(), Walker);
+	EXPECT_EQ(Movement->MaxWalkSpeed, 600.f);
+	EXPECT_EQ(Movement->GetMaxSpeed(), 600.f);
+	EXPECT_EQ(Movement->BrakingDecelerationWalking, 2048.f);
+	EXPECT_EQ(Movement->RotationRate, FRotator(0.f, 360.f, 0.f));
+	EXPECT_TRUE(Movement->IsMovingOnGround());
+}
+
+TEST_F(FMovementTest, EachFrameIntegratesTheInputTimesTheWalkSpeedPlusImpulsesAndBrakesWithoutInput)
+{
+	struct FFrame
+	{
+		std::function<void(AInputTestCharacter*, UCharacterMovementComponent*)> Before;
+		FVector ExpectedVelocity;
+		FVector ExpectedLocation;
+	};
+	struct FCase
+	{
+		const char* Name;
+		std::vector<FFrame> Frames;
+	};
+	auto Input = [](FVector Direction, float Scale = 1.f)
+	{ return [Direction, Scale](AInputTestCharacter* Pawn, UCharacterMovementComponent*) { Pawn->AddMovementInput(Direction, Scale); }; };
+	auto Nothing = [](AInputTestCharacter*, UCharacterMovementComponent*) {};
+	const FCase Cases[] = {
+		{"full input for a frame, then braking at 2048 per second squared",
+		 {{Input(FVector(1, 0, 0)), FVector(600, 0, 0), FVector(150, 0, 0)},
+		  {Nothing, FVector(88, 0, 0), FVector(172, 0, 0)},
+		  {Nothing, FVector::ZeroVector, FVector(172, 0, 0)}}},
+		{"input longer than one is clamped to it",
+		 {{Input(FVector(3, 4, 0)), FVector(360, 480, 0), FVector(90, 120, 0)}}},
+		{"input shorter than one walks slower, and inputs of a frame add up",
+		 {{[](AInputTestCharacter* Pawn, UCharacterMovementComponent*)
+		   {
+			   Pawn->AddMovementInput(FVector(0, 1, 0), 0.25f);
+			   Pawn->AddMovementInput(FVector(0, 1, 0), 0.25f);
+		   },
+		   FVector(0, 300, 0), FVector(0, 75, 0)}}},
+		{"a velocity change adds to the velocity once",
+		 {{[](AInputTestCharacter*, UCharacterMovementComponent* Move) { Move->AddImpulse(FVector(0, 0, 400), true); }, FVector(0, 0, 400),
+		   FVector(0, 0, 100)},
+		  {Nothing, FVector::ZeroVector, FVector(0, 0, 100)}}},
+		{"an impulse is divided by the mass, on top of the input",
+		 {{[](AInputTestCharacter* Pawn, UCharacterMovementComponent* Move)
+		   {
+			   Pawn->AddMovementInput(FVector(1, 0, 0));
+			   Move->AddImpulse(FVector(20000, 0, 0));
+		   },
+		   FVector(800, 0, 0), FVector(200, 0, 0)},
+		  {Input(FVector(1, 0, 0)), FVector(600, 0, 0), FVector(350, 0, 0)}}},
+		{"stopping immediately drops the velocity",
+		 {{Input(FVector(1, 0, 0)), FVector(600, 0, 0), FVector(150, 0, 0)},
+		  {[](AInputTestCharacter*, UCharacterMovementComponent* Move) { Move->StopMovementImmediately(); }, FVector::ZeroVector,
+		   FVector(150, 0, 0)}}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		TearDown();
+		SetUp();
+		for (size_t Index = 0; Index < Case.Frames.size(); ++Index)
+		{
+			SCOPED_TRACE("frame " + std::to_string(Index + 1));
+			const FFrame& Frame = Case.Frames[Index];
+			Frame.Before(Walker, Movement);
+			Tick(1);
+			EXPECT_PRED2(NearlyEqual, Movement->Velocity, Frame.ExpectedVelocity);
+			EXPECT_EQ(Walker->GetVelocity(), Movement->Velocity);
+			EXPECT_PRED2(NearlyEqual, Walker->GetActorLocation(), Frame.ExpectedLocation);
+			EXPECT_EQ(Walker->GetPendingMovementInputVector(), FVector::ZeroVector);
+		}
+	}
+}
+
+TEST_F(FMovementTest, OrientingToMovementTurnsTheYawTowardsTheVelocityAtTheRotationRate)
+{
+	struct FCase
+	{
+		const char* Name;
+		float YawRate;
+		FVector Direction;
+		std::vector<double> ExpectedYaws;
+	};
+	const FCase Cases[] = {
+		{"45 degrees a frame towards 90", 180.f, FVector(0, 1, 0), {45, 90, 90}},
+		{"the short way round towards -90", 180.f, FVector(0, -1, 0), {-45, -90, -90}},
+		{"a negative rate turns at once", -1.f, FVector(-1, 0, 0), {180, 180}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		TearDown();
+		SetUp();
+		Movement->bOrientRotationToMovement = true;
+		Movement->RotationRate = FRotator(0.f, Case.YawRate, 0.f);
+		for (double ExpectedYaw : Case.ExpectedYaws)
+		{
+			Walker->AddMovementInput(Case.Direction);
+			Tick(1);
+			EXPECT_NEAR(FRotator::NormalizeAxis(Walker->GetActorRotation().Yaw - ExpectedYaw), 0.0, 1.e-3);
+		}
+	}
+}
+
+TEST_F(FMovementTest, WithoutOrientingOrWhilePausedNothingTurnsAndPausedNothingMoves)
+{
+	Walker->AddMovementInput(FVector(0, 1, 0));
+	Tick(1);
+	EXPECT_EQ(Walker->GetActorRotation(), FRotator::ZeroRotator);
+
+	UGameplayStatics::SetGamePaused(World, true);
+	const FVector Before = Walker->GetActorLocation();
+	Walker->AddMovementInput(FVector(0, 1, 0));
+	Tick(2);
+	EXPECT_EQ(Walker->GetActorLocation(), Before);
+}
+
+TEST_F(FMovementTest, IgnoredMoveInputIsDroppedUnlessForced)
+{
+	APlayerController* Player = Headless::LoginPlayer(World, nullptr, Walker);
+	Player->SetIgnoreMoveInput(true);
+	Walker->AddMovementInput(FVector(1, 0, 0));
+	EXPECT_EQ(Walker->GetPendingMovementInputVector(), FVector::ZeroVector);
+	Walker->AddMovementInput(FVector(1, 0, 0), 1.f, true);
+	EXPECT_EQ(Walker->GetPendingMovementInputVector(), FVector(1, 0, 0));
+	Player->SetIgnoreMoveInput(false);
+	Walker->AddMovementInput(FVector(0, 1, 0));
+	EXPECT_EQ(Walker->GetPendingMovementInputVector(), FVector(1, 1, 0));
+}
