@@ -86,10 +86,11 @@ public:
 	void Montage_SetEndDelegate(FOnMontageEnded& InOnMontageEnded, UAnimMontage* Montage = nullptr);
 	void Montage_SetBlendingOutDelegate(FOnMontageBlendingOutStarted& InOnMontageBlendingOut, UAnimMontage* Montage = nullptr);
 
-protected:
 	virtual void NativeInitializeAnimation() {}
 	virtual void NativeUpdateAnimation(float /*DeltaSeconds*/) {}
 	virtual void NativeUninitializeAnimation() {}
+
+protected:
 
 	UFUNCTION(BlueprintImplementableEvent)
 	void BlueprintInitializeAnimation();

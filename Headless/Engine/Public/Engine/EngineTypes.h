@@ -89,7 +89,7 @@ inline constexpr FAttachmentTransformRules FAttachmentTransformRules::KeepWorldT
 inline constexpr FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(EAttachmentRule::SnapToTarget,
 																									EAttachmentRule::SnapToTarget,
 																									EAttachmentRule::KeepWorld, false);
-inline constexpr FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetIncludingScale(EAttachmentRule::SnapToTarget, false);
+inline constexpr FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetIncludingScale(EAttachmentRule::SnapToTarget, true);
 
 struct FDetachmentTransformRules
 {
