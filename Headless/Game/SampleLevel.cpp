@@ -77,8 +77,8 @@ namespace
 			.Override(TEXT("OnHit"), [](AActor* Self, const TScriptInterface<IDamager>& Attacker, float Damage)
 			{
 				UHealthComponent* Health = GetHealth(Self);
-				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Yellow, FString::Printf(TEXT("%s takes %.2f damage from %s, %.2f of %.0f left"),
-					*Self->GetName(), Damage, Attacker.GetObject() ? *Attacker.GetObject()->GetName() : TEXT("nobody"),
+				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Yellow, FString::Printf(TEXT("%s takes %.2f damage from %s through %.0f armour, %.2f of %.0f left"),
+					*Self->GetName(), Damage, Attacker.GetObject() ? *Attacker.GetObject()->GetName() : TEXT("nobody"), TargetArmor,
 					Health->GetHealth(), Health->GetMaxHealth()));
 			})
 			.Override(TEXT("OnDied"), [](AActor* Self)
@@ -88,9 +88,9 @@ namespace
 		return Target;
 	}
 
-	// An attacker on the enemy team that hits its target once a second, through the damage interfaces, until the
-	// target is dead; then it has done its job and stops.
-	UClass* MakeAttackerClass(UClass* TargetClass)
+	// An attacker on the enemy team that hits its targets once a second, through the damage interfaces: the first
+	// until it is dead, then the next; after the last it has done its job and stops.
+	UClass* MakeAttackerClass(TArray<UClass*> TargetClasses)
 	{
 		Headless::TContentClass<AActor> Attacker(TEXT("BP_TrainingAttacker"));
 		Attacker.Component<USceneComponent>(TEXT("Root"))
@@ -101,26 +101,34 @@ namespace
 			{
 				IDamageable::Execute_ApplyDamage(Damageable.GetObject(), TScriptInterface<IDamager>(Self), Damage);
 			})
-			.Override(TEXT("ReceiveBeginPlay"), [TargetClass](AActor* Self)
+			.Override(TEXT("ReceiveBeginPlay"), [TargetClasses](AActor* Self)
 			{
 				TSharedRef<FTimerHandle> Handle = MakeShared<FTimerHandle>();
-				Self->GetWorldTimerManager().SetTimer(*Handle, FTimerDelegate::CreateWeakLambda(Self, [Self, TargetClass, Handle]()
+				TSharedRef<int32> TargetIndex = MakeShared<int32>(0);
+				Self->GetWorldTimerManager().SetTimer(*Handle, FTimerDelegate::CreateWeakLambda(Self, [Self, TargetClasses, Handle, TargetIndex]()
 				{
-					AActor* Target = UGameplayStatics::GetActorOfClass(Self, TargetClass);
+					if (!TargetClasses.IsValidIndex(*TargetIndex))
+					{
+						Self->GetWorldTimerManager().ClearTimer(*Handle);
+						return;
+					}
+					AActor* Target = UGameplayStatics::GetActorOfClass(Self, TargetClasses[*TargetIndex]);
 					UHealthComponent* Health = GetHealth(Target);
 					if (!Health || Health->GetIsDead())
 					{
+						++*TargetIndex;
 						return;
 					}
 					IDamager::Execute_ApplyDamageTo(Self, TScriptInterface<IDamageable>(Target), AttackDamage);
 					if (Health->GetIsDead())
 					{
-						Self->GetWorldTimerManager().ClearTimer(*Handle);
+						++*TargetIndex;
 					}
 				}), AttackInterval, true);
 			});
 		return Attacker;
 	}
+
 	// The mace: one skill, edited inline in the weapon's defaults.
 	UClass* MakeMaceClass()
 	{
@@ -227,7 +235,7 @@ namespace QuillmoorSample
 	{
 		UClass* TargetClass = MakeTargetClass();
 		UClass* PlayerClass = MakePlayerClass();
-		UClass* AttackerClass = MakeAttackerClass(PlayerClass);
+		UClass* AttackerClass = MakeAttackerClass({PlayerClass, TargetClass});
 		World->SpawnActor<AActor>(TargetClass, FVector(400.0, 0.0, 0.0), FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(PlayerClass, PlayerStart, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(AttackerClass, FVector(-200.0, 0.0, 100.0), FRotator::ZeroRotator);
