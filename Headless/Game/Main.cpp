@@ -24,12 +24,13 @@ namespace
 		double Seconds = 30.0;
 		double DeltaSeconds = 1.0 / 60.0;
 		int32 Seed = 1;
+		bool bRandomPlayer = false;
 		bool bQuiet = false;
 	};
 
 	void PrintUsage()
 	{
-		std::printf("Usage: Quillmoor [--seconds N] [--dt S] [--seed N] [--quiet]\n");
+		std::printf("Usage: Quillmoor [--seconds N] [--dt S] [--script | --seed N] [--quiet]\n");
 	}
 
 	bool ParseOptions(int Argc, char** Argv, FOptions& Options)
@@ -48,7 +49,13 @@ namespace
 			}
 			else if (Arg == "--seed" && bHasValue)
 			{
+				// A seed asks for the random player in place of the scripted opening.
 				Options.Seed = std::atoi(Argv[++Index]);
+				Options.bRandomPlayer = true;
+			}
+			else if (Arg == "--script")
+			{
+				Options.bRandomPlayer = false;
 			}
 			else if (Arg == "--quiet")
 			{
@@ -126,7 +133,14 @@ int main(int Argc, char** Argv)
 	const int32 Frames = int32(Options.Seconds / Options.DeltaSeconds + 0.5);
 	for (int32 Frame = 0; Frame < Frames; ++Frame)
 	{
-		QuillmoorSample::ScriptSampleFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
+		if (Options.bRandomPlayer)
+		{
+			QuillmoorSample::RandomPlayerFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
+		}
+		else
+		{
+			QuillmoorSample::ScriptSampleFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
+		}
 		Headless::TickWorld(World, float(Options.DeltaSeconds), 1);
 	}
 	const double WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();
