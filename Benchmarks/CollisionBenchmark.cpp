@@ -1,3 +1,4 @@
+#include "BenchmarkWorld.h"
 #include "Components/BoxComponent.h"
 #include "Engine/CollisionProfile.h"
 #include "Engine/GameInstance.h"
@@ -8,44 +9,27 @@
 
 namespace
 {
-	struct FTraceWorld
+	// A row of blocking boxes along +Y, every one off the trace but the last.
+	void PlaceBoxes(UWorld* World, int64 NumBoxes)
 	{
-		explicit FTraceWorld(int64 NumBoxes)
+		for (int64 Index = 0; Index < NumBoxes; ++Index)
 		{
-			Headless::GetOrCreateEngine();
-			GameInstance = Headless::CreateGameInstance();
-			World = Headless::CreateWorld(GameInstance);
-			// A row of blocking boxes along +Y, every one off the trace but the last.
-			for (int64 Index = 0; Index < NumBoxes; ++Index)
-			{
-				const FVector Location(500.f, float(Index) * 100.f - float(NumBoxes - 1) * 100.f, 0.f);
-				AActor* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), Location, FRotator::ZeroRotator);
-				UBoxComponent* Box = NewObject<UBoxComponent>(Actor);
-				Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
-				Actor->SetRootComponent(Box);
-				Box->RegisterComponent();
-				Box->SetWorldLocation(Location);
-			}
-			World->BeginPlay();
+			const FVector Location(500.f, float(Index) * 100.f - float(NumBoxes - 1) * 100.f, 0.f);
+			AActor* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), Location, FRotator::ZeroRotator);
+			UBoxComponent* Box = NewObject<UBoxComponent>(Actor);
+			Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
+			Actor->SetRootComponent(Box);
+			Box->RegisterComponent();
+			Box->SetWorldLocation(Location);
 		}
-
-		~FTraceWorld()
-		{
-			Headless::DestroyWorld(World);
-			Headless::ShutdownGameInstance(GameInstance);
-			Headless::ShutdownEngine();
-			Headless::DestroyAllObjects();
-		}
-
-		UGameInstance* GameInstance = nullptr;
-		UWorld* World = nullptr;
-	};
+	}
 }
 
 // A cursor trace walks every primitive in the world: it must stay linear in their number.
 static void BM_LineTraceThroughBoxes(benchmark::State& State)
 {
-	FTraceWorld Setup(State.range(0));
+	const int64 NumBoxes = State.range(0);
+	FBenchmarkWorld Setup([NumBoxes](UWorld* World) { PlaceBoxes(World, NumBoxes); });
 	FHitResult Hit;
 	for (auto _ : State)
 	{

@@ -1,3 +1,4 @@
+#include "BenchmarkWorld.h"
 #include "Components/InputComponent.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
@@ -9,38 +10,10 @@
 #include "Headless/WorldSetup.h"
 #include <benchmark/benchmark.h>
 
-namespace
-{
-	// A game instance and a world with a logged-in player, begun, torn down with every object at the end.
-	struct FPlayerBenchmarkWorld
-	{
-		FPlayerBenchmarkWorld()
-		{
-			Headless::GetOrCreateEngine();
-			GameInstance = Headless::CreateGameInstance();
-			World = Headless::CreateWorld(GameInstance);
-			PlayerController = Headless::LoginPlayer(World);
-			World->BeginPlay();
-		}
-
-		~FPlayerBenchmarkWorld()
-		{
-			Headless::DestroyWorld(World);
-			Headless::ShutdownGameInstance(GameInstance);
-			Headless::ShutdownEngine();
-			Headless::DestroyAllObjects();
-		}
-
-		UGameInstance* GameInstance = nullptr;
-		UWorld* World = nullptr;
-		APlayerController* PlayerController = nullptr;
-	};
-}
-
 // The player's input pass with N axis bindings over held keys: linear in the bindings.
 static void BM_InputPassOfHeldAxes(benchmark::State& State)
 {
-	FPlayerBenchmarkWorld Setup;
+	FBenchmarkWorld Setup(nullptr, true);
 	for (int64 Index = 0; Index < State.range(0); ++Index)
 	{
 		Setup.PlayerController->InputComponent->BindAxis(Index % 2 ? TEXT("Move Forward / Backward") : TEXT("Move Right / Left"));
@@ -59,7 +32,7 @@ BENCHMARK(BM_InputPassOfHeldAxes)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benc
 // A frame of N characters walking on movement input, far enough apart that they never meet.
 static void BM_FrameOfWalkingCharacters(benchmark::State& State)
 {
-	FPlayerBenchmarkWorld Setup;
+	FBenchmarkWorld Setup(nullptr, true);
 	TArray<ACharacter*> Characters;
 	for (int64 Index = 0; Index < State.range(0); ++Index)
 	{

@@ -1,36 +1,8 @@
 #include "WorldBenchmarkTypes.h"
 
-#include "Engine/GameInstance.h"
-#include "Engine/World.h"
-#include "Headless/ObjectRegistry.h"
-#include "Headless/WorldSetup.h"
+#include "BenchmarkWorld.h"
+
 #include <benchmark/benchmark.h>
-
-namespace
-{
-	// A game instance and a begun world, torn down with every object when the benchmark ends.
-	struct FBenchmarkWorld
-	{
-		FBenchmarkWorld()
-		{
-			Headless::GetOrCreateEngine();
-			GameInstance = Headless::CreateGameInstance();
-			World = Headless::CreateWorld(GameInstance);
-			World->BeginPlay();
-		}
-
-		~FBenchmarkWorld()
-		{
-			Headless::DestroyWorld(World);
-			Headless::ShutdownGameInstance(GameInstance);
-			Headless::ShutdownEngine();
-			Headless::DestroyAllObjects();
-		}
-
-		UGameInstance* GameInstance = nullptr;
-		UWorld* World = nullptr;
-	};
-}
 
 // One frame of N ticking actors with three ticking components each: the frame must stay linear in N.
 static void BM_FrameOfTickingActors(benchmark::State& State)
