@@ -247,11 +247,19 @@ namespace QuillmoorSample
 		Headless::LoginPlayer(World, AMainPlayerController::StaticClass(), Player);
 	}
 
+	// The controller that the script or the random player presses keys on, and the character it drives.
+	static bool FindDrivenPlayer(UWorld* World, APlayerController*& OutController, AMainCharacter*& OutPlayer)
+	{
+		OutController = World->GetFirstPlayerController();
+		OutPlayer = Cast<AMainCharacter>(UGameplayStatics::GetActorOfClass(World, AMainCharacter::StaticClass()));
+		return OutController && OutPlayer;
+	}
+
 	void ScriptSampleFrame(UWorld* World, double Time, double DeltaSeconds)
 	{
-		APlayerController* Controller = World->GetFirstPlayerController();
-		AMainCharacter* Player = Cast<AMainCharacter>(UGameplayStatics::GetActorOfClass(World, AMainCharacter::StaticClass()));
-		if (!Controller || !Player)
+		APlayerController* Controller = nullptr;
+		AMainCharacter* Player = nullptr;
+		if (!FindDrivenPlayer(World, Controller, Player))
 		{
 			return;
 		}
@@ -296,9 +304,9 @@ namespace QuillmoorSample
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
 	{
-		APlayerController* Controller = World->GetFirstPlayerController();
-		AMainCharacter* Player = Cast<AMainCharacter>(UGameplayStatics::GetActorOfClass(World, AMainCharacter::StaticClass()));
-		if (!Controller || !Player)
+		APlayerController* Controller = nullptr;
+		AMainCharacter* Player = nullptr;
+		if (!FindDrivenPlayer(World, Controller, Player))
 		{
 			return;
 		}
