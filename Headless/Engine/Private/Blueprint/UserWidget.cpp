@@ -2,6 +2,7 @@
 
 #include "Blueprint/WidgetTree.h"
 #include "Engine/World.h"
+#include "Headless/ContentClass.h"
 #include "Kismet/GameplayStatics.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogUMG, Log, All);
@@ -38,7 +39,10 @@ UUserWidget* UUserWidget::CreateWidgetInstance(UObject* OwningObject, APlayerCon
 	UUserWidget* Widget = NewObject<UUserWidget>(OwningObject, UserWidgetClass, WidgetName);
 	Widget->OwningWorld = OwningObject->GetWorld();
 	Widget->OwningPlayer = InOwningPlayer;
-	if (const UUserWidget* OwningWidget = Cast<UUserWidget>(OwningObject))
+	// A widget of a layout is owned by the tree of its user widget.
+	const UWidgetTree* OwningTree = Cast<UWidgetTree>(OwningObject);
+	const UUserWidget* OwningWidget = OwningTree ? Cast<UUserWidget>(OwningTree->GetOuter()) : Cast<UUserWidget>(OwningObject);
+	if (OwningWidget)
 	{
 		Widget->OwningPlayer = InOwningPlayer ? InOwningPlayer : OwningWidget->GetOwningPlayer();
 	}
@@ -58,13 +62,49 @@ bool UUserWidget::Initialize()
 		return false;
 	}
 	bInitialized = true;
-	// The layout's named widgets bind to the properties of the same name here, once layouts hold widgets.
 	if (!WidgetTree)
 	{
 		WidgetTree = NewObject<UWidgetTree>(this, UWidgetTree::StaticClass(), FName(TEXT("WidgetTree")));
 	}
+	BuildContentLayout();
+	// Before NativeOnInitialized, so native code finds its bound widgets there (to bind OnClicked, say).
+	BindNamedWidgets();
 	NativeOnInitialized();
 	return true;
+}
+
+void UUserWidget::BuildContentLayout()
+{
+	// The nearest content class with a layout gives it, as a Blueprint child shows its parent's designer tree
+	// unless it has its own.
+	for (UClass* Class = GetClass(); Class && !Class->IsNative(); Class = Class->GetSuperClass())
+	{
+		const Headless::FContentClassData* Data = Class->GetContentData();
+		if (Data && Data->WidgetLayout)
+		{
+			Data->WidgetLayout(WidgetTree);
+			return;
+		}
+	}
+}
+
+void UUserWidget::BindNamedWidgets()
+{
+	WidgetTree->ForEachWidget(
+		[this](UWidget* Widget)
+		{
+			const FProperty* Property = GetClass()->FindPropertyByName(Widget->GetFName());
+			// Only a single object reference binds; SetObjectValue refuses a widget that does not fit its type.
+			if (Property && Property->GetKind() == Headless::EPropertyKind::Object)
+			{
+				Property->SetObjectValue(this, Widget);
+			}
+		});
+}
+
+UWidget* UUserWidget::GetWidgetFromName(const FName& Name) const
+{
+	return WidgetTree ? WidgetTree->FindWidget(Name) : nullptr;
 }
 
 void UUserWidget::NativeOnInitialized()
@@ -81,11 +121,16 @@ void UUserWidget::AddToViewport(int32 ZOrder)
 		UE_LOG(LogUMG, Warning, TEXT("The widget '%s' was already added to the screen."), *GetClass()->GetName());
 		return;
 	}
+	if (GetParent())
+	{
+		UE_LOG(LogUMG, Warning, TEXT("The widget '%s' already has a parent widget. It can't also be added to the viewport!"),
+			   *GetClass()->GetName());
+		return;
+	}
 	bInViewport = true;
 	ViewportZOrder = ZOrder;
 	GetViewportWidgets().Add(this);
-	SetConstructed(true);
-	NativeConstruct();
+	ConstructSlateWidget();
 }
 
 bool UUserWidget::AddToPlayerScreen(int32 ZOrder)
@@ -107,7 +152,32 @@ void UUserWidget::RemoveFromParent()
 	}
 	bInViewport = false;
 	GetViewportWidgets().Remove(this);
-	SetConstructed(false);
+	ReleaseSlateResources(true);
+}
+
+void UUserWidget::ConstructChildSlateWidgets()
+{
+	if (WidgetTree && WidgetTree->RootWidget)
+	{
+		WidgetTree->RootWidget->ConstructSlateWidget();
+	}
+}
+
+void UUserWidget::ReleaseChildSlateResources()
+{
+	if (WidgetTree && WidgetTree->RootWidget)
+	{
+		WidgetTree->RootWidget->ReleaseSlateResources(true);
+	}
+}
+
+void UUserWidget::OnWidgetRebuilt()
+{
+	NativeConstruct();
+}
+
+void UUserWidget::OnSlateReleased()
+{
 	NativeDestruct();
 }
 

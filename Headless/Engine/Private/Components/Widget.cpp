@@ -1,5 +1,8 @@
 #include "Components/Widget.h"
 
+#include "Components/PanelSlot.h"
+#include "Components/PanelWidget.h"
+
 bool UWidget::IsVisible() const
 {
 	if (!IsConstructed())
@@ -10,7 +13,41 @@ bool UWidget::IsVisible() const
 		   Visibility == ESlateVisibility::SelfHitTestInvisible;
 }
 
+UPanelWidget* UWidget::GetParent() const
+{
+	return Slot ? Slot->Parent : nullptr;
+}
+
 void UWidget::RemoveFromParent()
 {
-	// Panels hold their children through slots; a widget outside any panel has nothing to leave.
+	if (UPanelWidget* CurrentParent = GetParent())
+	{
+		CurrentParent->RemoveChild(this);
+	}
+}
+
+void UWidget::ConstructSlateWidget()
+{
+	if (IsConstructed())
+	{
+		return;
+	}
+	// Marked first, so a child added while the tree is being built is built with it rather than twice.
+	SetConstructed(true);
+	ConstructChildSlateWidgets();
+	OnWidgetRebuilt();
+}
+
+void UWidget::ReleaseSlateResources(bool bReleaseChildren)
+{
+	if (!IsConstructed())
+	{
+		return;
+	}
+	SetConstructed(false);
+	OnSlateReleased();
+	if (bReleaseChildren)
+	{
+		ReleaseChildSlateResources();
+	}
 }

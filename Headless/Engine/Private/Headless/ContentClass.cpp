@@ -104,6 +104,13 @@ namespace Headless
 		}
 	}
 
+	void SetWidgetLayout(UClass* ContentWidgetClass, std::function<void(UWidgetTree*)> Build)
+	{
+		// Only content classes carry layouts; native user widgets build theirs in code.
+		check(ContentWidgetClass && ContentWidgetClass->GetContentData());
+		ContentWidgetClass->GetContentData()->WidgetLayout = MoveTemp(Build);
+	}
+
 	bool SetObjectProperty(UObject* Object, FName PropertyName, UObject* Value)
 	{
 		FProperty* Property = Object ? Object->GetClass()->FindPropertyByName(PropertyName) : nullptr;

@@ -11,10 +11,12 @@ class APlayerController;
 class UWidgetTree;
 class UWorld;
 
-// A widget made from a (content) class with CreateWidget and shown with AddToViewport. Every AddToViewport
-// constructs it (NativeConstruct, which raises the content's Construct) and RemoveFromParent destructs it
-// (NativeDestruct, Destruct). While it is constructed, visible and in the viewport it ticks every frame, also
-// while the game is paused.
+// A widget made from a (content) class with CreateWidget and shown with AddToViewport. CreateWidget builds its
+// layout (the content class's, see Headless::SetWidgetLayout) and binds every named widget of it to the property
+// of the same name when the widget fits the property's type. Every AddToViewport, and every addition to a
+// constructed panel, constructs it with its layout (the layout's nested user widgets first, then NativeConstruct,
+// which raises the content's Construct); RemoveFromParent destructs it (NativeDestruct, Destruct). While it is
+// constructed, visible and in the viewport it ticks every frame, also while the game is paused.
 UCLASS(Abstract, Blueprintable)
 class UUserWidget : public UWidget
 {
@@ -35,6 +37,10 @@ public:
 	void RemoveFromParent() override;
 	UFUNCTION(BlueprintCallable, Category = "User Interface|Viewport")
 	bool IsInViewport() const { return bInViewport; }
+
+	// A widget of the layout by name; null when there is none.
+	UFUNCTION(BlueprintCallable, Category = "Widget")
+	UWidget* GetWidgetFromName(const FName& Name) const;
 
 	// A widget made for a world or game instance belongs to the first local player, as the engine's does.
 	UFUNCTION(BlueprintCallable, Category = "Player")
@@ -57,6 +63,11 @@ protected:
 	virtual void NativeConstruct();
 	virtual void NativeDestruct();
 
+	void ConstructChildSlateWidgets() override;
+	void ReleaseChildSlateResources() override;
+	void OnWidgetRebuilt() override;
+	void OnSlateReleased() override;
+
 	UFUNCTION(BlueprintImplementableEvent, Category = "User Interface")
 	void OnInitialized();
 	UFUNCTION(BlueprintImplementableEvent, Category = "User Interface")
@@ -69,6 +80,8 @@ protected:
 
 private:
 	bool HasScriptTick() const;
+	void BuildContentLayout();
+	void BindNamedWidgets();
 
 	UWorld* OwningWorld = nullptr;
 	APlayerController* OwningPlayer = nullptr;

@@ -9,4 +9,8 @@ UCLASS(Abstract)
 class UVisual : public UObject
 {
 	GENERATED_BODY()
+
+public:
+	// Lets go of the screen counterpart; with bReleaseChildren, everything below goes with it.
+	virtual void ReleaseSlateResources(bool /*bReleaseChildren*/) {}
 };

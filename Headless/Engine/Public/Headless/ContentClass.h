@@ -11,6 +11,8 @@
 #include "Headless/Reflection.h"
 #include <functional>
 
+class UWidgetTree;
+
 namespace Headless
 {
 	struct FContentComponent
@@ -34,6 +36,8 @@ namespace Headless
 		TArray<std::function<void(UObject*)>> Defaults;
 		TArray<FContentComponent> Components;
 		TArray<FContentSubobject> Subobjects;
+		// A user widget's layout, built into each instance's tree at CreateWidget.
+		std::function<void(UWidgetTree*)> WidgetLayout;
 	};
 
 	// "BP_Attacker" under a native or content parent becomes the class "BP_Attacker_C".
@@ -46,6 +50,17 @@ namespace Headless
 	// What a content class adds to a freshly constructed instance: components, instanced sub-objects, then
 	// defaults, from the top-most content class down.
 	void ApplyContentClass(UObject* Object);
+
+	// The layout (designer tree) of a content class of a user widget: Build runs on each new instance's widget
+	// tree at CreateWidget, before named widgets are bound, and sets RootWidget and what lies below it:
+	//   Headless::SetWidgetLayout(InventoryClass, [](UWidgetTree* Tree)
+	//   {
+	//       UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+	//       Tree->RootWidget = Root;
+	//       Root->AddChildToCanvas(Tree->ConstructWidget<UWrapBox>(UWrapBox::StaticClass(), TEXT("ItemsBox")));
+	//   });
+	// A content child without a layout of its own uses its nearest content parent's.
+	void SetWidgetLayout(UClass* ContentWidgetClass, std::function<void(UWidgetTree*)> Build);
 
 	// Attaches a content component to the named scene component of its owner (or to the owner's root).
 	void AttachContentComponent(UObject* Owner, UObject* Component, FName AttachParent);
@@ -133,6 +148,13 @@ namespace Headless
 				Entry.Init = [Init = MoveTemp(Init)](UObject* Object) { Init(static_cast<TSubobject*>(Object)); };
 			}
 			Class->GetContentData()->Subobjects.Add(MoveTemp(Entry));
+			return *this;
+		}
+
+		// The user widget's layout; see SetWidgetLayout.
+		TContentClass& Layout(std::function<void(UWidgetTree*)> Build)
+		{
+			SetWidgetLayout(Class, MoveTemp(Build));
 			return *this;
 		}
 

@@ -24,3 +24,14 @@ namespace Headless
 	// Straight down onto the point from high above it, as a top-down camera looks.
 	void AimMouseAt(APlayerController* PlayerController, const FVector& WorldPoint);
 }
+
+class UButton;
+
+namespace Headless
+{
+	// A click on a button, as the mouse's press and release over it. It reaches OnClicked (and returns true) only
+	// when the button is constructed and enabled, Visible itself (not merely shown: HitTestInvisible and
+	// SelfHitTestInvisible buttons cannot be hit), and every widget above it is enabled and lets clicks through
+	// to its children (Visible or SelfHitTestInvisible), as the engine's hit test and inherited enabled state do.
+	bool ClickButton(UButton* Button);
+}
