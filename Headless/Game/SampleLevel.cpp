@@ -1,6 +1,12 @@
 #include "SampleLevel.h"
 
 #include "Blueprint/UserWidget.h"
+#include "Blueprint/WidgetTree.h"
+#include "Components/CanvasPanel.h"
+#include "Components/Image.h"
+#include "Components/ProgressBar.h"
+#include "Components/TextBlock.h"
+#include "Components/WrapBox.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Engine/Engine.h"
@@ -19,10 +25,13 @@
 #include "Player/CombatComponent.h"
 #include "Player/HealthComponent.h"
 #include "Player/HUD_Widget.h"
+#include "Player/InventoryComponent.h"
+#include "Player/InventoryUI_CPP.h"
 #include "Player/MainCharacter.h"
 #include "Player/MainPlayerController.h"
 #include "Player/PlayerDiedWidget.h"
 #include "Player/PlayerHealthComponent.h"
+#include "Player/ResourcePickUpWidget.h"
 #include "Player/StatsComponent.h"
 #include "TimerManager.h"
 #include "UObject/ScriptDelegates.h"
@@ -35,7 +44,9 @@ namespace
 	constexpr float TargetHealth = 150.f;
 	constexpr float PlayerWalkSpeed = 600.f;
 	constexpr float PlayerRespawnDelay = 2.f;
+	constexpr int32 PlayerMaxWeight = 20;
 	const FVector PlayerStart(0.0, 0.0, 100.0);
+	const FVector WoodPileLocation(200.0, 300.0, 0.0);
 
 	UHealthComponent* GetHealth(AActor* Actor)
 	{
@@ -164,6 +175,41 @@ namespace
 		return Hud;
 	}
 
+	// The inventory screen: a wrap box of entries (a count and an icon each), the weight text and bar.
+	UClass* MakeInventoryWidgetClass()
+	{
+		Headless::TContentClass<UResourcePickUpWidget> Entry(TEXT("WBP_ResourcePickUp"));
+		Entry.Layout([](UWidgetTree* Tree)
+		{
+			UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+			Tree->RootWidget = Root;
+			Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("CurStackTxt")));
+			Root->AddChildToCanvas(Tree->ConstructWidget<UImage>(UImage::StaticClass(), TEXT("ItemIcon")));
+		});
+		Headless::TContentClass<UInventoryUI_CPP> Inventory(TEXT("WBP_Inventory"));
+		Inventory.Layout([](UWidgetTree* Tree)
+		{
+			UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+			Tree->RootWidget = Root;
+			Root->AddChildToCanvas(Tree->ConstructWidget<UWrapBox>(UWrapBox::StaticClass(), TEXT("InventoryBox")));
+			Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("WeightText")));
+			Root->AddChildToCanvas(Tree->ConstructWidget<UProgressBar>(UProgressBar::StaticClass(), TEXT("WeightBar")));
+		});
+		UClass* EntryClass = Entry;
+		Inventory.Defaults([EntryClass](UInventoryUI_CPP* Self) { Self->resourcePickUp = EntryClass; });
+		return Inventory;
+	}
+
+	// A source of resources for the script to gather from; the script finds it by its class.
+	UClass* WoodPileClass = nullptr;
+
+	UClass* MakeWoodPileClass()
+	{
+		Headless::TContentClass<AActor> WoodPile(TEXT("BP_WoodPile"));
+		WoodPile.Component<USceneComponent>(TEXT("Root"));
+		return WoodPile;
+	}
+
 	// The player as its Blueprint sets it up: the mace in the left hand, the ally team, the walk speed, the cursor
 	// channel of the controller's cursor plane, the HUD and death screen, and the user interface's delegates.
 	UClass* MakePlayerClass()
@@ -171,9 +217,12 @@ namespace
 		UClass* MaceClass = MakeMaceClass();
 		UClass* DeathScreenClass = MakeDeathScreenClass();
 		UClass* HudClass = MakeHudClass();
+		UClass* InventoryClass = MakeInventoryWidgetClass();
 		Headless::TContentClass<AMainCharacter> Player(TEXT("BP_Player"));
-		Player.Defaults([MaceClass](AMainCharacter* Self)
+		Player.Defaults([MaceClass, InventoryClass](AMainCharacter* Self)
 			{
+				Self->InventoryComponent->maxWeight = PlayerMaxWeight;
+				Self->InventoryComponent->inventory = InventoryClass;
 				UCombatComponent* Combat = Self->GetCombatComponent();
 				Headless::SetPropertyValue<TSubclassOf<ABaseWeapon>>(Combat, TEXT("DefaultWeaponClass"), TSubclassOf<ABaseWeapon>(MaceClass));
 				Headless::SetPropertyValue<FName>(Combat, TEXT("LeftHandSocket"), FName(TEXT("hand_l")));
@@ -200,6 +249,14 @@ namespace
 				FScriptDelegate OnHit;
 				OnHit.BindUFunction(Self, TEXT("ShowDamage"));
 				Self->GetHealthComponent()->OnDamageDelegate.Add(OnHit);
+				FScriptDelegate OnInventory;
+				OnInventory.BindUFunction(Self, TEXT("ShowInventory"));
+				Self->InventoryComponent->OnInventoryOpen.Add(OnInventory);
+			})
+			.Override(TEXT("ShowInventory"), [](AMainCharacter*, bool _isOpen)
+			{
+				// The inventory broadcasts its state before the toggle.
+				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::White, _isOpen ? TEXT("Inventory closed") : TEXT("Inventory opened"));
 			})
 			.Override(TEXT("ShowDamage"), [](AMainCharacter* Self, const TScriptInterface<IDamager>& Attacker, float Damage)
 			{
@@ -239,6 +296,8 @@ namespace QuillmoorSample
 		World->SpawnActor<AActor>(TargetClass, FVector(400.0, 0.0, 0.0), FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(PlayerClass, PlayerStart, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(AttackerClass, FVector(-200.0, 0.0, 100.0), FRotator::ZeroRotator);
+		WoodPileClass = MakeWoodPileClass();
+		World->SpawnActor<AActor>(WoodPileClass, WoodPileLocation, FRotator::ZeroRotator);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -253,6 +312,62 @@ namespace QuillmoorSample
 		OutController = World->GetFirstPlayerController();
 		OutPlayer = Cast<AMainCharacter>(UGameplayStatics::GetActorOfClass(World, AMainCharacter::StaticClass()));
 		return OutController && OutPlayer;
+	}
+
+	// The inventory screen as the player sees it: each entry's kind and count text, then the weight text.
+	static FString DescribeInventoryScreen(const UInventoryComponent* Inventory)
+	{
+		const UInventoryUI_CPP* Screen = Inventory->inventoryWidget;
+		if (!Screen || !Screen->InventoryBox)
+		{
+			return TEXT("no inventory screen");
+		}
+		FString Text;
+		for (UWidget* Child : Screen->InventoryBox->GetAllChildren())
+		{
+			if (const UResourcePickUpWidget* Entry = Cast<UResourcePickUpWidget>(Child))
+			{
+				Text += FString::Printf(TEXT("%s %s, "), *FString(Headless::DescribeValue(Entry->eResource)), *Entry->CurStackTxt->GetText().ToString());
+			}
+		}
+		return Text + TEXT("weight ") + Screen->WeightText->GetText().ToString();
+	}
+
+	// The scripted gathering: one kind that fits, one that overflows, several at once, then the inventory opened
+	// and closed, and what its screen shows once the announcements are through.
+	static void ScriptInventoryFrame(UWorld* World, APlayerController* Controller, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
+	{
+		UInventoryComponent* Inventory = Player->InventoryComponent;
+		AActor* WoodPile = UGameplayStatics::GetActorOfClass(World, WoodPileClass);
+		if (At(2.1))
+		{
+			LogScript(TEXT("Script: gather 6 Acacia from the wood pile"));
+			Inventory->AddResourcesOrSpawnBag({{EResources::Res_Acacia, 6}}, WoodPile);
+		}
+		if (At(2.4))
+		{
+			LogScript(TEXT("Script: gather 10 Stone from the wood pile (more than the 20 the player can carry)"));
+			Inventory->AddResourcesOrSpawnBag({{EResources::Res_Stone, 10}}, WoodPile);
+		}
+		if (At(2.7))
+		{
+			LogScript(TEXT("Script: loot 2 Iron and 3 Clay at once"));
+			Inventory->AddResourcesOrSpawnBag({{EResources::Res_Iron, 2}, {EResources::Res_Clay, 3}}, WoodPile);
+		}
+		if (At(3.0) || At(3.3))
+		{
+			LogScript(TEXT("Script: press I (inventory)"));
+			Headless::PressKey(Controller, EKeys::I);
+		}
+		if (At(3.1) || At(3.4))
+		{
+			Headless::ReleaseKey(Controller, EKeys::I);
+		}
+		if (At(3.9))
+		{
+			LogScript(FString::Printf(TEXT("Script: the inventory screen shows %s; the inventory holds a weight of %d of %d"),
+				*DescribeInventoryScreen(Inventory), Inventory->totalWeight, Inventory->maxWeight));
+		}
 	}
 
 	void ScriptSampleFrame(UWorld* World, double Time, double DeltaSeconds)
@@ -300,6 +415,7 @@ namespace QuillmoorSample
 			LogScript(TEXT("Script: release skill 0; wait for the attacker"));
 			Headless::ReleaseKey(Controller, EKeys::One);
 		}
+		ScriptInventoryFrame(World, Controller, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)

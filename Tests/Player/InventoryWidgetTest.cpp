@@ -1,0 +1,237 @@
+// The inventory widget and its entries: binding to the player's inventory, an entry per kind summing what is
+// announced, the weight text and bar, and the entries that removals rebuild.
+#include "InventoryFixture.h"
+
+#include "GameFramework/Pawn.h"
+
+using namespace Headless::Testing;
+
+namespace
+{
+	const std::string Orange = "Message [Orange 2s] ";
+
+	class FInventoryWidgetTest : public FInventoryFixture
+	{
+	protected:
+		// The player's widget bound to the inventory, with an empty log.
+		void StartBound(int32 MaxWeight = 50)
+		{
+			StartWithPlayer(MaxWeight, InventoryClass);
+			TickSeconds(0.6);
+			ClearLog();
+			MarkTime();
+		}
+	};
+}
+
+TEST_F(FInventoryWidgetTest, EntriesAndLayoutStartEmptyAndTheEntryRaisesOnlyItsInit)
+{
+	StartWithPlayer(50, InventoryClass);
+
+	ASSERT_NE(Widget->InventoryBox, nullptr);
+	EXPECT_NE(Widget->WeightText, nullptr);
+	EXPECT_NE(Widget->WeightBar, nullptr);
+	EXPECT_EQ(Widget->resourcePickUp.Get(), EntryClass.Get());
+	EXPECT_EQ(Widget->pCharacter, nullptr);
+	EXPECT_EQ(Widget->inventoryComponent, nullptr);
+	EXPECT_EQ(Widget->widgetInInventoryArray.Num(), 0);
+	EXPECT_EQ(DescribeBox(), FLines());
+
+	const UResourcePickUpWidget* Entry = CreateWidget<UResourcePickUpWidget>(World, EntryClass.Get());
+	EXPECT_EQ(Entry->CurStack, 0);
+	EXPECT_EQ(Entry->MaxStack, 0);
+	EXPECT_EQ(Entry->resource.map.Num(), 0);
+	EXPECT_EQ(Entry->eResource, EResources::Res_Acacia);
+	EXPECT_NE(Entry->CurStackTxt, nullptr);
+	EXPECT_NE(Entry->ItemIcon, nullptr);
+	const FResources_DT Row;
+	EXPECT_EQ(Row.m_Ressources, EResources::Res_Acacia);
+	EXPECT_EQ(Row.m_Image, nullptr);
+}
+
+TEST_F(FInventoryWidgetTest, AnnouncementsBeforeTheBindingAreNotShownThoseAfterAre)
+{
+	StartWithPlayer(50, InventoryClass);
+	Inventory->AddResources({{EResources::Res_Iron, 3}});
+	TickTo(0.45);
+	EXPECT_EQ(DescribeBox(), FLines());
+	EXPECT_EQ(Widget->pCharacter, nullptr);
+
+	TickTo(0.55);
+	EXPECT_EQ(Widget->pCharacter, Player);
+	Inventory->AddResources({{EResources::Res_Iron, 2}});
+	TickTo(1.0);
+
+	EXPECT_EQ(DescribeBox(), FLines({"Res_Iron 2 '2'"}));
+	EXPECT_EQ(std::string(*Widget->WeightText->GetText().ToString()), "5/50");
+	EXPECT_FLOAT_EQ(Widget->WeightBar->GetPercent(), 0.1f);
+}
+
+TEST_F(FInventoryWidgetTest, EachKindHasOneEntryThatSumsTheAnnouncedUnits)
+{
+	StartBound();
+
+	Widget->OnAddRessourceWidget(EResources::Res_Iron, 3);
+	EXPECT_EQ(DescribeBox(), FLines({"Res_Iron 3 '3'"}));
+	Widget->OnAddRessourceWidget(EResources::Res_Iron, 2);
+	EXPECT_EQ(DescribeBox(), FLines({"Res_Iron 5 '5'"}));
+	// A later kind's count is written as well, not left to the content's BP_Init.
+	Widget->OnAddRessourceWidget(EResources::Res_Clay, 0);
+	EXPECT_EQ(DescribeBox(), FLines({"Res_Iron 5 '5'", "Res_Clay 0 '0'"}));
+
+	// Every announcement makes an entry; only those for a kind without one join the box and start.
+	EXPECT_EVENT_LOG({
+		"BP WBP_ResourcePickUp_C_0.OnInitialized()",
+		"BP WBP_ResourcePickUp_C_0.BP_Init()",
+		"BP WBP_ResourcePickUp_C_1.OnInitialized()",
+		"BP WBP_ResourcePickUp_C_2.OnInitialized()",
+		"BP WBP_ResourcePickUp_C_2.BP_Init()",
+	});
+	EXPECT_EQ(Widget->widgetInInventoryArray.FindRef(EResources::Res_Iron)->GetName(), "WBP_ResourcePickUp_C_0");
+	EXPECT_EQ(Widget->widgetInInventoryArray.FindRef(EResources::Res_Clay)->GetName(), "WBP_ResourcePickUp_C_2");
+}
+
+TEST_F(FInventoryWidgetTest, TheWeightTextShowsTheAnnouncedNumbersAndTheBarTheInventorysRatio)
+{
+	StartBound();
+	Inventory->AddResources({{EResources::Res_Clay, 12}});
+	TickSeconds(1.0);
+	EXPECT_EQ(std::string(*Widget->WeightText->GetText().ToString()), "12/50");
+	EXPECT_FLOAT_EQ(Widget->WeightBar->GetPercent(), 0.24f);
+
+	Inventory->totalWeight = 25;
+	Widget->OnUpdateWeight(-3, 7);
+	EXPECT_EQ(std::string(*Widget->WeightText->GetText().ToString()), "-3/7");
+	EXPECT_FLOAT_EQ(Widget->WeightBar->GetPercent(), 0.5f);
+
+	Widget->SetWeightTxt(1, 2);
+	EXPECT_EQ(std::string(*Widget->WeightText->GetText().ToString()), "1/2");
+	EXPECT_FLOAT_EQ(Widget->WeightBar->GetPercent(), 0.5f);
+}
+
+TEST_F(FInventoryWidgetTest, RemovingAKindWithoutAnEntrySaysSoAndLeavesTheBox)
+{
+	StartBound();
+	Widget->OnAddRessourceWidget(EResources::Res_Iron, 3);
+	ClearLog();
+
+	Widget->RemovePickUpRessource(EResources::Res_Clay);
+
+	EXPECT_EVENT_LOG({Orange + "resource to remove not found"});
+	EXPECT_EQ(DescribeBox(), FLines({"Res_Iron 3 '3'"}));
+}
+
+TEST_F(FInventoryWidgetTest, RemovalsRebuildAnEntryAtTheEndOrLeaveNone)
+{
+	StartBound();
+	Inventory->AddResources({{EResources::Res_Clay, 10}});
+	TickSeconds(1.0);
+	Inventory->AddResources({{EResources::Res_Iron, 3}});
+	TickSeconds(1.0);
+	ASSERT_EQ(DescribeBox(), FLines({"Res_Clay 10 '10'", "Res_Iron 3 '3'"}));
+
+	Inventory->RemoveResources({{EResources::Res_Clay, 4}});
+	EXPECT_EQ(DescribeBox(), FLines({"Res_Iron 3 '3'", "Res_Clay 6 '6'"}));
+	Inventory->RemoveResources({{EResources::Res_Clay, 6}});
+	EXPECT_EQ(DescribeBox(), FLines({"Res_Iron 3 '3'"}));
+	Inventory->RemoveResources({{EResources::Res_Iron, 5}});
+	EXPECT_EQ(DescribeBox(), FLines());
+	EXPECT_EQ(Widget->widgetInInventoryArray.Num(), 0);
+	EXPECT_EQ(std::string(*Widget->WeightText->GetText().ToString()), "-2/50");
+}
+
+// What the box shows once every announcement is through: the inventory's own counts.
+TEST_F(FInventoryWidgetTest, EntriesSettleToTheCountsHeldWhateverTheOrderOfAddsAndRemovals)
+{
+	using FScript = std::function<void()>;
+	struct FCase
+	{
+		const char* Name;
+		FScript Script;
+		FLines Box;
+	};
+	const FCase Cases[] = {
+		{"a removal inside a window", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Clay, 10}});
+			TickTo(0.1);
+			Inventory->RemoveResources({{EResources::Res_Clay, 4}});
+		}, {"Res_Clay 6 '6'"}},
+		{"a removal to nothing inside a window", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Clay, 10}});
+			TickTo(0.1);
+			Inventory->RemoveResources({{EResources::Res_Clay, 10}});
+		}, {}},
+		{"a removal between the announcements of several kinds", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Clay, 10}, {EResources::Res_Iron, 4}});
+			TickTo(0.5);
+			Inventory->RemoveResources({{EResources::Res_Iron, 1}});
+		}, {"Res_Clay 10 '10'", "Res_Iron 3 '3'"}},
+		{"kinds mixed in one window", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Gold, 2}});
+			TickTo(0.1);
+			Inventory->AddResources({{EResources::Res_Iron, 3}});
+			TickTo(0.2);
+			Inventory->AddResources({{EResources::Res_Gold, 1}});
+		}, {"Res_Gold 3 '3'", "Res_Iron 3 '3'"}},
+		{"an add late in the window", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Gold, 2}});
+			TickTo(0.5);
+			Inventory->AddResources({{EResources::Res_Gold, 4}});
+		}, {"Res_Gold 6 '6'"}},
+		{"an add that only partly fits", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Stone, 40}});
+		}, {"Res_Stone 25 '25'"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		StartBound();
+		Case.Script();
+		TickSeconds(2.0);
+		EXPECT_EQ(DescribeBox(), Case.Box) << Case.Name;
+	}
+}
+
+TEST_F(FInventoryWidgetTest, WithoutAnEntryClassTheAnnouncementIsReportedAndNothingBreaks)
+{
+	StartBound();
+	Widget->resourcePickUp = nullptr;
+
+	Inventory->AddResources({{EResources::Res_Clay, 2}});
+	TickSeconds(1.0);
+	Inventory->RemoveResources({{EResources::Res_Clay, 1}});
+
+	EXPECT_EVENT_LOG({
+		"Delegate OnAddResource(Res_Clay, 2)",
+		Orange + "InventoryUI : no entry widget class, resources not shown",
+		"Delegate OnAddResourceWeight(2, 50)",
+		Orange + "resource to remove not found",
+		Orange + "InventoryUI : no entry widget class, resources not shown",
+		"Delegate OnAddResourceWeight(1, 50)",
+	});
+	EXPECT_EQ(DescribeBox(), FLines());
+	EXPECT_EQ(Inventory->resources[EResources::Res_Clay], 1);
+}
+
+TEST_F(FInventoryWidgetTest, WhileAnotherPawnIsPossessedTheWidgetKeepsLookingForTheCharacter)
+{
+	APawn* BuildCamera = Spawn<APawn>();
+	PossessByPlayer(BuildCamera);
+	StartWithPlayer(50, InventoryClass, false);
+
+	TickTo(0.7);
+	EXPECT_EQ(Widget->pCharacter, nullptr);
+	PossessByPlayer(Player);
+	TickTo(1.1);
+	EXPECT_EQ(Widget->pCharacter, Player);
+
+	Inventory->AddResources({{EResources::Res_Bone, 4}});
+	TickSeconds(1.0);
+	EXPECT_EQ(DescribeBox(), FLines({"Res_Bone 4 '4'"}));
+	EXPECT_EQ(std::string(*Widget->WeightText->GetText().ToString()), "4/50");
+}
