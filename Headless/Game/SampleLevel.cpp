@@ -1,5 +1,8 @@
 #include "SampleLevel.h"
 
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
+#include "Animation/AnimSequenceBase.h"
 #include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetTree.h"
 #include "Components/CanvasPanel.h"
@@ -9,6 +12,7 @@
 #include "Components/WrapBox.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Components/StaticMeshComponent.h"
 #include "Engine/Engine.h"
 #include "Engine/EngineTypes.h"
 #include "Engine/World.h"
@@ -23,7 +27,9 @@
 #include "Player/BaseSkill.h"
 #include "Player/BaseWeapon.h"
 #include "Player/CombatComponent.h"
+#include "Player/Gatherable_CPP.h"
 #include "Player/HealthComponent.h"
+#include "Player/InteractComponent.h"
 #include "Player/HUD_Widget.h"
 #include "Player/InventoryComponent.h"
 #include "Player/InventoryUI_CPP.h"
@@ -31,6 +37,7 @@
 #include "Player/MainPlayerController.h"
 #include "Player/PlayerDiedWidget.h"
 #include "Player/PlayerHealthComponent.h"
+#include "Player/ResourceBag_CPP.h"
 #include "Player/ResourcePickUpWidget.h"
 #include "Player/StatsComponent.h"
 #include "TimerManager.h"
@@ -47,6 +54,9 @@ namespace
 	constexpr int32 PlayerMaxWeight = 20;
 	const FVector PlayerStart(0.0, 0.0, 100.0);
 	const FVector WoodPileLocation(200.0, 300.0, 0.0);
+	const FVector TreeLocation(150.0, -200.0, 0.0);
+	const FVector RockLocation(-150.0, -200.0, 0.0);
+	const FVector BagLocation(-250.0, 100.0, 0.0);
 
 	UHealthComponent* GetHealth(AActor* Actor)
 	{
@@ -210,6 +220,29 @@ namespace
 		return WoodPile;
 	}
 
+	// The resource nodes and bags of the level; the script finds them by their classes.
+	UClass* TreeClass = nullptr;
+	UClass* RockClass = nullptr;
+	UClass* BagClass = nullptr;
+
+	UClass* MakeNodeClass(const TCHAR* Name, ETool Tool, EResources Resource, int32 Count)
+	{
+		Headless::TContentClass<AGatherable_CPP> Node(Name);
+		Node.Defaults([Tool, Resource, Count](AGatherable_CPP* Self)
+		{
+			Self->requiredTool = Tool;
+			Self->resources = {{Resource, Count}};
+		});
+		return Node;
+	}
+
+	UAnimMontage* MakeMontage(UObject* Outer, const TCHAR* Name, float Length)
+	{
+		UAnimMontage* Montage = NewObject<UAnimMontage>(Outer, Name);
+		Headless::SetPlayLength(Montage, Length);
+		return Montage;
+	}
+
 	// The player as its Blueprint sets it up: the mace in the left hand, the ally team, the walk speed, the cursor
 	// channel of the controller's cursor plane, the HUD and death screen, and the user interface's delegates.
 	UClass* MakePlayerClass()
@@ -223,6 +256,11 @@ namespace
 			{
 				Self->InventoryComponent->maxWeight = PlayerMaxWeight;
 				Self->InventoryComponent->inventory = InventoryClass;
+				Self->InventoryComponent->resourceBag = BagClass;
+				Self->GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
+				Self->interactAnim = MakeMontage(Self, TEXT("AM_Interact"), 0.5f);
+				Self->gatherAnimAxe = MakeMontage(Self, TEXT("AM_GatherAxe"), 1.5f);
+				Self->gatherAnimPickaxe = MakeMontage(Self, TEXT("AM_GatherPickaxe"), 1.2f);
 				UCombatComponent* Combat = Self->GetCombatComponent();
 				Headless::SetPropertyValue<TSubclassOf<ABaseWeapon>>(Combat, TEXT("DefaultWeaponClass"), TSubclassOf<ABaseWeapon>(MaceClass));
 				Headless::SetPropertyValue<FName>(Combat, TEXT("LeftHandSocket"), FName(TEXT("hand_l")));
@@ -290,6 +328,9 @@ namespace QuillmoorSample
 {
 	void BuildSampleLevel(UWorld* World)
 	{
+		BagClass = Headless::TContentClass<AResourceBag_CPP>(TEXT("BP_ResourceBag"));
+		TreeClass = MakeNodeClass(TEXT("BP_Tree"), ETool::Axe, EResources::Res_Acacia, 6);
+		RockClass = MakeNodeClass(TEXT("BP_Rock"), ETool::Pickaxe, EResources::Res_Stone, 2);
 		UClass* TargetClass = MakeTargetClass();
 		UClass* PlayerClass = MakePlayerClass();
 		UClass* AttackerClass = MakeAttackerClass({PlayerClass, TargetClass});
@@ -298,6 +339,10 @@ namespace QuillmoorSample
 		World->SpawnActor<AActor>(AttackerClass, FVector(-200.0, 0.0, 100.0), FRotator::ZeroRotator);
 		WoodPileClass = MakeWoodPileClass();
 		World->SpawnActor<AActor>(WoodPileClass, WoodPileLocation, FRotator::ZeroRotator);
+		World->SpawnActor<AActor>(TreeClass, TreeLocation, FRotator::ZeroRotator);
+		World->SpawnActor<AActor>(RockClass, RockLocation, FRotator::ZeroRotator);
+		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
+		Bag->resources = {{EResources::Res_Clay, 6}};
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -370,6 +415,59 @@ namespace QuillmoorSample
 		}
 	}
 
+	// As the content does: the actor in front of the player becomes current, and the interaction key uses it.
+	static void InteractWith(AMainCharacter* Player, AActor* Actor)
+	{
+		Player->InteractComponent->SetInteract(Actor);
+		Player->InteractComponent->Interact();
+	}
+
+	// The scripted gathering from the level's nodes: the tree to completion, the rock cancelled by a key, then the
+	// placed bag picked up with a nearly full inventory, so part of it stays in the bag.
+	static void ScriptGatheringFrame(UWorld* World, APlayerController* Controller, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
+	{
+		UInventoryComponent* Inventory = Player->InventoryComponent;
+		if (At(6.3))
+		{
+			LogScript(TEXT("Script: spend 5 Stone, 2 Iron and 3 Clay"));
+			Inventory->RemoveResources({{EResources::Res_Stone, 5}, {EResources::Res_Iron, 2}, {EResources::Res_Clay, 3}});
+		}
+		if (At(6.5))
+		{
+			LogScript(FString::Printf(TEXT("Script: carrying %d of %d, press E at the tree (6 Acacia, axe)"), Inventory->totalWeight, Inventory->maxWeight));
+			InteractWith(Player, UGameplayStatics::GetActorOfClass(World, TreeClass));
+		}
+		if (At(8.5))
+		{
+			AGatherable_CPP* Tree = Cast<AGatherable_CPP>(UGameplayStatics::GetActorOfClass(World, TreeClass));
+			LogScript(FString::Printf(TEXT("Script: the tree is %s; carrying %d of %d; press E at the rock (2 Stone, pickaxe)"),
+				Tree->mesh->IsVisible() ? TEXT("still there") : TEXT("gathered and hidden"), Inventory->totalWeight, Inventory->maxWeight));
+			InteractWith(Player, UGameplayStatics::GetActorOfClass(World, RockClass));
+		}
+		if (At(9.0))
+		{
+			LogScript(TEXT("Script: press Z before the rock is gathered"));
+			Headless::PressKey(Controller, EKeys::Z);
+		}
+		if (At(9.1))
+		{
+			Headless::ReleaseKey(Controller, EKeys::Z);
+		}
+		if (At(10.0))
+		{
+			AGatherable_CPP* Rock = Cast<AGatherable_CPP>(UGameplayStatics::GetActorOfClass(World, RockClass));
+			LogScript(FString::Printf(TEXT("Script: the rock is %s; carrying %d of %d; press E at the bag (6 Clay)"),
+				Rock->IsGathering() ? TEXT("still being gathered") : TEXT("left as it was"), Inventory->totalWeight, Inventory->maxWeight));
+			InteractWith(Player, UGameplayStatics::GetActorOfClass(World, BagClass));
+		}
+		if (At(10.5))
+		{
+			const AResourceBag_CPP* Bag = Cast<AResourceBag_CPP>(UGameplayStatics::GetActorOfClass(World, BagClass));
+			LogScript(FString::Printf(TEXT("Script: carrying %d of %d; the bag keeps %d Clay"), Inventory->totalWeight, Inventory->maxWeight,
+				Bag ? Bag->resources.FindRef(EResources::Res_Clay) : 0));
+		}
+	}
+
 	void ScriptSampleFrame(UWorld* World, double Time, double DeltaSeconds)
 	{
 		APlayerController* Controller = nullptr;
@@ -416,6 +514,7 @@ namespace QuillmoorSample
 			Headless::ReleaseKey(Controller, EKeys::One);
 		}
 		ScriptInventoryFrame(World, Controller, Player, At);
+		ScriptGatheringFrame(World, Controller, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)

@@ -1,9 +1,19 @@
-// Lets the player interact with, outline and push the objects around it.
+// The one interactable the player may use right now: outlined while it is current, announced to the user
+// interface, and used on request (the character stops, turns to it and plays the matching montage). The content
+// decides which actor is current and when the player presses; no native code calls the three entry points.
 #pragma once
 
 #include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "Interfaces/Interactable_CPP.h"
+#include "UObject/ScriptInterface.h"
 #include "InteractComponent.generated.h"
+
+class AActor;
+class AMainCharacter;
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnCanInteract, const TScriptInterface<IInteractable_CPP>&, _interactable);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnNexusInteract);
 
 UCLASS(ClassGroup = (Custom), meta = (BlueprintSpawnableComponent))
 class QUILLMOOR_API UInteractComponent : public UActorComponent
@@ -12,4 +22,36 @@ class QUILLMOOR_API UInteractComponent : public UActorComponent
 
 public:
 	UInteractComponent();
+
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+	AActor* latestActor = nullptr;
+
+	IInteractable_CPP* latestInteractable = nullptr;
+
+	bool canInteract = false;
+
+	UPROPERTY(BlueprintAssignable)
+	FOnCanInteract OnCanInteract;
+
+	UPROPERTY(BlueprintAssignable)
+	FOnNexusInteract OnNexusInteract;
+
+	UFUNCTION(BlueprintCallable)
+	void SetInteract(AActor* _actor);
+
+	UFUNCTION(BlueprintCallable)
+	void BreakInteract(AActor* _actor);
+
+	UFUNCTION(BlueprintCallable)
+	void Interact();
+
+	void RotateToInteractable(AMainCharacter* _character);
+
+private:
+	bool HasLiveInteractable() const;
+	static void SetOutline(AActor* _actor, bool _enable);
+	static bool IsInventoryFull(AMainCharacter* _character);
+	// Gatherables and bags: what a full inventory refuses.
+	static bool AddsToInventory(const AActor* _actor);
+	void PlayInteractionMontage(AMainCharacter* _character);
 };

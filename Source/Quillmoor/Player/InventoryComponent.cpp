@@ -6,6 +6,7 @@
 #include "Kismet/GameplayStatics.h"
 #include "Player/InventoryUI_CPP.h"
 #include "Player/MainCharacter.h"
+#include "Player/ResourceBag_CPP.h"
 
 namespace
 {
@@ -294,9 +295,29 @@ void UInventoryComponent::AddResourcesOrSpawnBag(TMap<EResources, int32> _resour
 	{
 		return;
 	}
-	// The resource bag that takes the overflow arrives with interaction; until then it cannot be dropped.
+	UClass* BagClass = resourceBag.Get();
+	UWorld* World = GetWorld();
+	if (!World || !BagClass || !BagClass->IsChildOf(AResourceBag_CPP::StaticClass()))
+	{
+		ReportLostResources(NotAdded, _source);
+		return;
+	}
+	const FVector Location = _source ? _source->GetActorLocation() : FVector::ZeroVector;
+	const FRotator Rotation = _source ? _source->GetActorRotation() : FRotator::ZeroRotator;
+	AActor* Spawned = World->SpawnActor(BagClass, &Location, &Rotation);
+	if (!Spawned)
+	{
+		ReportLostResources(NotAdded, _source);
+		return;
+	}
+	// Filled after the spawn: the bag has begun play empty and only then holds the overflow.
+	CastChecked<AResourceBag_CPP>(Spawned)->resources = NotAdded;
+}
+
+void UInventoryComponent::ReportLostResources(const TMap<EResources, int32>& _lost, const AActor* _source)
+{
 	int32 LostUnits = 0;
-	for (const TPair<EResources, int32>& Entry : NotAdded)
+	for (const TPair<EResources, int32>& Entry : _lost)
 	{
 		LostUnits += Entry.Value;
 	}

@@ -6,6 +6,7 @@
 #include "Components/ActorComponent.h"
 #include "Components/SlateWrapperTypes.h"
 #include "Engine/TimerHandle.h"
+#include "Player/ResourceBag_CPP.h"
 #include "Player/ResourceTypes.h"
 #include "Templates/SubclassOf.h"
 #include "TimerManager.h"
@@ -44,10 +45,9 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	bool bInventoryOpen = false;
 
-	// What does not fit is dropped in a bag of this class. Held as an actor class until the resource bag exists;
-	// until then no bag can hold the overflow.
+	// What does not fit is dropped in a bag of this class at the source actor.
 	UPROPERTY(EditAnywhere)
-	TSubclassOf<AActor> resourceBag;
+	TSubclassOf<AResourceBag_CPP> resourceBag;
 
 	UPROPERTY(BlueprintAssignable)
 	FResourceChange OnAddResource;
@@ -110,6 +110,7 @@ private:
 	TArray<TPair<EResources, int32>> PendingManyKinds;
 
 	static void ShowMessage(const FString& Text);
+	static void ReportLostResources(const TMap<EResources, int32>& _lost, const AActor* _source);
 	bool IsRealResource(EResources _resource) const;
 	TMap<EResources, int32> WithoutUnknownKinds(const TMap<EResources, int32>& _resources) const;
 

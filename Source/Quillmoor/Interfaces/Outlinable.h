@@ -1,0 +1,23 @@
+// What can be highlighted: the implementer writes its mesh's custom-depth stencil, which the content's
+// materials draw the outline from.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Interface.h"
+#include "Outlinable.generated.h"
+
+UINTERFACE(MinimalAPI, Blueprintable)
+class UOutlinable : public UInterface
+{
+	GENERATED_BODY()
+};
+
+class QUILLMOOR_API IOutlinable
+{
+	GENERATED_BODY()
+
+public:
+	UFUNCTION(BlueprintNativeEvent, BlueprintCallable)
+	void SetOutlineActive(bool _enable);
+	virtual void SetOutlineActive_Implementation(bool /*_enable*/) {}
+};

@@ -1,0 +1,6 @@
+#include "Player/Tools.h"
+
+ATools::ATools()
+{
+	PrimaryActorTick.bCanEverTick = true;
+}
