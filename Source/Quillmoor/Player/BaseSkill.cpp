@@ -7,7 +7,7 @@ void UBaseSkill::Init(ABaseWeapon* _weapon)
 	Weapon = _weapon;
 }
 
-void UBaseSkill::Tick(float DeltaTime)
+void UBaseSkill::Tick(float /*DeltaTime*/)
 {
 }
 

@@ -194,7 +194,7 @@ void AMainCharacter::ApplyDamageTo_Implementation(const TScriptInterface<IDamage
 	IDamageable::Execute_ApplyDamage(Target, TScriptInterface<IDamager>(this), damage);
 }
 
-void AMainCharacter::OnDamaged(const TScriptInterface<IDamager>& _damager, float _damage)
+void AMainCharacter::OnDamaged(const TScriptInterface<IDamager>& /*_damager*/, float /*_damage*/)
 {
 	// An attack or a blocking skill is not interrupted by a hit; the damage itself still counts.
 	const ABaseWeapon* Weapon = CombatComponent->Weapon;

@@ -15,3 +15,8 @@ bool UBoxComponent::LineTraceComponent(FHitResult& OutHit, const FVector Start, 
 {
 	return Headless::LineTraceLocalBox(GetComponentTransform(), FBox(-BoxExtent, BoxExtent), Start, End, OutHit);
 }
+
+Headless::FOverlapShape UBoxComponent::GetOverlapShape() const
+{
+	return Headless::FOverlapShape::MakeBox(GetComponentTransform(), FBox(-BoxExtent, BoxExtent));
+}

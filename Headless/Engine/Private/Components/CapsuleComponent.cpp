@@ -22,3 +22,8 @@ bool UCapsuleComponent::LineTraceComponent(FHitResult& OutHit, const FVector Sta
 	return Headless::LineTraceCapsule(GetComponentLocation(), GetUpVector(), GetScaledCapsuleHalfHeight(), GetScaledCapsuleRadius(), Start, End,
 									  OutHit);
 }
+
+Headless::FOverlapShape UCapsuleComponent::GetOverlapShape() const
+{
+	return Headless::FOverlapShape::MakeCapsule(GetComponentLocation(), GetUpVector(), GetScaledCapsuleHalfHeight(), GetScaledCapsuleRadius());
+}

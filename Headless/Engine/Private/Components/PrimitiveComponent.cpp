@@ -1,6 +1,7 @@
 #include "Components/PrimitiveComponent.h"
 
 #include "Engine/CollisionProfile.h"
+#include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
 
@@ -95,6 +96,228 @@ void UPrimitiveComponent::SetCollisionResponseToChannels(const FCollisionRespons
 void UPrimitiveComponent::AddImpulse(FVector /*Impulse*/, FName /*BoneName*/, bool /*bVelChange*/)
 {
 	// Nothing simulates: an impulse on a primitive has no body to move.
+}
+
+// ---- Overlaps ----------------------------------------------------------------------------------------------------
+
+FOverlapInfo::FOverlapInfo(UPrimitiveComponent* InComponent, int32 InBodyIndex)
+{
+	OverlapInfo.Component = InComponent;
+	OverlapInfo.HitObjectHandle = InComponent ? InComponent->GetOwner() : nullptr;
+	OverlapInfo.Item = InBodyIndex;
+}
+
+UPrimitiveComponent* FOverlapInfo::GetComponent() const
+{
+	return OverlapInfo.Component.Get();
+}
+
+void UPrimitiveComponent::GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const
+{
+	OutOverlappingComponents.Reset();
+	for (const FOverlapInfo& Overlap : OverlappingComponents)
+	{
+		OutOverlappingComponents.AddUnique(Overlap.GetComponent());
+	}
+}
+
+void UPrimitiveComponent::GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter) const
+{
+	OverlappingActors.Reset();
+	for (const FOverlapInfo& Overlap : OverlappingComponents)
+	{
+		AActor* OtherActor = Overlap.GetComponent() ? Overlap.GetComponent()->GetOwner() : nullptr;
+		if (OtherActor && (!ClassFilter || OtherActor->IsA(ClassFilter)))
+		{
+			OverlappingActors.AddUnique(OtherActor);
+		}
+	}
+}
+
+bool UPrimitiveComponent::IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const
+{
+	return OtherComp && OverlappingComponents.ContainsByPredicate([OtherComp](const FOverlapInfo& Overlap) { return Overlap.GetComponent() == OtherComp; });
+}
+
+bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
+{
+	return Other && OverlappingComponents.ContainsByPredicate([Other](const FOverlapInfo& Overlap)
+															  { return Overlap.GetComponent() && Overlap.GetComponent()->GetOwner() == Other; });
+}
+
+namespace
+{
+	AActor* OwnerOf(const UPrimitiveComponent* Component)
+	{
+		return Component ? Component->GetOwner() : nullptr;
+	}
+
+	void NotifyActorsBeginOverlap(AActor* MyActor, AActor* OtherActor)
+	{
+		MyActor->NotifyActorBeginOverlap(OtherActor);
+		OtherActor->NotifyActorBeginOverlap(MyActor);
+		MyActor->OnActorBeginOverlap.Broadcast(MyActor, OtherActor);
+		OtherActor->OnActorBeginOverlap.Broadcast(OtherActor, MyActor);
+	}
+
+	void NotifyActorsEndOverlap(AActor* MyActor, AActor* OtherActor)
+	{
+		MyActor->NotifyActorEndOverlap(OtherActor);
+		OtherActor->NotifyActorEndOverlap(MyActor);
+		MyActor->OnActorEndOverlap.Broadcast(MyActor, OtherActor);
+		OtherActor->OnActorEndOverlap.Broadcast(OtherActor, MyActor);
+	}
+}
+
+void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap, bool bDoNotifies)
+{
+	UPrimitiveComponent* OtherComp = OtherOverlap.GetComponent();
+	AActor* MyActor = GetOwner();
+	AActor* OtherActor = OwnerOf(OtherComp);
+	if (!OtherComp || !MyActor || !OtherActor || IsOverlappingComponent(OtherComp))
+	{
+		return;
+	}
+	// Asked before the pair is recorded: the actors' events mark their first touching pair only.
+	const bool bNotifyActorTouch = bDoNotifies && !MyActor->IsOverlappingActor(OtherActor);
+	OverlappingComponents.Add(OtherOverlap);
+	OtherComp->OverlappingComponents.Add(FOverlapInfo(this));
+	if (!bDoNotifies)
+	{
+		return;
+	}
+	OnComponentBeginOverlap.Broadcast(this, OtherActor, OtherComp, OtherOverlap.OverlapInfo.Item, OtherOverlap.bFromSweep, OtherOverlap.OverlapInfo);
+	OtherComp->OnComponentBeginOverlap.Broadcast(OtherComp, MyActor, this, INDEX_NONE, OtherOverlap.bFromSweep, FHitResult());
+	if (bNotifyActorTouch)
+	{
+		NotifyActorsBeginOverlap(MyActor, OtherActor);
+	}
+}
+
+void UPrimitiveComponent::EndComponentOverlap(const FOverlapInfo& OtherOverlap, bool bDoNotifies, bool bSkipNotifySelf)
+{
+	UPrimitiveComponent* OtherComp = OtherOverlap.GetComponent();
+	if (!OtherComp || !IsOverlappingComponent(OtherComp))
+	{
+		return;
+	}
+	OverlappingComponents.RemoveSingle(OtherOverlap);
+	OtherComp->OverlappingComponents.RemoveSingle(FOverlapInfo(this));
+	AActor* MyActor = GetOwner();
+	AActor* OtherActor = OwnerOf(OtherComp);
+	if (!bDoNotifies || !MyActor || !OtherActor)
+	{
+		return;
+	}
+	if (!bSkipNotifySelf)
+	{
+		OnComponentEndOverlap.Broadcast(this, OtherActor, OtherComp, OtherOverlap.OverlapInfo.Item);
+	}
+	OtherComp->OnComponentEndOverlap.Broadcast(OtherComp, MyActor, this, INDEX_NONE);
+	// Asked after the pair is gone: the actors' events mark their last touching pair only.
+	if (!MyActor->IsOverlappingActor(OtherActor))
+	{
+		NotifyActorsEndOverlap(MyActor, OtherActor);
+	}
+}
+
+void UPrimitiveComponent::ClearComponentOverlaps(bool bDoNotifies, bool bSkipNotifySelf)
+{
+	// A copy: handlers may end or begin other overlaps of this component.
+	const TArray<FOverlapInfo> OldOverlaps = OverlappingComponents;
+	for (const FOverlapInfo& Overlap : OldOverlaps)
+	{
+		EndComponentOverlap(Overlap, bDoNotifies, bSkipNotifySelf);
+	}
+}
+
+Headless::FOverlapShape UPrimitiveComponent::GetOverlapShape() const
+{
+	return Headless::FOverlapShape::MakeBox(GetComponentTransform(), GetLocalCollisionBox());
+}
+
+bool UPrimitiveComponent::CanEverOverlap() const
+{
+	const AActor* Owner = GetOwner();
+	return bGenerateOverlapEvents && IsRegistered() && !IsBeingDestroyed() && IsQueryCollisionEnabled() && Owner && !Owner->IsActorBeingDestroyed();
+}
+
+bool UPrimitiveComponent::CanOverlapWith(const UPrimitiveComponent& Other) const
+{
+	// Components of one actor never overlap each other, as the engine's own-actor ignore does.
+	if (&Other == this || Other.GetOwner() == GetOwner() || !Other.CanEverOverlap())
+	{
+		return false;
+	}
+	// The weaker response wins: both must at least overlap the other's object type.
+	return GetCollisionResponseToChannel(Other.GetCollisionObjectType()) != ECR_Ignore &&
+		   Other.GetCollisionResponseToChannel(GetCollisionObjectType()) != ECR_Ignore &&
+		   (GetCollisionResponseToChannel(Other.GetCollisionObjectType()) == ECR_Overlap ||
+			Other.GetCollisionResponseToChannel(GetCollisionObjectType()) == ECR_Overlap);
+}
+
+void UPrimitiveComponent::FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps) const
+{
+	OutOverlaps.Reset();
+	UWorld* World = GetWorld();
+	if (!World || !CanEverOverlap())
+	{
+		return;
+	}
+	const Headless::FOverlapShape MyShape = GetOverlapShape();
+	if (!MyShape.IsValid())
+	{
+		return;
+	}
+	Headless::FindOverlapCandidates(*World, MyShape.GetBounds(), OutOverlaps);
+	OutOverlaps.RemoveAll([this, &MyShape](const UPrimitiveComponent* Candidate)
+						  { return !CanOverlapWith(*Candidate) || !Headless::ShapesOverlap(MyShape, Candidate->GetOverlapShape()); });
+}
+
+void UPrimitiveComponent::OnRegister()
+{
+	Super::OnRegister();
+	MarkOverlapBoundsStale();
+}
+
+void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
+	Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
+	MarkOverlapBoundsStale();
+}
+
+void UPrimitiveComponent::MarkOverlapBoundsStale()
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->GetOverlapBroadPhase().MarkStale(this);
+	}
+}
+
+bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps, bool bDoNotifies, const TOverlapArrayView* OverlapsAtEndLocation)
+{
+	// Shape changes (a new radius or extent) come here without a transform update.
+	MarkOverlapBoundsStale();
+	TArray<UPrimitiveComponent*> NewOverlaps;
+	FindCurrentOverlaps(NewOverlaps);
+	// Ends first, then begins in the world's list order, from one snapshot: handlers that move things trigger their
+	// own updates.
+	const TArray<FOverlapInfo> OldOverlaps = OverlappingComponents;
+	for (const FOverlapInfo& Old : OldOverlaps)
+	{
+		if (!NewOverlaps.Contains(Old.GetComponent()))
+		{
+			EndComponentOverlap(Old, bDoNotifies);
+		}
+	}
+	for (UPrimitiveComponent* New : NewOverlaps)
+	{
+		if (IsValid(this) && CanEverOverlap() && New->CanEverOverlap())
+		{
+			BeginComponentOverlap(FOverlapInfo(New), bDoNotifies);
+		}
+	}
+	return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
 }
 
 // ---- Queries -----------------------------------------------------------------------------------------------------

@@ -15,3 +15,8 @@ bool USphereComponent::LineTraceComponent(FHitResult& OutHit, const FVector Star
 {
 	return Headless::LineTraceSphere(GetComponentLocation(), GetScaledSphereRadius(), Start, End, OutHit);
 }
+
+Headless::FOverlapShape USphereComponent::GetOverlapShape() const
+{
+	return Headless::FOverlapShape::MakeSphere(GetComponentLocation(), GetScaledSphereRadius());
+}

@@ -1,5 +1,8 @@
 #include "Engine/World.h"
 
+#include "Components/PrimitiveComponent.h"
+#include "Headless/CollisionMath.h"
+
 #include "Engine/Engine.h"
 #include "Blueprint/UserWidget.h"
 #include "Components/MovementComponent.h"
@@ -26,13 +29,15 @@ UWorld::FActorListIteration::~FActorListIteration()
 }
 
 UWorld::UWorld()
-	: TimerManager(new FTimerManager())
+	: OverlapBroadPhase(new Headless::FOverlapBroadPhase())
+	, TimerManager(new FTimerManager())
 {
 }
 
 UWorld::~UWorld()
 {
 	delete TimerManager;
+	delete OverlapBroadPhase;
 }
 
 // ---- Spawning ------------------------------------------------------------------------------------------------
@@ -84,6 +89,7 @@ AActor* UWorld::SpawnActor(UClass* Class, FTransform const* UserTransformPtr, co
 	Actor->PostSpawnInitialize(UserTransform, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.bRemoteOwned,
 							   SpawnParameters.bNoFail, SpawnParameters.bDeferConstruction);
 	Actors.Add(Actor);
+	OverlapBroadPhase->NoteActorAdded(Actor);
 	if (!PassesSpawnCollisionHandling(Actor, SpawnParameters))
 	{
 		UE_LOG(LogSpawn, Log, TEXT("SpawnActor failed because of collision at the spawn location [%s] for [%s]"),
@@ -158,7 +164,7 @@ bool UWorld::DestroyActor(AActor* ThisActor, bool /*bNetForce*/, bool /*bShouldM
 	ThisActor->bActorIsBeingDestroyed = true;
 	// EndPlay(Destroyed) with its components, ReceiveDestroyed, OnDestroyed.
 	ThisActor->Destroyed();
-	// End overlaps go here, once primitive components have collision.
+	EndDestroyedActorOverlaps(ThisActor);
 	DetachDestroyedActor(ThisActor);
 	if (ThisActor->GetOwner())
 	{
@@ -168,6 +174,17 @@ bool UWorld::DestroyActor(AActor* ThisActor, bool /*bNetForce*/, bool /*bShouldM
 	// Last, so that everything above still sees a valid actor; the memory stays until the world's objects go.
 	ReleaseActor(ThisActor);
 	return true;
+}
+
+void UWorld::EndDestroyedActorOverlaps(AActor* ThisActor)
+{
+	TInlineComponentArray<UPrimitiveComponent*> Primitives;
+	ThisActor->GetComponents(Primitives);
+	for (UPrimitiveComponent* Primitive : Primitives)
+	{
+		Primitive->ClearComponentOverlaps(true, false);
+		OverlapBroadPhase->Remove(Primitive);
+	}
 }
 
 void UWorld::DetachDestroyedActor(AActor* ThisActor)

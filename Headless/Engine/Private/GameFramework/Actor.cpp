@@ -1,5 +1,7 @@
 #include "GameFramework/Actor.h"
 
+#include "Components/PrimitiveComponent.h"
+
 #include "Components/InputComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
@@ -886,4 +888,43 @@ void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
 	}
 	bActorEnableCollision = bNewActorEnableCollision;
 	UpdateOverlaps();
+}
+
+void AActor::GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter) const
+{
+	OverlappingActors.Reset();
+	TInlineComponentArray<UPrimitiveComponent*> Primitives;
+	GetComponents(Primitives);
+	TArray<AActor*> ComponentActors;
+	for (const UPrimitiveComponent* Primitive : Primitives)
+	{
+		Primitive->GetOverlappingActors(ComponentActors, ClassFilter);
+		for (AActor* Other : ComponentActors)
+		{
+			OverlappingActors.AddUnique(Other);
+		}
+	}
+}
+
+void AActor::GetOverlappingComponents(TArray<UPrimitiveComponent*>& OverlappingComponents) const
+{
+	OverlappingComponents.Reset();
+	TInlineComponentArray<UPrimitiveComponent*> Primitives;
+	GetComponents(Primitives);
+	TArray<UPrimitiveComponent*> ComponentOverlaps;
+	for (const UPrimitiveComponent* Primitive : Primitives)
+	{
+		Primitive->GetOverlappingComponents(ComponentOverlaps);
+		for (UPrimitiveComponent* Other : ComponentOverlaps)
+		{
+			OverlappingComponents.AddUnique(Other);
+		}
+	}
+}
+
+bool AActor::IsOverlappingActor(const AActor* Other) const
+{
+	TInlineComponentArray<UPrimitiveComponent*> Primitives;
+	GetComponents(Primitives);
+	return Primitives.ContainsByPredicate([Other](const UPrimitiveComponent* Primitive) { return Primitive->IsOverlappingActor(Other); });
 }

@@ -169,3 +169,207 @@ namespace Headless
 		return true;
 	}
 }
+
+namespace
+{
+	using Headless::FOverlapShape;
+
+	FVector SegmentEnd(const FOverlapShape& Capsule, float Sign)
+	{
+		return Capsule.Center + Capsule.Axis * (Sign * Capsule.SegmentHalfLength);
+	}
+
+	// Closest points between two segments, clamped to both (the classic two-parameter solution).
+	double SegmentSegmentDistanceSquared(const FVector& P1, const FVector& Q1, const FVector& P2, const FVector& Q2)
+	{
+		const FVector D1 = Q1 - P1;
+		const FVector D2 = Q2 - P2;
+		const FVector R = P1 - P2;
+		const double A = D1.SizeSquared();
+		const double E = D2.SizeSquared();
+		const double F = D2 | R;
+		double S = 0.0;
+		double T = 0.0;
+		if (A <= ParallelTolerance && E <= ParallelTolerance)
+		{
+			return R.SizeSquared();
+		}
+		if (A <= ParallelTolerance)
+		{
+			T = FMath::Clamp(F / E, 0.0, 1.0);
+		}
+		else
+		{
+			const double C = D1 | R;
+			if (E <= ParallelTolerance)
+			{
+				S = FMath::Clamp(-C / A, 0.0, 1.0);
+			}
+			else
+			{
+				const double B = D1 | D2;
+				const double Denominator = A * E - B * B;
+				S = Denominator > ParallelTolerance ? FMath::Clamp((B * F - C * E) / Denominator, 0.0, 1.0) : 0.0;
+				T = (B * S + F) / E;
+				if (T < 0.0)
+				{
+					T = 0.0;
+					S = FMath::Clamp(-C / A, 0.0, 1.0);
+				}
+				else if (T > 1.0)
+				{
+					T = 1.0;
+					S = FMath::Clamp((B - C) / A, 0.0, 1.0);
+				}
+			}
+		}
+		return ((P1 + D1 * S) - (P2 + D2 * T)).SizeSquared();
+	}
+
+	bool CapsulesOverlap(const FOverlapShape& A, const FOverlapShape& B)
+	{
+		const double Reach = double(A.Radius) + double(B.Radius);
+		return SegmentSegmentDistanceSquared(SegmentEnd(A, -1.f), SegmentEnd(A, 1.f), SegmentEnd(B, -1.f), SegmentEnd(B, 1.f)) <= Reach * Reach;
+	}
+
+	// Distance from a point to a box in the box's own space, so scale and rotation are honoured.
+	double PointBoxDistanceSquared(const FOverlapShape& Box, const FVector& WorldPoint)
+	{
+		const FVector Local = Box.LocalToWorld.InverseTransformPosition(WorldPoint);
+		const FVector Closest(FMath::Clamp(Local.X, Box.LocalBox.Min.X, Box.LocalBox.Max.X), FMath::Clamp(Local.Y, Box.LocalBox.Min.Y, Box.LocalBox.Max.Y),
+							  FMath::Clamp(Local.Z, Box.LocalBox.Min.Z, Box.LocalBox.Max.Z));
+		return (Box.LocalToWorld.TransformPosition(Closest) - WorldPoint).SizeSquared();
+	}
+
+	// A capsule against a box: the closest segment point is found by a short golden-section search, since the
+	// distance to a convex box along a segment is convex.
+	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box)
+	{
+		const FVector Start = SegmentEnd(Capsule, -1.f);
+		const FVector Delta = SegmentEnd(Capsule, 1.f) - Start;
+		double Low = 0.0;
+		double High = 1.0;
+		constexpr double Ratio = 0.6180339887;
+		for (int32 Step = 0; Step < 40 && High - Low > 1.e-6; ++Step)
+		{
+			const double Left = High - (High - Low) * Ratio;
+			const double Right = Low + (High - Low) * Ratio;
+			if (PointBoxDistanceSquared(Box, Start + Delta * Left) < PointBoxDistanceSquared(Box, Start + Delta * Right))
+			{
+				High = Right;
+			}
+			else
+			{
+				Low = Left;
+			}
+		}
+		const double Radius = Capsule.Radius;
+		return PointBoxDistanceSquared(Box, Start + Delta * ((Low + High) * 0.5)) <= Radius * Radius + 1.e-6;
+	}
+
+	// Boxes: separating-axis test on the world-space oriented boxes (face normals and edge cross products).
+	bool BoxesOverlap(const FOverlapShape& A, const FOverlapShape& B)
+	{
+		FVector CornersA[8];
+		FVector CornersB[8];
+		FVector AxesA[3];
+		FVector AxesB[3];
+		const FOverlapShape* Shapes[2] = {&A, &B};
+		FVector* Corners[2] = {CornersA, CornersB};
+		FVector* Axes[2] = {AxesA, AxesB};
+		for (int32 Index = 0; Index < 2; ++Index)
+		{
+			const FOverlapShape& Shape = *Shapes[Index];
+			for (int32 Corner = 0; Corner < 8; ++Corner)
+			{
+				const FVector Local((Corner & 1) ? Shape.LocalBox.Max.X : Shape.LocalBox.Min.X, (Corner & 2) ? Shape.LocalBox.Max.Y : Shape.LocalBox.Min.Y,
+									(Corner & 4) ? Shape.LocalBox.Max.Z : Shape.LocalBox.Min.Z);
+				Corners[Index][Corner] = Shape.LocalToWorld.TransformPosition(Local);
+			}
+			Axes[Index][0] = Shape.LocalToWorld.GetUnitAxis(EAxis::X);
+			Axes[Index][1] = Shape.LocalToWorld.GetUnitAxis(EAxis::Y);
+			Axes[Index][2] = Shape.LocalToWorld.GetUnitAxis(EAxis::Z);
+		}
+		TArray<FVector> TestAxes;
+		for (int32 I = 0; I < 3; ++I)
+		{
+			TestAxes.Add(AxesA[I]);
+			TestAxes.Add(AxesB[I]);
+			for (int32 J = 0; J < 3; ++J)
+			{
+				const FVector Cross = AxesA[I] ^ AxesB[J];
+				if (Cross.SizeSquared() > ParallelTolerance)
+				{
+					TestAxes.Add(Cross.GetUnsafeNormal());
+				}
+			}
+		}
+		for (const FVector& TestAxis : TestAxes)
+		{
+			double MinA = TNumericLimits<double>::Max(), MaxA = -TNumericLimits<double>::Max();
+			double MinB = MinA, MaxB = MaxA;
+			for (int32 Corner = 0; Corner < 8; ++Corner)
+			{
+				const double ProjA = CornersA[Corner] | TestAxis;
+				const double ProjB = CornersB[Corner] | TestAxis;
+				MinA = FMath::Min(MinA, ProjA);
+				MaxA = FMath::Max(MaxA, ProjA);
+				MinB = FMath::Min(MinB, ProjB);
+				MaxB = FMath::Max(MaxB, ProjB);
+			}
+			if (MaxA < MinB - 1.e-4 || MaxB < MinA - 1.e-4)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+}
+
+Headless::FOverlapShape Headless::FOverlapShape::MakeBox(const FTransform& InLocalToWorld, const FBox& InLocalBox)
+{
+	FOverlapShape Shape;
+	Shape.Kind = InLocalBox.IsValid ? EKind::Box : EKind::None;
+	Shape.LocalToWorld = InLocalToWorld;
+	Shape.LocalBox = InLocalBox;
+	return Shape;
+}
+
+Headless::FOverlapShape Headless::FOverlapShape::MakeCapsule(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius)
+{
+	FOverlapShape Shape;
+	Shape.Kind = EKind::Capsule;
+	Shape.Center = InCenter;
+	Shape.Axis = InAxis;
+	Shape.Radius = InRadius;
+	Shape.SegmentHalfLength = FMath::Max(0.f, InHalfHeight - InRadius);
+	return Shape;
+}
+
+FBox Headless::FOverlapShape::GetBounds() const
+{
+	if (Kind == EKind::Box)
+	{
+		return LocalBox.TransformBy(LocalToWorld);
+	}
+	if (Kind == EKind::Capsule)
+	{
+		const FVector Reach(Radius);
+		FBox Bounds(SegmentEnd(*this, -1.f) - Reach, SegmentEnd(*this, -1.f) + Reach);
+		return Bounds + FBox(SegmentEnd(*this, 1.f) - Reach, SegmentEnd(*this, 1.f) + Reach);
+	}
+	return FBox(ForceInit);
+}
+
+bool Headless::ShapesOverlap(const FOverlapShape& A, const FOverlapShape& B)
+{
+	if (!A.IsValid() || !B.IsValid())
+	{
+		return false;
+	}
+	if (A.Kind == FOverlapShape::EKind::Capsule)
+	{
+		return B.Kind == FOverlapShape::EKind::Capsule ? CapsulesOverlap(A, B) : CapsuleBoxOverlap(A, B);
+	}
+	return B.Kind == FOverlapShape::EKind::Capsule ? CapsuleBoxOverlap(B, A) : BoxesOverlap(A, B);
+}

@@ -21,6 +21,7 @@ public:
 	FVector GetUnscaledBoxExtent() const { return BoxExtent; }
 
 	bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params) override;
+	Headless::FOverlapShape GetOverlapShape() const override;
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")

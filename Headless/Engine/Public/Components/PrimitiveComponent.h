@@ -5,9 +5,28 @@
 #include "Engine/EngineTypes.h"
 #include "Engine/HitResult.h"
 #include "CollisionQueryParams.h"
+#include "Templates/SubclassOf.h"
 #include "PrimitiveComponent.generated.h"
 
 class UPrimitiveComponent;
+
+namespace Headless
+{
+	struct FOverlapShape;
+}
+
+// One side of an overlapping pair, as each component of the pair keeps it.
+struct FOverlapInfo
+{
+	FOverlapInfo() = default;
+	explicit FOverlapInfo(UPrimitiveComponent* InComponent, int32 InBodyIndex = INDEX_NONE);
+
+	UPrimitiveComponent* GetComponent() const;
+	bool operator==(const FOverlapInfo& Other) const { return GetComponent() == Other.GetComponent(); }
+
+	bool bFromSweep = false;
+	FHitResult OverlapInfo;
+};
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_SixParams(FComponentBeginOverlapSignature, UPrimitiveComponent*, OverlappedComponent, AActor*, OtherActor,
 											 UPrimitiveComponent*, OtherComp, int32, OtherBodyIndex, bool, bFromSweep, const FHitResult&,
@@ -72,6 +91,24 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Collision")
 	bool GetGenerateOverlapEvents() const { return bGenerateOverlapEvents; }
 
+	// ---- Overlaps ------------------------------------------------------------------------------------------------
+
+	const TArray<FOverlapInfo>& GetOverlapInfos() const { return OverlappingComponents; }
+	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const;
+	void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+	bool IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const;
+	bool IsOverlappingActor(const AActor* Other) const;
+
+	// Both components record the pair before any handler runs, so handlers see a consistent state.
+	void BeginComponentOverlap(const FOverlapInfo& OtherOverlap, bool bDoNotifies);
+	void EndComponentOverlap(const FOverlapInfo& OtherOverlap, bool bDoNotifies = true, bool bSkipNotifySelf = false);
+	void ClearComponentOverlaps(bool bDoNotifies, bool bSkipNotifySelf);
+
+	// Headless: the shape that overlap tests use; a plain primitive's is its local collision box.
+	virtual Headless::FOverlapShape GetOverlapShape() const;
+	// Whether this component takes part in overlaps at all, whatever the other side says.
+	bool CanEverOverlap() const;
+
 	// ---- Physics: flags only, nothing simulates ----------------------------------------------------------------
 
 	UFUNCTION(BlueprintCallable, Category = "Physics")
@@ -96,8 +133,19 @@ public:
 	virtual FBox GetLocalCollisionBox() const { return LocalBounds; }
 	void SetLocalCollisionBox(const FBox& InLocalBounds) { LocalBounds = InLocalBounds; }
 
+protected:
+	void OnRegister() override;
+	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport = ETeleportType::None) override;
+	bool UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps = nullptr, bool bDoNotifies = true,
+							const TOverlapArrayView* OverlapsAtEndLocation = nullptr) override;
+
 private:
 	void LeaveProfile();
+	bool CanOverlapWith(const UPrimitiveComponent& Other) const;
+	void MarkOverlapBoundsStale();
+	void FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps) const;
+
+	TArray<FOverlapInfo> OverlappingComponents;
 
 	FName CollisionProfileName;
 	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;

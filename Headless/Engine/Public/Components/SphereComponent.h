@@ -20,6 +20,7 @@ public:
 	float GetUnscaledSphereRadius() const { return SphereRadius; }
 
 	bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params) override;
+	Headless::FOverlapShape GetOverlapShape() const override;
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")

@@ -39,6 +39,11 @@ struct FActorSpawnParameters
 
 // The outer of every actor in it. Holds the actor list (placement and spawn order), the clocks, the timers and
 // the frame that ticks everything in order.
+namespace Headless
+{
+	class FOverlapBroadPhase;
+}
+
 UCLASS()
 class UWorld : public UObject
 {
@@ -47,6 +52,9 @@ class UWorld : public UObject
 public:
 	UWorld();
 	~UWorld() override;
+
+	// Headless: the overlap broad phase of this world's primitives.
+	Headless::FOverlapBroadPhase& GetOverlapBroadPhase() const { return *OverlapBroadPhase; }
 
 	UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
 
@@ -202,6 +210,7 @@ private:
 	bool IsWaitingForItsPlayerController(const AActor& Actor) const;
 	bool PassesSpawnCollisionHandling(AActor* Actor, const FActorSpawnParameters& SpawnParameters);
 	void AbandonSpawn(AActor* Actor);
+	void EndDestroyedActorOverlaps(AActor* ThisActor);
 	void DetachDestroyedActor(AActor* Actor);
 	void RemoveActor(AActor* Actor);
 	void ReleaseActor(AActor* Actor);
@@ -218,6 +227,7 @@ private:
 	void TickWidgets(const Headless::FTickContext& Context);
 
 	TArray<AActor*> Actors;
+	Headless::FOverlapBroadPhase* OverlapBroadPhase = nullptr;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
 	TArray<UMovementComponent*> MovementComponents;
 	TArray<UMovementComponent*> MovementScratch;

@@ -16,12 +16,15 @@ class APawn;
 class APlayerController;
 class UInputComponent;
 class UWorld;
+class UPrimitiveComponent;
 class FTimerManager;
 class FComponentInstanceDataCache;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogActor, Log, Warning);
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FActorDestroyedSignature, AActor*, DestroyedActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorBeginOverlapSignature, AActor*, OverlappedActor, AActor*, OtherActor);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndOverlapSignature, AActor*, OverlappedActor, AActor*, OtherActor);
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_TwoParams(FActorEndPlaySignature, AActor*, Actor, EEndPlayReason::Type, EndPlayReason);
 
 enum
@@ -58,6 +61,12 @@ public:
 
 	UPROPERTY(BlueprintAssignable, Category = "Game")
 	FActorEndPlaySignature OnEndPlay;
+
+	UPROPERTY(BlueprintAssignable, Category = "Collision")
+	FActorBeginOverlapSignature OnActorBeginOverlap;
+
+	UPROPERTY(BlueprintAssignable, Category = "Collision")
+	FActorEndOverlapSignature OnActorEndOverlap;
 
 	// The actors this one owns (SetOwner).
 	UPROPERTY(Transient)
@@ -228,6 +237,14 @@ public:
 	virtual void SetActorEnableCollision(bool bNewActorEnableCollision);
 	UFUNCTION(BlueprintCallable, Category = "Collision")
 	bool GetActorEnableCollision() const { return bActorEnableCollision; }
+
+	// Raised once per actor pair: when the first pair of their components begins to overlap, and when the last ends.
+	virtual void NotifyActorBeginOverlap(AActor* /*OtherActor*/) {}
+	virtual void NotifyActorEndOverlap(AActor* /*OtherActor*/) {}
+
+	void GetOverlappingActors(TArray<AActor*>& OverlappingActors, TSubclassOf<AActor> ClassFilter = nullptr) const;
+	void GetOverlappingComponents(TArray<UPrimitiveComponent*>& OverlappingComponents) const;
+	bool IsOverlappingActor(const AActor* Other) const;
 
 	// ---- Ticking ----------------------------------------------------------------------------------------------
 

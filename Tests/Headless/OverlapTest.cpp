@@ -1,0 +1,223 @@
+#include "ComponentTestTypes.h"
+#include "CorePrinters.h"
+#include "WorldTestFixture.h"
+#include "Engine/CollisionProfile.h"
+#include <functional>
+
+namespace
+{
+	using Headless::Testing::FLines;
+
+	std::string NameOf(const UObject* Object)
+	{
+		return Object ? std::string(*Object->GetName()) : "None";
+	}
+
+	std::string Validity(const AActor* Actor)
+	{
+		return IsValid(Actor) ? "" : " (invalid)";
+	}
+
+	// Binds a content-made recorder, so the delegates run a real UFUNCTION binding, as game handlers do.
+	template <typename TDelegate, typename TLambda> void Bind(TDelegate& Delegate, const std::string& Label, TLambda&& Body)
+	{
+		Headless::TContentClass<UObject> RecorderClass(*FString::Printf(TEXT("OverlapRecorder_%s"), Label.c_str()));
+		RecorderClass.Override(TEXT("Handle"), std::forward<TLambda>(Body));
+		UObject* Recorder = Headless::Testing::MakeRecorder(FString(Label.c_str()), RecorderClass);
+		FScriptDelegate Binding;
+		Binding.BindUFunction(Recorder, FName(TEXT("Handle")));
+		Delegate.Add(Binding);
+	}
+
+	// One line per event: "<Event> <this side> <other side>", component events first, then the actors'.
+	void ListenTo(AActor* Actor)
+	{
+		const std::string Name = NameOf(Actor);
+		UPrimitiveComponent* Root = CastChecked<UPrimitiveComponent>(Actor->GetRootComponent());
+		Bind(Root->OnComponentBeginOverlap, Name + "_CompBegin",
+			 [](UObject*, UPrimitiveComponent* Overlapped, AActor* Other, UPrimitiveComponent*, int32, bool, const FHitResult&)
+			 { WorldTest::Record("Begin " + NameOf(Overlapped->GetOwner()) + " " + NameOf(Other) + Validity(Other)); });
+		Bind(Root->OnComponentEndOverlap, Name + "_CompEnd",
+			 [](UObject*, UPrimitiveComponent* Overlapped, AActor* Other, UPrimitiveComponent*, int32)
+			 { WorldTest::Record("End " + NameOf(Overlapped->GetOwner()) + " " + NameOf(Other) + Validity(Other)); });
+		Bind(Actor->OnActorBeginOverlap, Name + "_ActorBegin", [](UObject*, AActor* Overlapped, AActor* Other)
+			 { WorldTest::Record("ActorBegin " + NameOf(Overlapped) + " " + NameOf(Other)); });
+		Bind(Actor->OnActorEndOverlap, Name + "_ActorEnd", [](UObject*, AActor* Overlapped, AActor* Other)
+			 { WorldTest::Record("ActorEnd " + NameOf(Overlapped) + " " + NameOf(Other)); });
+	}
+
+	FLines BeginLines(const std::string& A, const std::string& B)
+	{
+		return {"Begin " + A + " " + B, "Begin " + B + " " + A, "ActorBegin " + A + " " + B, "ActorBegin " + B + " " + A};
+	}
+
+	FLines EndLines(const std::string& A, const std::string& B)
+	{
+		return {"End " + A + " " + B, "End " + B + " " + A, "ActorEnd " + A + " " + B, "ActorEnd " + B + " " + A};
+	}
+
+	FLines Join(std::initializer_list<FLines> Pieces)
+	{
+		FLines Lines;
+		for (const FLines& Piece : Pieces)
+		{
+			Lines.insert(Lines.end(), Piece.begin(), Piece.end());
+		}
+		return Lines;
+	}
+
+	const FVector Far(1000.f, 0.f, 0.f);
+}
+
+class FOverlapTest : public FWorldTest
+{
+public:
+	// A box volume at the origin and a sphere walker, both listened to, play begun.
+	void SetUpPair(const FVector& WalkerLocation)
+	{
+		Volume = Spawn<AComponentTestBoxActor>(TEXT("Volume"));
+		Walker = Spawn<AComponentTestSphereActor>(TEXT("Walker"), WalkerLocation);
+		BeginPlay();
+		ListenTo(Volume);
+		ListenTo(Walker);
+		ClearLog();
+	}
+
+	AComponentTestBoxActor* Volume = nullptr;
+	AComponentTestSphereActor* Walker = nullptr;
+};
+
+TEST_F(FOverlapTest, TurningCollisionOnBeginsAtOnceForAnActorAlreadyInside)
+{
+	Volume = Spawn<AComponentTestBoxActor>(TEXT("Volume"));
+	Volume->Box->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	Walker = Spawn<AComponentTestSphereActor>(TEXT("Walker"));
+	BeginPlay();
+	ListenTo(Volume);
+	ListenTo(Walker);
+	ClearLog();
+
+	Volume->Box->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+
+	EXPECT_EQ(GameLines(), BeginLines("Volume", "Walker"));
+	EXPECT_TRUE(Volume->IsOverlappingActor(Walker));
+}
+
+TEST_F(FOverlapTest, MovingInAndOutBeginsAndEndsOnBothSides)
+{
+	SetUpPair(Far);
+
+	Walker->SetActorLocation(FVector(40.f, 0.f, 0.f));
+	TArray<AActor*> Inside;
+	Volume->GetOverlappingActors(Inside);
+	Walker->SetActorLocation(Far);
+
+	EXPECT_EQ(GameLines(), Join({BeginLines("Walker", "Volume"), EndLines("Walker", "Volume")}));
+	EXPECT_EQ(Inside, TArray<AActor*>({Walker}));
+	EXPECT_FALSE(Volume->IsOverlappingActor(Walker));
+}
+
+TEST_F(FOverlapTest, PairsOverlapOnlyWhenBothGenerateEventsAndTheWeakerResponseIsOverlap)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::function<void(UPrimitiveComponent* Volume, UPrimitiveComponent* Walker)> Setup;
+		bool bOverlaps;
+	};
+	const FCase Cases[] = {
+		{"both overlap", [](UPrimitiveComponent*, UPrimitiveComponent*) {}, true},
+		{"block against overlap", [](UPrimitiveComponent* V, UPrimitiveComponent*) { V->SetCollisionResponseToAllChannels(ECR_Block); }, true},
+		{"block against block",
+		 [](UPrimitiveComponent* V, UPrimitiveComponent* W)
+		 {
+			 V->SetCollisionResponseToAllChannels(ECR_Block);
+			 W->SetCollisionResponseToAllChannels(ECR_Block);
+		 },
+		 false},
+		{"ignore against overlap", [](UPrimitiveComponent*, UPrimitiveComponent* W) { W->SetCollisionResponseToAllChannels(ECR_Ignore); }, false},
+		{"no overlap events", [](UPrimitiveComponent*, UPrimitiveComponent* W) { W->SetGenerateOverlapEvents(false); }, false},
+		{"physics only", [](UPrimitiveComponent* V, UPrimitiveComponent*) { V->SetCollisionEnabled(ECollisionEnabled::PhysicsOnly); }, false},
+	};
+	BeginPlay();
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AComponentTestBoxActor* CaseVolume = World->SpawnActor<AComponentTestBoxActor>(AComponentTestBoxActor::StaticClass(), Far * 2.f, FRotator::ZeroRotator);
+		AComponentTestSphereActor* CaseWalker = World->SpawnActor<AComponentTestSphereActor>(AComponentTestSphereActor::StaticClass(), Far, FRotator::ZeroRotator);
+		Case.Setup(CaseVolume->Box, CaseWalker->Sphere);
+		CaseWalker->SetActorLocation(Far * 2.f);
+		EXPECT_EQ(CaseVolume->IsOverlappingActor(CaseWalker), Case.bOverlaps);
+		EXPECT_EQ(CaseWalker->IsOverlappingActor(CaseVolume), Case.bOverlaps);
+		CaseVolume->Destroy();
+		CaseWalker->Destroy();
+	}
+}
+
+TEST_F(FOverlapTest, SkeletalMeshesDoNotGenerateOverlapEventsByDefault)
+{
+	Volume = Spawn<AComponentTestBoxActor>(TEXT("Volume"));
+	AComponentTestSkeletalActor* Skeletal = Spawn<AComponentTestSkeletalActor>(TEXT("Skeletal"), Far);
+	Headless::SetMeshBounds(Skeletal->Mesh, FBox(FVector(-20.f), FVector(20.f)));
+	Skeletal->Mesh->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName);
+	BeginPlay();
+
+	Skeletal->SetActorLocation(FVector::ZeroVector);
+	const bool bDefaultOverlaps = Volume->IsOverlappingActor(Skeletal);
+	Skeletal->Mesh->SetGenerateOverlapEvents(true);
+	Skeletal->Mesh->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+
+	EXPECT_FALSE(bDefaultOverlaps);
+	EXPECT_TRUE(Volume->IsOverlappingActor(Skeletal));
+}
+
+TEST_F(FOverlapTest, HandlersBoundInBeginPlaySeeTheInitialOverlapsOfASpawn)
+{
+	SetUpPair(Far);
+	Headless::TContentClass<AComponentTestSphereActor> LateClass(TEXT("BP_LateWalker"));
+	LateClass.Override(TEXT("ReceiveBeginPlay"), [](AComponentTestSphereActor* Self) { ListenTo(Self); });
+
+	FActorSpawnParameters SpawnParameters;
+	SpawnParameters.Name = FName(TEXT("Late"));
+	World->SpawnActor<AComponentTestSphereActor>(LateClass, FVector::ZeroVector, FRotator::ZeroRotator, SpawnParameters);
+
+	EXPECT_EQ(GameLines(), BeginLines("Late", "Volume"));
+}
+
+TEST_F(FOverlapTest, SeveralBeginAtOnceInTheWorldsListOrder)
+{
+	Volume = Spawn<AComponentTestBoxActor>(TEXT("Volume"));
+	Volume->Box->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	AComponentTestSphereActor* First = Spawn<AComponentTestSphereActor>(TEXT("First"), FVector(20.f, 0.f, 0.f));
+	AComponentTestSphereActor* Second = Spawn<AComponentTestSphereActor>(TEXT("Second"), FVector(-20.f, 0.f, 0.f));
+	BeginPlay();
+	ListenTo(Volume);
+	ListenTo(Second);
+	ListenTo(First);
+	ClearLog();
+
+	Volume->Box->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+
+	EXPECT_EQ(GameLines(), Join({BeginLines("Volume", "First"), BeginLines("Volume", "Second")}));
+}
+
+TEST_F(FOverlapTest, DestroyEndsOverlapsWhileTheActorIsStillValid)
+{
+	SetUpPair(FVector::ZeroVector);
+	ASSERT_TRUE(Volume->IsOverlappingActor(Walker));
+
+	Walker->Destroy();
+
+	EXPECT_EQ(GameLines(), EndLines("Walker", "Volume"));
+	EXPECT_FALSE(Volume->IsOverlappingActor(Walker));
+}
+
+TEST_F(FOverlapTest, TurningActorCollisionOffEndsItsOverlaps)
+{
+	SetUpPair(FVector::ZeroVector);
+
+	Volume->SetActorEnableCollision(false);
+	Walker->SetActorLocation(FVector(10.f, 0.f, 0.f));
+
+	EXPECT_EQ(GameLines(), EndLines("Volume", "Walker"));
+}
