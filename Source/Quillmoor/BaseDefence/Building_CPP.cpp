@@ -6,11 +6,6 @@
 #include "Player/HealthComponent.h"
 #include "Player/StatsComponent.h"
 
-namespace
-{
-	const int32 OutlineStencil = 50;
-}
-
 ABuilding_CPP::ABuilding_CPP()
 {
 	PrimaryActorTick.bCanEverTick = true;
@@ -43,5 +38,5 @@ void ABuilding_CPP::Tick(float DeltaTime)
 
 void ABuilding_CPP::SetOutlineActive_Implementation(bool _enable)
 {
-	smeshBuilding->SetCustomDepthStencilValue(_enable ? OutlineStencil : 0);
+	smeshBuilding->SetCustomDepthStencilValue(_enable ? OutlineStencilValue : 0);
 }

@@ -6,6 +6,10 @@
 #include "UObject/Interface.h"
 #include "Outlinable.generated.h"
 
+// Every outlined actor writes this custom-depth stencil value while outlined, and 0 otherwise; the content's
+// outline material reads it.
+constexpr int32 OutlineStencilValue = 50;
+
 UINTERFACE(MinimalAPI, Blueprintable)
 class UOutlinable : public UInterface
 {

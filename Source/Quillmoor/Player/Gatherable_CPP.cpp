@@ -14,7 +14,6 @@
 
 namespace
 {
-	const int32 OutlineStencil = 50;
 	const FName InteractionAction(TEXT("Interaction"));
 }
 
@@ -87,7 +86,7 @@ void AGatherable_CPP::Interact_Implementation()
 
 void AGatherable_CPP::SetOutlineActive_Implementation(bool _enable)
 {
-	mesh->SetCustomDepthStencilValue(_enable ? OutlineStencil : 0);
+	mesh->SetCustomDepthStencilValue(_enable ? OutlineStencilValue : 0);
 }
 
 bool AGatherable_CPP::WasCancelKeyPressed(bool& bOutCanTest) const

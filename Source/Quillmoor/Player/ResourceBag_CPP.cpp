@@ -10,7 +10,6 @@
 
 namespace
 {
-	const int32 OutlineStencil = 50;
 	const float HoverHeight = 90.f;
 	const float BobAmplitude = 20.f;
 }
@@ -50,7 +49,7 @@ FString AResourceBag_CPP::GetInteractText_Implementation()
 
 void AResourceBag_CPP::SetOutlineActive_Implementation(bool _enable)
 {
-	mesh->SetCustomDepthStencilValue(_enable ? OutlineStencil : 0);
+	mesh->SetCustomDepthStencilValue(_enable ? OutlineStencilValue : 0);
 }
 
 void AResourceBag_CPP::Interact_Implementation()
