@@ -42,6 +42,10 @@ public:
 	UCombatComponent* GetCombatComponent() const;
 	void SetCurrentSkill(UBaseSkill* _skill);
 
+	// Attacks and skills act through the character that holds their weapon.
+	AMainCharacter* GetCharacter() const { return Character; }
+	UBaseSkill* GetCurrentSkill() const { return CurrentSkill; }
+
 protected:
 	virtual void BeginPlay() override;
 
