@@ -11,6 +11,7 @@
 #include "SampleLevel.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,12 @@ namespace
 		return "?";
 	}
 
+	// Skills raise their Blueprint tick every frame: printing those would bury everything else.
+	bool IsPerFrameSkillTick(const Headless::FEventLogEntry& Entry)
+	{
+		return Entry.Kind == Headless::EEventKind::BlueprintEvent && Entry.Text.find(".Tick_BP(") != std::string::npos;
+	}
+
 	// The class the project's settings name, or the engine's default when it names none or one that is missing.
 	UClass* FindConfiguredClass(const TCHAR* Key, UClass* Fallback)
 	{
@@ -117,6 +124,10 @@ int main(int Argc, char** Argv)
 	{
 		Headless::FEventLog::Get().SetListener([](const Headless::FEventLogEntry& Entry)
 		{
+			if (IsPerFrameSkillTick(Entry))
+			{
+				return;
+			}
 			std::printf("[%8.3f] %-8s %s\n", Entry.Time, KindLabel(Entry.Kind), Entry.Text.c_str());
 		});
 	}
@@ -146,8 +157,10 @@ int main(int Argc, char** Argv)
 	const double WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();
 
 	std::printf("\nSummary\n");
-	std::printf("  frames: %d\n  simulated seconds: %.3f\n  wall seconds: %.3f\n  events: %d\n", Frames, World->GetTimeSeconds(), WallSeconds,
-		int32(Headless::FEventLog::Get().Entries().size()));
+	const std::vector<Headless::FEventLogEntry>& Entries = Headless::FEventLog::Get().Entries();
+	const int32 FrameEvents = int32(std::count_if(Entries.begin(), Entries.end(), IsPerFrameSkillTick));
+	std::printf("  frames: %d\n  simulated seconds: %.3f\n  wall seconds: %.3f\n  events: %d (%d per-frame skill ticks not printed)\n", Frames,
+		World->GetTimeSeconds(), WallSeconds, int32(Entries.size()), FrameEvents);
 	for (const FString& Line : QuillmoorSample::DescribeSampleLevel(World))
 	{
 		std::printf("  %s\n", *Line);
