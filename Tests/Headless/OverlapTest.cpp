@@ -184,6 +184,25 @@ TEST_F(FOverlapTest, HandlersBoundInBeginPlaySeeTheInitialOverlapsOfASpawn)
 	EXPECT_EQ(GameLines(), BeginLines("Late", "Volume"));
 }
 
+TEST_F(FOverlapTest, AnActorBeingSpawnedAwayFromTheOriginBeginsItsOverlapsOnlyWhenItsSpawnFinishes)
+{
+	SetUpPair(Far);
+	Headless::TContentClass<AComponentTestSphereActor> LateClass(TEXT("BP_LateWalker"));
+	LateClass.Override(TEXT("ReceiveBeginPlay"), [](AComponentTestSphereActor* Self) { ListenTo(Self); });
+	const FTransform Inside(FVector(40.f, 0.f, 0.f));
+
+	FActorSpawnParameters SpawnParameters;
+	SpawnParameters.Name = FName(TEXT("Late"));
+	World->SpawnActor<AComponentTestSphereActor>(LateClass, Inside, SpawnParameters);
+	AComponentTestSphereActor* Deferred = World->SpawnActorDeferred<AComponentTestSphereActor>(AComponentTestSphereActor::StaticClass(), Inside);
+	const FLines BeforeFinish = GameLines();
+	ListenTo(Deferred);
+	Deferred->FinishSpawning(Inside);
+
+	EXPECT_EQ(BeforeFinish, BeginLines("Late", "Volume"));
+	EXPECT_EQ(GameLines(), Join({BeginLines("Late", "Volume"), BeginLines(NameOf(Deferred), "Volume"), BeginLines(NameOf(Deferred), "Late")}));
+}
+
 TEST_F(FOverlapTest, SeveralBeginAtOnceInTheWorldsListOrder)
 {
 	Volume = Spawn<AComponentTestBoxActor>(TEXT("Volume"));

@@ -129,6 +129,8 @@ TEST_F(FCombatComponentTest, ButtonsSetTheirFlagAndBroadcastBeforeTheWeaponDecid
 		"PlayerTestSkill_1 refused",
 		"Delegate onSkillPerformed(0)",
 		"BP_Mace_C_0 SkillPressed 0",
+		"BP_Mace_C_0 StopAttack",
+		"BP PlayerTestSkill_0.Cast_BP()",
 		"PlayerTestSkill_0 cast",
 		"BP_Mace_C_0 SkillReleased 1",
 		"PlayerTestSkill_1 released",
@@ -192,6 +194,7 @@ TEST_F(FCombatComponentTest, StopActionsReleasesEveryButtonInOrderThenStopsTheAt
 		"BP_Mace_C_0 SkillReleased 2",
 		"PlayerTestSkill_2 released",
 		"BP_Mace_C_0 StopAttack",
+		"BP PlayerTestSkill_2.Stop_BP()",
 		"PlayerTestSkill_2 Stop",
 	});
 	EXPECT_FALSE(Combat->IsAttackButtonPressed);
@@ -249,6 +252,7 @@ TEST_F(FCombatComponentTest, ABlockingSkillRefusesEveryCastUntilItStops)
 		"PlayerTestSkill_0 refused",
 		"PlayerTestSkill_1 Stop",
 		"BP_Mace_C_0 SkillPressed 0",
+		"BP_Mace_C_0 StopAttack",
 		"PlayerTestSkill_0 cast",
 		"PlayerTestSkill_0 Perform",
 	});

@@ -55,6 +55,21 @@ namespace
 		APlayerTestWeapon* Weapon = nullptr;
 	};
 
+	// The frames' own lines, each followed by the three skills' ticks that the weapon runs every frame.
+	FLines WithSkillTicks(std::initializer_list<FLines> Frames)
+	{
+		FLines Lines;
+		for (const FLines& Frame : Frames)
+		{
+			Lines.insert(Lines.end(), Frame.begin(), Frame.end());
+			for (const char* Skill : {"PlayerTestSkill_0", "PlayerTestSkill_1", "PlayerTestSkill_2"})
+			{
+				Lines.push_back("BP " + std::string(Skill) + ".Tick_BP(0.016666668)");
+			}
+		}
+		return Lines;
+	}
+
 	std::vector<std::string> DescribeBindings(const UInputComponent* Input)
 	{
 		std::vector<std::string> Lines;
@@ -111,7 +126,7 @@ TEST_F(FMainCharacterTest, ABuilderInTheLevelLearnsThePlayerAndItsKeyReachesItAs
 	Tick(2);
 
 	EXPECT_EQ(Builder->player, Player);
-	EXPECT_EVENT_LOG({"PlayerTestBuilder_0 FlipFlopBuildingMode"});
+	EXPECT_EQ(LogLines(), WithSkillTicks({{"PlayerTestBuilder_0 FlipFlopBuildingMode"}, {}}));
 }
 
 TEST_F(FMainCharacterTest, TheActionKeysReachTheCombatComponentWithTheirSkillIndex)
@@ -126,21 +141,14 @@ TEST_F(FMainCharacterTest, TheActionKeysReachTheCombatComponentWithTheirSkillInd
 		Tick(2);
 	}
 
-	EXPECT_EVENT_LOG({
-		"Delegate onAttackPerformed()",
-		"BP_Mace_C_0 AttackPressed",
-		"BP_Mace_C_0 AttackReleased",
-		"Delegate onSkillPerformed(2)",
-		"BP_Mace_C_0 SkillPressed 2",
-		"PlayerTestSkill_2 cast",
-		"BP_Mace_C_0 SkillReleased 2",
-		"PlayerTestSkill_2 released",
-		"Delegate onSkillPerformed(0)",
-		"BP_Mace_C_0 SkillPressed 0",
-		"PlayerTestSkill_0 cast",
-		"BP_Mace_C_0 SkillReleased 0",
-		"PlayerTestSkill_0 released",
-	});
+	EXPECT_EQ(LogLines(), WithSkillTicks({
+		{"Delegate onAttackPerformed()", "BP_Mace_C_0 AttackPressed"},
+		{"BP_Mace_C_0 AttackReleased"},
+		{"Delegate onSkillPerformed(2)", "BP_Mace_C_0 SkillPressed 2", "BP_Mace_C_0 StopAttack", "BP PlayerTestSkill_2.Cast_BP()", "PlayerTestSkill_2 cast"},
+		{"BP_Mace_C_0 SkillReleased 2", "PlayerTestSkill_2 released"},
+		{"Delegate onSkillPerformed(0)", "BP_Mace_C_0 SkillPressed 0", "BP_Mace_C_0 StopAttack", "BP PlayerTestSkill_0.Cast_BP()", "PlayerTestSkill_0 cast"},
+		{"BP_Mace_C_0 SkillReleased 0", "PlayerTestSkill_0 released"},
+	}));
 }
 
 TEST_F(FMainCharacterTest, MovementFollowsTheWorldAxesWhateverTheCameraAndController)

@@ -1,5 +1,5 @@
-// A special action bound to a skill button, owned and ticked by its weapon. Cooldown, sound and icon come with
-// the skills themselves; this is what the weapon drives.
+// A special action bound to a skill button, owned and ticked by its weapon: a cooldown that starts at the cast,
+// a cast sound, an icon for the user interface, and the flags that hold the player still while it performs.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -7,6 +7,9 @@
 #include "BaseSkill.generated.h"
 
 class ABaseWeapon;
+class AMainCharacter;
+class USoundBase;
+class UTexture2D;
 
 UCLASS(Blueprintable, BlueprintType, EditInlineNew)
 class QUILLMOOR_API UBaseSkill : public UObject
@@ -25,20 +28,59 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	bool IsBlockingMovement = false;
 
+	// Played when the skill is cast.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	USoundBase* Sound = nullptr;
+
 protected:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
 	ABaseWeapon* Weapon = nullptr;
 
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	UTexture2D* Icon = nullptr;
+
+	// Seconds after a cast before the skill can be cast again.
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	float Cooldown = 0.f;
+
+	// The skill can be cast when this is 0 or less.
+	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
+	float CurrentCooldown = 0.f;
+
 public:
 	virtual void Init(ABaseWeapon* _weapon);
+	// Every frame, through the weapon, whether or not the skill performs.
 	virtual void Tick(float DeltaTime);
 	// True when the press cast the skill.
 	virtual bool SkillPressed();
 	virtual bool SkillReleased();
 
 	UFUNCTION(BlueprintCallable)
+	virtual void Cast();
+
+	UFUNCTION(BlueprintCallable)
 	virtual void Perform();
 
 	UFUNCTION(BlueprintCallable)
 	virtual void Stop();
+
+	// 1 right after a cast, falling to 0 (or just below) when the skill is ready again.
+	UFUNCTION(BlueprintPure)
+	float GetCooldownRatio() const;
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Cast_BP();
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Perform_BP();
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Stop_BP();
+
+	UFUNCTION(BlueprintImplementableEvent)
+	void Tick_BP(float DeltaSeconds);
+
+protected:
+	// The weapon's holder; null before Init or for a weapon nobody holds.
+	AMainCharacter* GetCharacter() const;
 };

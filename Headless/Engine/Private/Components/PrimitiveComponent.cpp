@@ -296,6 +296,13 @@ void UPrimitiveComponent::MarkOverlapBoundsStale()
 
 bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps, bool bDoNotifies, const TOverlapArrayView* OverlapsAtEndLocation)
 {
+	// An actor still being set up (placed by its spawn, or moved before a deferred spawn finishes) has no overlaps
+	// yet: they begin when the spawn finishes, so handlers bound in between see them.
+	const AActor* Owner = GetOwner();
+	if (Owner && !Owner->IsActorInitialized())
+	{
+		return false;
+	}
 	// Shape changes (a new radius or extent) come here without a transform update.
 	MarkOverlapBoundsStale();
 	TArray<UPrimitiveComponent*> NewOverlaps;

@@ -7,6 +7,8 @@
 #include "GameFramework/Character.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/GameModeBase.h"
+#include "Headless/EventLog.h"
+#include "Sound/SoundBase.h"
 #include "UObject/Interface.h"
 
 namespace
@@ -222,6 +224,21 @@ bool UGameplayStatics::IsGamePaused(const UObject* WorldContextObject)
 {
 	UWorld* World = GetWorldOf(WorldContextObject);
 	return World && World->IsPaused();
+}
+
+void UGameplayStatics::PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float /*VolumeMultiplier*/,
+								   float /*PitchMultiplier*/, float /*StartTime*/, USoundConcurrency* /*ConcurrencySettings*/,
+								   const AActor* /*OwningActor*/, bool /*bIsUISound*/)
+{
+	if (!Sound)
+	{
+		return;
+	}
+	if (!GetWorldOf(WorldContextObject))
+	{
+		return;
+	}
+	Headless::FEventLog::Get().Add(Headless::EEventKind::Sound, "Sound " + std::string(*Sound->GetName()) + " 2D");
 }
 
 double UGameplayStatics::GetTimeSeconds(const UObject* WorldContextObject)

@@ -15,7 +15,7 @@ namespace Headless
 		Delegate,       // "Delegate Label(args)"
 		Message,        // "Message [Colour 5s] text"
 		Log,            // "LogCategory Warning: text" (warnings and errors of UE_LOG)
-		Sound,          // "Sound Name"
+		Sound,          // "Sound Name 2D" (UGameplayStatics::PlaySound2D)
 		Game            // free text from the game program or a test
 	};
 

@@ -13,6 +13,8 @@ class AGameModeBase;
 class APawn;
 class APlayerController;
 class UGameInstance;
+class USoundBase;
+class USoundConcurrency;
 
 // Game-wide helpers for gameplay code, each reaching the world through a context object.
 UCLASS()
@@ -73,6 +75,13 @@ public:
 
 	UFUNCTION(BlueprintPure, Category = "Game", meta = (WorldContext = "WorldContextObject"))
 	static bool IsGamePaused(const UObject* WorldContextObject);
+
+	// Nothing is heard headless: the sound is recorded in the event log as "Sound <SoundName> 2D". A null sound
+	// plays nothing, and neither does a context object without a world (after the engine's warning).
+	UFUNCTION(BlueprintCallable, Category = "Audio", meta = (WorldContext = "WorldContextObject", AdvancedDisplay = "2", UnsafeDuringActorConstruction = "true", Keywords = "play"))
+	static void PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier = 1.f, float PitchMultiplier = 1.f,
+							float StartTime = 0.f, USoundConcurrency* ConcurrencySettings = nullptr, const AActor* OwningActor = nullptr,
+							bool bIsUISound = true);
 
 	UFUNCTION(BlueprintPure, Category = "Utilities|Time", meta = (WorldContext = "WorldContextObject"))
 	static double GetTimeSeconds(const UObject* WorldContextObject);
