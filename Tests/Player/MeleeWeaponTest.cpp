@@ -222,6 +222,10 @@ TEST_F(FMeleeWeaponTest, ReequippingEndsTheRunningAttackAndRemovesTheRangeArea)
 	ASSERT_NE(Area, nullptr);
 	EXPECT_EQ(Area->GetWeapon(), Mace);
 	EXPECT_EQ(Area->GetAttachParentActor(), Player);
+	Player->CursorDirection = FVector(1.f, 0.f, 0.f);
+	AActor* Enemy = Spawn<AActor>(MakeTargetClass(TEXT("BP_Enemy"), ETeam::ENEMY), FVector(300.f, 0.f, 0.f));
+	Tick();
+	ASSERT_EQ(StencilOf(Enemy), OutlineStencilValue);
 	Combat->AttackPressed();
 	ClearLog();
 
@@ -234,6 +238,8 @@ TEST_F(FMeleeWeaponTest, ReequippingEndsTheRunningAttackAndRemovesTheRangeArea)
 		{"BP BP_Hammer_C_0.ReceiveBeginPlay()"},
 	})));
 	EXPECT_FALSE(IsValid(Area));
+	// The area's end overlaps reach the weapon while it ends play: the target's outline goes with it.
+	EXPECT_EQ(StencilOf(Enemy), 0);
 	EXPECT_EQ(NextAttackID(), 0);
 }
 

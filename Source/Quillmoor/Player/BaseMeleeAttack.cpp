@@ -83,7 +83,8 @@ void ABaseMeleeAttack::End()
 	End_BP();
 }
 
-void ABaseMeleeAttack::OnTriggerBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult)
+void ABaseMeleeAttack::OnTriggerBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+									  int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult)
 {
 	// No team test here: the receiving health component discards friendly hits.
 	AMainCharacter* Character = GetWeaponCharacter();
@@ -102,7 +103,8 @@ void ABaseMeleeAttack::OnTriggerBegin(UPrimitiveComponent* OverlappedComp, AActo
 	OnTriggerBegin_BP(OverlappedComp, OtherActor, OtherComp, OtherBodyIndex, bFromSweep, SweepResult);
 }
 
-void ABaseMeleeAttack::OnTriggerEnd(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex)
+void ABaseMeleeAttack::OnTriggerEnd(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+									int32 OtherBodyIndex)
 {
 	OnTriggerEnd_BP(OverlappedComp, OtherActor, OtherComp, OtherBodyIndex);
 }

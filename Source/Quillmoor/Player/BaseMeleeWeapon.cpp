@@ -385,7 +385,8 @@ void ABaseMeleeWeapon::SetOutline(AActor* Actor, bool bEnable)
 	}
 }
 
-void ABaseMeleeWeapon::OnRangeAreaBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor, UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
+void ABaseMeleeWeapon::OnRangeAreaBegin(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor, UPrimitiveComponent* /*OtherComp*/,
+										int32 /*OtherBodyIndex*/, bool /*bFromSweep*/, const FHitResult& /*SweepResult*/)
 {
 	if (IsEnemy(OtherActor))
 	{
@@ -393,7 +394,8 @@ void ABaseMeleeWeapon::OnRangeAreaBegin(UPrimitiveComponent* /*OverlappedComp*/,
 	}
 }
 
-void ABaseMeleeWeapon::OnRangeAreaEnd(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor, UPrimitiveComponent* /*OtherComp*/, int32 /*OtherBodyIndex*/)
+void ABaseMeleeWeapon::OnRangeAreaEnd(UPrimitiveComponent* /*OverlappedComp*/, AActor* OtherActor, UPrimitiveComponent* /*OtherComp*/,
+									  int32 /*OtherBodyIndex*/)
 {
 	if (!IsEnemy(OtherActor))
 	{

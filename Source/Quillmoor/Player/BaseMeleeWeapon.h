@@ -90,8 +90,10 @@ public:
 	UFUNCTION(BlueprintCallable)
 	virtual void AttackSwayBackwardFromNotify();
 
-	virtual void OnRangeAreaBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult);
-	virtual void OnRangeAreaEnd(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex);
+	virtual void OnRangeAreaBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+								  int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult);
+	virtual void OnRangeAreaEnd(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+								int32 OtherBodyIndex);
 	virtual void SpawnRangeArea();
 	virtual void DestroyRangeArea();
 	virtual void RotateToCursor();
@@ -113,7 +115,7 @@ private:
 	// An attack interrupts the gathering the player was last offered.
 	void CancelGathering() const;
 	void AddSwayImpulse(float Force) const;
-	// Only the yaw changes; a direction without a horizontal part leaves it as it is.
+	// Only the yaw changes; a direction with no horizontal component leaves it as it is.
 	void TurnCharacterAlong(const FVector& Direction) const;
 	static bool IsEnemy(AActor* Actor);
 	static void SetOutline(AActor* Actor, bool bEnable);

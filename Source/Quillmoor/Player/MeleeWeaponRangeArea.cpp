@@ -27,7 +27,8 @@ ABaseMeleeWeapon* AMeleeWeaponRangeArea::GetWeapon() const
 	return Weapon;
 }
 
-void AMeleeWeaponRangeArea::OnTriggerBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult)
+void AMeleeWeaponRangeArea::OnTriggerBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+										   int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult)
 {
 	if (Weapon)
 	{
@@ -35,7 +36,8 @@ void AMeleeWeaponRangeArea::OnTriggerBegin(UPrimitiveComponent* OverlappedComp, 
 	}
 }
 
-void AMeleeWeaponRangeArea::OnTriggerEnd(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex)
+void AMeleeWeaponRangeArea::OnTriggerEnd(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,
+										 int32 OtherBodyIndex)
 {
 	if (Weapon)
 	{
