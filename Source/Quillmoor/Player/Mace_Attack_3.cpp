@@ -1,0 +1,1 @@
+#include "Player/Mace_Attack_3.h"

@@ -1,0 +1,1 @@
+#include "Player/MeleeWeapon_Mace.h"
