@@ -1,5 +1,7 @@
 #include "SampleLevel.h"
 
+#include "SampleCombat.h"
+
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequenceBase.h"
@@ -57,6 +59,7 @@ namespace
 	const FVector TreeLocation(150.0, -200.0, 0.0);
 	const FVector RockLocation(-150.0, -200.0, 0.0);
 	const FVector BagLocation(-250.0, 100.0, 0.0);
+	const FVector DummyLocation(0.0, -250.0, 100.0);
 
 	UHealthComponent* GetHealth(AActor* Actor)
 	{
@@ -150,21 +153,6 @@ namespace
 		return Attacker;
 	}
 
-	// The mace: one skill, edited inline in the weapon's defaults.
-	UClass* MakeMaceClass()
-	{
-		Headless::TContentClass<UBaseSkill> Skill(TEXT("BP_MaceSlam"));
-		Headless::TContentClass<ABaseWeapon> Mace(TEXT("BP_Mace"));
-		UClass* SkillClass = Skill;
-		Mace.Defaults([SkillClass](ABaseWeapon* Self)
-		{
-			TArray<UBaseSkill*> Skills;
-			Skills.Add(NewObject<UBaseSkill>(Self, SkillClass));
-			Headless::SetPropertyValue<TArray<UBaseSkill*>>(Self, TEXT("Skills"), Skills);
-		});
-		return Mace;
-	}
-
 	UClass* MakeDeathScreenClass()
 	{
 		Headless::TContentClass<UPlayerDiedWidget> DeathScreen(TEXT("WBP_PlayerDied"));
@@ -236,18 +224,11 @@ namespace
 		return Node;
 	}
 
-	UAnimMontage* MakeMontage(UObject* Outer, const TCHAR* Name, float Length)
-	{
-		UAnimMontage* Montage = NewObject<UAnimMontage>(Outer, Name);
-		Headless::SetPlayLength(Montage, Length);
-		return Montage;
-	}
-
 	// The player as its Blueprint sets it up: the mace in the left hand, the ally team, the walk speed, the cursor
 	// channel of the controller's cursor plane, the HUD and death screen, and the user interface's delegates.
 	UClass* MakePlayerClass()
 	{
-		UClass* MaceClass = MakeMaceClass();
+		UClass* MaceClass = QuillmoorSample::MakeMaceClass();
 		UClass* DeathScreenClass = MakeDeathScreenClass();
 		UClass* HudClass = MakeHudClass();
 		UClass* InventoryClass = MakeInventoryWidgetClass();
@@ -258,9 +239,9 @@ namespace
 				Self->InventoryComponent->inventory = InventoryClass;
 				Self->InventoryComponent->resourceBag = BagClass;
 				Self->GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
-				Self->interactAnim = MakeMontage(Self, TEXT("AM_Interact"), 0.5f);
-				Self->gatherAnimAxe = MakeMontage(Self, TEXT("AM_GatherAxe"), 1.5f);
-				Self->gatherAnimPickaxe = MakeMontage(Self, TEXT("AM_GatherPickaxe"), 1.2f);
+				Self->interactAnim = QuillmoorSample::MakeMontage(Self, TEXT("AM_Interact"), 0.5f);
+				Self->gatherAnimAxe = QuillmoorSample::MakeMontage(Self, TEXT("AM_GatherAxe"), 1.5f);
+				Self->gatherAnimPickaxe = QuillmoorSample::MakeMontage(Self, TEXT("AM_GatherPickaxe"), 1.2f);
 				UCombatComponent* Combat = Self->GetCombatComponent();
 				Headless::SetPropertyValue<TSubclassOf<ABaseWeapon>>(Combat, TEXT("DefaultWeaponClass"), TSubclassOf<ABaseWeapon>(MaceClass));
 				Headless::SetPropertyValue<FName>(Combat, TEXT("LeftHandSocket"), FName(TEXT("hand_l")));
@@ -270,7 +251,10 @@ namespace
 				Self->GetHealthComponent()->SetTeam(ETeam::ALLY);
 				Self->GetHealthComponent()->m_RespawnTimerMax = PlayerRespawnDelay;
 				Self->MaxWalkSpeed = PlayerWalkSpeed;
-				Self->GetCharacterMovement()->MaxWalkSpeed = PlayerWalkSpeed;
+				// The statistics' speed is what the sprint gives back when it ends.
+				Self->StatsComponent->SetMaxSpeedCustom(PlayerWalkSpeed);
+				// The character faces where it walks and where it strikes, not where the camera looks.
+				Self->bUseControllerRotationYaw = false;
 			})
 			.Override(TEXT("ReceiveBeginPlay"), [DeathScreenClass, HudClass](AMainCharacter* Self)
 			{
@@ -290,6 +274,11 @@ namespace
 				FScriptDelegate OnInventory;
 				OnInventory.BindUFunction(Self, TEXT("ShowInventory"));
 				Self->InventoryComponent->OnInventoryOpen.Add(OnInventory);
+				QuillmoorSample::BindMaceMontageEvents(Self);
+			})
+			.Override(TEXT("OnMaceMontageEnded"), [](AMainCharacter* Self, UAnimMontage* Montage, bool /*bInterrupted*/)
+			{
+				QuillmoorSample::OnMaceMontageEnded(Self, Montage);
 			})
 			.Override(TEXT("ShowInventory"), [](AMainCharacter*, bool _isOpen)
 			{
@@ -337,6 +326,7 @@ namespace QuillmoorSample
 		World->SpawnActor<AActor>(TargetClass, FVector(400.0, 0.0, 0.0), FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(PlayerClass, PlayerStart, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(AttackerClass, FVector(-200.0, 0.0, 100.0), FRotator::ZeroRotator);
+		World->SpawnActor<AActor>(QuillmoorSample::MakeDummyClass(), DummyLocation, FRotator::ZeroRotator);
 		WoodPileClass = MakeWoodPileClass();
 		World->SpawnActor<AActor>(WoodPileClass, WoodPileLocation, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(TreeClass, TreeLocation, FRotator::ZeroRotator);
@@ -515,6 +505,7 @@ namespace QuillmoorSample
 		}
 		ScriptInventoryFrame(World, Controller, Player, At);
 		ScriptGatheringFrame(World, Controller, Player, At);
+		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)

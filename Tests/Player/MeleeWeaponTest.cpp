@@ -4,6 +4,7 @@
 
 #include "GameFramework/CharacterMovementComponent.h"
 #include "InputCoreTypes.h"
+#include "Player/BaseSkill.h"
 #include "Player/Gatherable_CPP.h"
 #include "Player/InteractComponent.h"
 
@@ -12,6 +13,7 @@ using namespace Headless::Testing;
 namespace
 {
 	const std::string SpawnFailure = "Message [Purple 5s] BaseMeleeWeapon : Failed to spawn attack : ";
+	const std::initializer_list<Headless::EEventKind> EventsAndSteps = {Headless::EEventKind::BlueprintEvent, Headless::EEventKind::Game};
 
 	FLines Started(const std::string& Attack)
 	{
@@ -256,4 +258,40 @@ TEST_F(FMeleeWeaponTest, AWeaponNobodyHoldsKeepsNoRangeAreaAndNeverAttacks)
 	EXPECT_EVENT_LOG({});
 	EXPECT_EQ(*Headless::FindPropertyValue<AMeleeWeaponRangeArea*>(Loose, TEXT("RangeArea")), nullptr);
 	EXPECT_EQ(*Headless::FindPropertyValue<ABaseMeleeAttack*>(Loose, TEXT("CurAttack")), nullptr);
+}
+
+TEST_F(FMeleeWeaponTest, CastingASkillMidComboEndsTheRunningAttackAndTheNextPressStartsTheListAgain)
+{
+	Headless::TContentClass<UBaseSkill> SkillClass(TEXT("BP_Slam"));
+	Headless::TContentClass<AMeleeWeapon_Mace> MaceClass =
+		MakeMaceClass({MakeAttackClass(TEXT("BP_Swing")), MakeAttackClass(TEXT("BP_Smash"), {false, 0.125f, 0.5f})});
+	UClass* Skill = SkillClass;
+	MaceClass.Defaults([Skill](AMeleeWeapon_Mace* Self)
+	{
+		Headless::SetPropertyValue<TArray<UBaseSkill*>>(Self, TEXT("Skills"), {NewObject<UBaseSkill>(Self, Skill)});
+	});
+	StartWithMace(MaceClass);
+
+	// The second attack is running when the skill comes.
+	PressKey(EKeys::LeftMouseButton);
+	TickLogged(3);
+	ReleaseKey(EKeys::LeftMouseButton);
+	Combat->SkillPressed(0);
+	LogStep(std::string("after the cast: ") + (IsValid(CurAttack()) ? "an attack runs" : "no attack") + ", next " + std::to_string(NextAttackID()));
+	Combat->SkillReleased(0);
+	TickLogged(1);
+	Combat->AttackPressed();
+	Combat->AttackReleased();
+	TickLogged(1);
+
+	// The weapon ticks its skill before its combo.
+	const std::string SkillTick = "BP BP_Slam_C_0.Tick_BP(0.125)";
+	EXPECT_EVENT_LOG_OF(EventsAndSteps, (Join({
+		Started("BP_Swing_C_0"), {SkillTick, "BP BP_Swing_C_0.ApplyEffect_BP()", "Step frame 1 attacking next 1", SkillTick},
+		Ended("BP_Swing_C_0"), {"Step frame 2 attacking window next 1", SkillTick},
+		Started("BP_Smash_C_0"), {"BP BP_Smash_C_0.ApplyEffect_BP()", "Step frame 3 attacking next 0"},
+		Ended("BP_Smash_C_0"), {"BP BP_Slam_C_0.Cast_BP()", "Step after the cast: no attack, next 0"},
+		{SkillTick, "Step frame 4 idle next 0"},
+		Started("BP_Swing_C_1"), {SkillTick, "BP BP_Swing_C_1.ApplyEffect_BP()", "Step frame 5 attacking next 1"},
+	})));
 }
