@@ -1,5 +1,7 @@
 #include "SampleCombat.h"
 
+#include "SampleLevel.h"
+
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequenceBase.h"
@@ -9,7 +11,6 @@
 #include "Engine/World.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Headless/ContentClass.h"
-#include "Headless/EventLog.h"
 #include "Headless/InputSimulation.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/BaseMeleeAttack.h"
@@ -41,11 +42,6 @@ namespace
 	FVector DummyStart = FVector::ZeroVector;
 
 	using namespace Headless;
-
-	void LogScript(const FString& Text)
-	{
-		FEventLog::Get().Add(EEventKind::Game, std::string(*Text));
-	}
 
 	// A box around the owner's origin, reaching Forward ahead of it and Back behind it.
 	FBox ReachBox(float Back, float Forward, float HalfWidth)
@@ -150,7 +146,7 @@ namespace
 		{
 			return TEXT("gone");
 		}
-		const UHealthComponent* Health = Cast<UHealthComponent>(Dummy->GetDefaultSubobjectByName(TEXT("HealthComponent")));
+		const UHealthComponent* Health = QuillmoorSample::GetHealth(Dummy);
 		return FString::Printf(TEXT("at %s with %.2f health"), *Dummy->GetActorLocation().ToString(), Health->GetHealth());
 	}
 }
@@ -196,8 +192,7 @@ namespace QuillmoorSample
 			})
 			.Defaults([](AQuintain_Dummy* Self)
 			{
-				UHealthComponent* Health = Cast<UHealthComponent>(Self->GetDefaultSubobjectByName(TEXT("HealthComponent")));
-				Health->cStats = Cast<UStatsComponent>(Self->GetDefaultSubobjectByName(TEXT("StatsComponent")));
+				GetHealth(Self)->cStats = Cast<UStatsComponent>(Self->GetDefaultSubobjectByName(TEXT("StatsComponent")));
 			});
 		return Dummy;
 	}

@@ -45,6 +45,9 @@
 #include "TimerManager.h"
 #include "UObject/ScriptDelegates.h"
 
+using QuillmoorSample::GetHealth;
+using QuillmoorSample::LogScript;
+
 namespace
 {
 	constexpr float AttackInterval = 1.f;
@@ -60,11 +63,6 @@ namespace
 	const FVector RockLocation(-150.0, -200.0, 0.0);
 	const FVector BagLocation(-250.0, 100.0, 0.0);
 	const FVector DummyLocation(0.0, -250.0, 100.0);
-
-	UHealthComponent* GetHealth(AActor* Actor)
-	{
-		return Actor ? Cast<UHealthComponent>(Actor->GetDefaultSubobjectByName(TEXT("HealthComponent"))) : nullptr;
-	}
 
 	// A training target: statistics with armour, a health component, and the damageable interface in script.
 	UClass* MakeTargetClass()
@@ -306,15 +304,20 @@ namespace
 			});
 		return Player;
 	}
+}
+
+namespace QuillmoorSample
+{
+	UHealthComponent* GetHealth(AActor* Actor)
+	{
+		return Actor ? Cast<UHealthComponent>(Actor->GetDefaultSubobjectByName(TEXT("HealthComponent"))) : nullptr;
+	}
 
 	void LogScript(const FString& Text)
 	{
 		Headless::FEventLog::Get().Add(Headless::EEventKind::Game, std::string(*Text));
 	}
-}
 
-namespace QuillmoorSample
-{
 	void BuildSampleLevel(UWorld* World)
 	{
 		BagClass = Headless::TContentClass<AResourceBag_CPP>(TEXT("BP_ResourceBag"));

@@ -3,10 +3,18 @@
 
 #include "CoreMinimal.h"
 
+class AActor;
+class UHealthComponent;
 class UWorld;
 
 namespace QuillmoorSample
 {
+	// The health component that the level's content classes name "HealthComponent"; null for any other actor.
+	UHealthComponent* GetHealth(AActor* Actor);
+
+	// A line of the script's own in the event log.
+	void LogScript(const FString& Text);
+
 	// Makes the level's content classes and places its actors; the world has not begun play yet.
 	void BuildSampleLevel(UWorld* World);
 

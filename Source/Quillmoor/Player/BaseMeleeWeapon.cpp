@@ -10,7 +10,6 @@
 #include "Math/RotationMatrix.h"
 #include "Player/BaseMeleeAttack.h"
 #include "Player/CombatComponent.h"
-#include "Player/Gatherable_CPP.h"
 #include "Player/HealthComponent.h"
 #include "Player/InteractComponent.h"
 #include "Player/MainCharacter.h"
@@ -87,7 +86,11 @@ void ABaseMeleeWeapon::ChainAttack()
 		return;
 	}
 
-	CancelGathering();
+	// An attack interrupts gathering.
+	if (Character->InteractComponent)
+	{
+		Character->InteractComponent->CancelLatestGathering();
+	}
 	// Started before the spawn is finished, so its construction sees it attached to the character.
 	CurAttack->Start(this);
 	CurAttack->FinishSpawning(SpawnTransform);
@@ -112,19 +115,6 @@ void ABaseMeleeWeapon::ShowSpawnFailure() const
 	{
 		const FString Reason = FString(TEXT("Failed to spawn attack : ")) + FString::FromInt(NextAttackID);
 		GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Purple, FString::Printf(TEXT("BaseMeleeWeapon : %s"), *Reason));
-	}
-}
-
-void ABaseMeleeWeapon::CancelGathering() const
-{
-	UInteractComponent* Interact = Character->InteractComponent;
-	if (!Interact)
-	{
-		return;
-	}
-	if (AGatherable_CPP* Gatherable = Cast<AGatherable_CPP>(Interact->latestActor))
-	{
-		Gatherable->CancelGathering();
 	}
 }
 

@@ -112,8 +112,6 @@ private:
 	// The notify entry points answer only to an attack that its montage drives.
 	bool IsRunningAnimationDrivenAttack() const;
 	void ShowSpawnFailure() const;
-	// An attack interrupts the gathering the player was last offered.
-	void CancelGathering() const;
 	void AddSwayImpulse(float Force) const;
 	// Only the yaw changes; a direction with no horizontal component leaves it as it is.
 	void TurnCharacterAlong(const FVector& Direction) const;

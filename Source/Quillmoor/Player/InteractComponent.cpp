@@ -98,6 +98,14 @@ void UInteractComponent::Interact()
 	PlayInteractionMontage(Character);
 }
 
+void UInteractComponent::CancelLatestGathering()
+{
+	if (AGatherable_CPP* Gatherable = Cast<AGatherable_CPP>(latestActor))
+	{
+		Gatherable->CancelGathering();
+	}
+}
+
 bool UInteractComponent::AddsToInventory(const AActor* _actor)
 {
 	return Cast<AGatherable_CPP>(_actor) || Cast<AResourceBag_CPP>(_actor);

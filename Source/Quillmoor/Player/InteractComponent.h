@@ -47,6 +47,9 @@ public:
 
 	void RotateToInteractable(AMainCharacter* _character);
 
+	// Attacks and skills interrupt the gathering on the gatherable the player was last offered, if any.
+	void CancelLatestGathering();
+
 private:
 	bool HasLiveInteractable() const;
 	static void SetOutline(AActor* _actor, bool _enable);

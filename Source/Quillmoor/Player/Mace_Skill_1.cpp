@@ -6,7 +6,6 @@
 #include "Interfaces/Pushable.h"
 #include "Player/BaseSkillCollisionArea.h"
 #include "Player/BaseWeapon.h"
-#include "Player/Gatherable_CPP.h"
 #include "Player/InteractComponent.h"
 #include "Player/MainCharacter.h"
 
@@ -20,23 +19,15 @@ void UMace_Skill_1::Cast()
 	AMainCharacter* Character = GetCharacter();
 	if (SkillMontage && Character)
 	{
-		CancelGathering(Character);
+		// A strike interrupts gathering.
+		if (Character->InteractComponent)
+		{
+			Character->InteractComponent->CancelLatestGathering();
+		}
 		Character->PlayAnimMontage(SkillMontage, 1.f);
 	}
 	// The strike lands at the cast; the montage only shows it.
 	Perform();
-}
-
-void UMace_Skill_1::CancelGathering(AMainCharacter* _character) const
-{
-	if (!_character->InteractComponent)
-	{
-		return;
-	}
-	if (AGatherable_CPP* Gatherable = ::Cast<AGatherable_CPP>(_character->InteractComponent->latestActor))
-	{
-		Gatherable->CancelGathering();
-	}
 }
 
 void UMace_Skill_1::Perform()

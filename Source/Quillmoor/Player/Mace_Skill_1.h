@@ -33,8 +33,4 @@ public:
 								  int32 OtherBodyIndex, bool bFromSweep, const FHitResult& SweepResult) override;
 	virtual void OnCollisionEnd(UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp,
 								int32 OtherBodyIndex) override;
-
-private:
-	// A strike interrupts the gathering the character is busy with.
-	void CancelGathering(AMainCharacter* _character) const;
 };
