@@ -193,15 +193,15 @@ TEST_F(FTimelineTest, FinishingEndsAtOnceAtTheEndItWasHeadingFor)
 	struct FCase
 	{
 		const char* Name;
-		void (UCustomTimelineComponent::*Play)();
+		bool bReverse;
 		bool bPause;
 		FLines Expected;
 		float EndTime;
 	};
 	const FCase Cases[] = {
-		{"forwards", &UCustomTimelineComponent::PlayForward, false, {"Finished forward at 1, value 1"}, 1.f},
-		{"backwards", &UCustomTimelineComponent::PlayReverse, false, {"Finished backward at 0, value 0"}, 0.f},
-		{"held", &UCustomTimelineComponent::PlayForward, true, {}, 0.25f},
+		{"forwards", false, false, {"Finished forward at 1, value 1"}, 1.f},
+		{"backwards", true, false, {"Finished backward at 0, value 0"}, 0.f},
+		{"held", false, true, {}, 0.25f},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -210,7 +210,10 @@ TEST_F(FTimelineTest, FinishingEndsAtOnceAtTheEndItWasHeadingFor)
 		SetUp();
 		Timeline->PlayForward();
 		Tick();
-		(Timeline->*Case.Play)();
+		if (Case.bReverse)
+		{
+			Timeline->PlayReverse();
+		}
 		if (Case.bPause)
 		{
 			Timeline->Pause();
