@@ -2,7 +2,6 @@
 
 #include "CoreMinimal.h"
 #include "Components/PrimitiveComponent.h"
-#include "UObject/ObjectPtr.h"
 #include "MeshComponent.generated.h"
 
 class UMaterialInterface;

@@ -2,7 +2,6 @@
 
 #include "CoreMinimal.h"
 #include "Materials/MaterialInterface.h"
-#include "UObject/ObjectPtr.h"
 #include "MaterialInstance.generated.h"
 
 // A material seen through a parent, with some parameters set on top of it.
