@@ -8,6 +8,8 @@
 #include "Templates/SubclassOf.h"
 #include "PrimitiveComponent.generated.h"
 
+class UMaterialInstanceDynamic;
+class UMaterialInterface;
 class UPrimitiveComponent;
 
 namespace Headless
@@ -124,6 +126,20 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Rendering")
 	void SetCustomDepthStencilValue(int32 Value) { CustomDepthStencilValue = Value; }
 
+	// ---- Materials -----------------------------------------------------------------------------------------------
+
+	// A plain primitive has no material slots; meshes have their asset's.
+	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
+	virtual int32 GetNumMaterials() const { return 0; }
+	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
+	virtual UMaterialInterface* GetMaterial(int32 ElementIndex) const;
+	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
+	virtual void SetMaterial(int32 ElementIndex, UMaterialInterface* Material);
+	// The slot's material as a dynamic instance (outer: this component), made and set on the slot unless it
+	// already is one; null for a slot without a material.
+	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
+	virtual UMaterialInstanceDynamic* CreateAndSetMaterialInstanceDynamic(int32 ElementIndex);
+
 	// ---- Queries -------------------------------------------------------------------------------------------------
 
 	// The shape's own trace; the world's traces have already checked collision settings and ignores.
@@ -131,9 +147,11 @@ public:
 
 	// Headless: the local-space box that stands for a mesh's geometry (content sets it); invalid for none.
 	virtual FBox GetLocalCollisionBox() const { return LocalBounds; }
-	void SetLocalCollisionBox(const FBox& InLocalBounds) { LocalBounds = InLocalBounds; }
+	void SetLocalCollisionBox(const FBox& InLocalBounds);
 
 protected:
+	// The shape changed (its box, or the mesh behind it): queries see it from now on.
+	void MarkOverlapBoundsStale();
 	void OnRegister() override;
 	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport = ETeleportType::None) override;
 	bool UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps = nullptr, bool bDoNotifies = true,
@@ -142,7 +160,6 @@ protected:
 private:
 	void LeaveProfile();
 	bool CanOverlapWith(const UPrimitiveComponent& Other) const;
-	void MarkOverlapBoundsStale();
 	void FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps) const;
 
 	TArray<FOverlapInfo> OverlappingComponents;

@@ -1,0 +1,1 @@
+#include "BaseDefence/BuildingHealthBar_CPP.h"
