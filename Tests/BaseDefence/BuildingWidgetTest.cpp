@@ -325,7 +325,6 @@ TEST_F(FBuildingWidgetTest, AClickWritesTheButtonsIdIntoTheFirstBuilderBeforeIts
 {
 	UBuildingUIButton_CPP* Button = MakeButton();
 	Button->AddToViewport();
-	ClickButton(Button->BuildingBt);
 	Spawn<ABuilder>();
 	ABuilder* Second = Spawn<ABuilder>();
 	Second->currentBuildingIndex = 7;
