@@ -2,7 +2,8 @@
 // Three runs of the same frame split it: the enemies alone, then arrows whose boxes collide with nothing (their
 // ticks: the content's flight and the life span), then arrows that hit (adding the overlap handling: the arrows'
 // and the enemies' moves finding each other, the hits and the arrows they end). Shots are made outside the timed
-// frame and counted; the towers' own share is measured with the towers.
+// frame and counted; the towers' own share is measured with the towers. A fourth run flies the arrows with no
+// enemy at all, for what they cost on their own.
 #include "BenchmarkWorld.h"
 #include "BaseDefence/Projectile_Arrow.h"
 #include "Components/BoxComponent.h"
@@ -23,7 +24,9 @@ namespace
 	{
 		None,
 		CollidingWithNothing,
-		Hitting
+		Hitting,
+		// The hitting arrows with no enemy placed: what the arrows cost on their own.
+		Alone
 	};
 
 	// A box collider that overlaps everything, or one that takes no part in collision, and a straight flight.
@@ -43,12 +46,17 @@ namespace
 		return ArrowClass;
 	}
 
-	// Enemies on a 20 by 15 lattice 150 apart, each circling its own spot.
-	void PlaceEnemies(UWorld* World, TArray<ABenchmarkRaidEnemy*>& OutEnemies)
+	FVector EnemySpot(int32 Index)
 	{
-		for (int32 Index = 0; Index < NumEnemies; ++Index)
+		return FVector(float(Index % 20) * 150.f - 1425.f, float(Index / 20) * 150.f - 1050.f, 0.f);
+	}
+
+	// Enemies on a 20 by 15 lattice 150 apart, each circling its own spot.
+	void PlaceEnemies(UWorld* World, TArray<ABenchmarkRaidEnemy*>& OutEnemies, bool bPlace)
+	{
+		for (int32 Index = 0; Index < NumEnemies && bPlace; ++Index)
 		{
-			const FVector Centre(float(Index % 20) * 150.f - 1425.f, float(Index / 20) * 150.f - 1050.f, 0.f);
+			const FVector Centre = EnemySpot(Index);
 			ABenchmarkRaidEnemy* Enemy = World->SpawnActor<ABenchmarkRaidEnemy>(ABenchmarkRaidEnemy::StaticClass(), Centre, FRotator::ZeroRotator);
 			Enemy->Centre = Centre;
 			Enemy->Angle = float(Index);
@@ -60,8 +68,8 @@ namespace
 	{
 	public:
 		explicit FRaidFrame(EArrows InArrows)
-			: Setup([this](UWorld* World) { PlaceEnemies(World, Enemies); })
-			, ArrowClass(InArrows == EArrows::None ? nullptr : MakeArrowClass(InArrows == EArrows::Hitting))
+			: Setup([this, InArrows](UWorld* World) { PlaceEnemies(World, Enemies, InArrows != EArrows::Alone); })
+			, ArrowClass(InArrows == EArrows::None ? nullptr : MakeArrowClass(InArrows != EArrows::CollidingWithNothing))
 		{
 			// The first volley's life spans are spread, so that arrows end and are replaced at a steady rate.
 			for (int32 Index = 0; Index < ArrowsInFlight && ArrowClass; ++Index)
@@ -83,8 +91,9 @@ namespace
 		{
 			const float TowerAngle = float(Shots % 8) * (PI / 4.f);
 			const FVector Tower(FMath::Cos(TowerAngle) * 2000.f, FMath::Sin(TowerAngle) * 2000.f, 0.f);
-			const ABenchmarkRaidEnemy* Target = Enemies[(Shots * 37) % NumEnemies];
-			const FTransform SpawnTransform((Target->GetActorLocation() - Tower).Rotation(), Tower);
+			const int32 TargetIndex = int32((Shots * 37) % NumEnemies);
+			const FVector Aim = Enemies.IsEmpty() ? EnemySpot(TargetIndex) : Enemies[TargetIndex]->GetActorLocation();
+			const FTransform SpawnTransform((Aim - Tower).Rotation(), Tower);
 			AProjectile* Arrow = Setup.World->SpawnActorDeferred<AProjectile>(ArrowClass, SpawnTransform);
 			Arrow->Init(ETeam::ALLY, 10.f);
 			Arrow->FinishSpawning(SpawnTransform);
@@ -131,3 +140,4 @@ static void BM_RaidFrameWithArrows(benchmark::State& State, EArrows Arrows)
 BENCHMARK_CAPTURE(BM_RaidFrameWithArrows, EnemiesOnly, EArrows::None)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RaidFrameWithArrows, ArrowTicks, EArrows::CollidingWithNothing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RaidFrameWithArrows, ArrowTicksAndOverlaps, EArrows::Hitting)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RaidFrameWithArrows, ArrowsAlone, EArrows::Alone)->UseManualTime()->Unit(benchmark::kMicrosecond);
