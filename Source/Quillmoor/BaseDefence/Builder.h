@@ -50,6 +50,9 @@ public:
 	UFUNCTION(BlueprintCallable)
 	FName CreateRowName(EBuildingType buildType, uint8 level);
 
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	int32 currentBuildingIndex = 0;
+
 	// The "BuildingMode" action.
 	UFUNCTION(BlueprintCallable)
 	virtual void FlipFlopBuildingMode();
