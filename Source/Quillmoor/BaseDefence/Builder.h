@@ -19,6 +19,9 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	AMainCharacter* player = nullptr;
 
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	int32 currentBuildingIndex = 0;
+
 	// The "BuildingMode" action.
 	UFUNCTION(BlueprintCallable)
 	virtual void FlipFlopBuildingMode();
