@@ -62,12 +62,13 @@ TEST_F(FFlowTutorialTest, OpenWidgetTutoRaisesOneWindowEventWithTheSameArguments
 	{
 		const TCHAR* RowName;
 		const TCHAR* Side;
+		// After the object's name, whose spelling is the first the process saw for it (names ignore case).
 		const char* Expected;
 	};
 	const FCase Cases[] = {
-		{TEXT("Moving"), TEXT("Left"), "BP Tutorial_0.BP_OpenWidgetTuto(Moving, Left)"},
-		{TEXT("NoSuchStep"), TEXT("Right"), "BP Tutorial_0.BP_OpenWidgetTuto(NoSuchStep, Right)"},
-		{TEXT("None"), TEXT(""), "BP Tutorial_0.BP_OpenWidgetTuto(None, )"},
+		{TEXT("Moving"), TEXT("Left"), ".BP_OpenWidgetTuto(Moving, Left)"},
+		{TEXT("NoSuchStep"), TEXT("Right"), ".BP_OpenWidgetTuto(NoSuchStep, Right)"},
+		{TEXT("None"), TEXT(""), ".BP_OpenWidgetTuto(None, )"},
 	};
 	ATutorial* Tutorial = Spawn<ATutorial>();
 	for (const FCase& Case : Cases)
@@ -75,7 +76,8 @@ TEST_F(FFlowTutorialTest, OpenWidgetTutoRaisesOneWindowEventWithTheSameArguments
 		SCOPED_TRACE(Case.Expected);
 		ClearLog();
 		Tutorial->OpenWidgetTuto(FName(Case.RowName), Case.Side);
-		EXPECT_EVENT_LOG({Case.Expected});
+		const std::string Expected = std::string("BP ") + *Tutorial->GetName() + Case.Expected;
+		EXPECT_EVENT_LOG({Expected});
 	}
 }
 
