@@ -8,6 +8,8 @@
 
 class AGameMode_Waves_CPP;
 
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FRotateBuild);
+
 UCLASS()
 class QUILLMOOR_API ACameraBuilding_CPP : public APawn
 {
@@ -18,4 +20,15 @@ public:
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	TObjectPtr<AGameMode_Waves_CPP> gameMode;
+
+	// Quarter-turn requests for the builder's preview.
+	UPROPERTY(BlueprintCallable)
+	FRotateBuild OnRotateRight;
+
+	UPROPERTY(BlueprintCallable)
+	FRotateBuild OnRotateLeft;
+
+	// The builder calls it right after it has opened or closed building mode.
+	UFUNCTION(BlueprintCallable)
+	void ChangeMode();
 };
