@@ -112,7 +112,9 @@ TEST_F(FMainCharacterTest, BindsTheAxesThenTheActionsInOrderAndBuildingModeOnlyW
 	APlayerTestBuilder* Builder = Spawn<APlayerTestBuilder>();
 	PossessByPlayer(Player);
 	std::vector<std::string> WithBuilder = Common;
-	WithBuilder.push_back("BuildingMode pressed -> PlayerTestBuilder_0");
+	// Names compare without case: the action is spelt as the name table first met it (the builder has a
+	// property of the same name).
+	WithBuilder.push_back(std::string(*FName(TEXT("BuildingMode")).ToString()) + " pressed -> PlayerTestBuilder_0");
 	EXPECT_EQ(DescribeBindings(Player->InputComponent), WithBuilder);
 	// The builder's own BeginPlay found the character.
 	EXPECT_EQ(Builder->player, Player);
