@@ -174,6 +174,13 @@ namespace
 {
 	using Headless::FOverlapShape;
 
+	// A box turned by no rotation at all (exactly), so its faces follow the world axes.
+	bool IsAxisAligned(const FOverlapShape& Box)
+	{
+		const FQuat& Rotation = Box.LocalToWorld.GetRotation();
+		return Rotation.X == 0.0 && Rotation.Y == 0.0 && Rotation.Z == 0.0;
+	}
+
 	FVector SegmentEnd(const FOverlapShape& Capsule, float Sign)
 	{
 		return Capsule.Center + Capsule.Axis * (Sign * Capsule.SegmentHalfLength);
@@ -287,6 +294,20 @@ namespace
 	// Boxes: separating-axis test on the world-space oriented boxes (face normals and edge cross products).
 	bool BoxesOverlap(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
 	{
+		if (IsAxisAligned(A) && IsAxisAligned(B))
+		{
+			// The world axes are the only separating axes left: compare the bounds.
+			const FBox BoundsA = A.GetBounds();
+			const FBox BoundsB = B.GetBounds();
+			for (int32 Axis = 0; Axis < 3; ++Axis)
+			{
+				if (!WithinReach(BoundsB.Min[Axis] - BoundsA.Max[Axis], Contact) || !WithinReach(BoundsA.Min[Axis] - BoundsB.Max[Axis], Contact))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
 		FVector CornersA[8];
 		FVector CornersB[8];
 		FVector AxesA[3];
@@ -367,6 +388,13 @@ Headless::FOverlapShape Headless::FOverlapShape::MakeCapsule(const FVector& InCe
 
 FBox Headless::FOverlapShape::GetBounds() const
 {
+	if (Kind == EKind::Box && IsAxisAligned(*this))
+	{
+		// Scale and translation only: the corners need not be walked.
+		const FVector A = LocalBox.Min * LocalToWorld.GetScale3D() + LocalToWorld.GetTranslation();
+		const FVector B = LocalBox.Max * LocalToWorld.GetScale3D() + LocalToWorld.GetTranslation();
+		return FBox(A.ComponentMin(B), A.ComponentMax(B));
+	}
 	if (Kind == EKind::Box)
 	{
 		return LocalBox.TransformBy(LocalToWorld);
