@@ -34,9 +34,16 @@ namespace
 		return (int64(X) << 32) | int64(uint32(Y));
 	}
 
+	// Both halves of the key (X and Y) must reach the low bits that pick the bucket.
 	uint64 HashKey(int64 Key)
 	{
-		return (uint64(Key) * 0x9E3779B97F4A7C15ull) >> 20;
+		uint64 Hash = uint64(Key);
+		Hash ^= Hash >> 33;
+		Hash *= 0xFF51AFD7ED558CCDull;
+		Hash ^= Hash >> 33;
+		Hash *= 0xC4CEB9FE1A85EC53ull;
+		Hash ^= Hash >> 33;
+		return Hash;
 	}
 
 	bool SegmentMeetsBox(const FVector& Start, const FVector& Delta, const FBox& Box)
