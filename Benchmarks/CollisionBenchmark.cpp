@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "BenchmarkPlacement.h"
 #include "BenchmarkWorld.h"
 #include "Components/BoxComponent.h"
 #include "Components/SphereComponent.h"
@@ -24,17 +25,6 @@ namespace
 			Box->RegisterComponent();
 			Box->SetWorldLocation(Location);
 		}
-	}
-
-	USphereComponent* PlaceSphere(UWorld* World, const FVector& Location, float Radius)
-	{
-		AActor* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), Location, FRotator::ZeroRotator);
-		USphereComponent* Sphere = NewObject<USphereComponent>(Actor);
-		Sphere->InitSphereRadius(Radius);
-		Actor->SetRootComponent(Sphere);
-		Sphere->RegisterComponent();
-		Sphere->SetWorldLocation(Location);
-		return Sphere;
 	}
 
 	// Allocations per item over the timed loop, as a counter beside the time.
@@ -81,7 +71,7 @@ namespace
 		for (int64 Index = 0; Index < NumSpheres; ++Index)
 		{
 			const FVector Location(double(Index % Side) * Spacing, double(Index / Side) * Spacing, 0.0);
-			Spheres.Add(PlaceSphere(World, Location, 32.f));
+			Spheres.Add(PlaceBenchmarkSphere(World, Location, 32.f));
 		}
 		return Spheres;
 	}
@@ -139,8 +129,8 @@ static void BM_MoveOfALargePrimitive(benchmark::State& State)
 	FBenchmarkWorld Setup(
 		[Radius, &Large](UWorld* World)
 		{
-			PlaceSphere(World, FVector(100.0, 0.0, 0.0), 32.f);
-			Large = PlaceSphere(World, FVector::ZeroVector, Radius);
+			PlaceBenchmarkSphere(World, FVector(100.0, 0.0, 0.0), 32.f);
+			Large = PlaceBenchmarkSphere(World, FVector::ZeroVector, Radius);
 		});
 	double Step = 40.0;
 	for (auto _ : State)

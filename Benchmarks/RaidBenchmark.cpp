@@ -3,6 +3,7 @@
 // following a character. The frame is measured four ways, each adding one part to the last, so that the
 // differences split it into tick, movement, overlap update and events.
 #include "AllocationCounter.h"
+#include "BenchmarkPlacement.h"
 #include "BenchmarkWorld.h"
 #include "RaidBenchmarkTypes.h"
 
@@ -58,17 +59,6 @@ namespace
 		return Actor;
 	}
 
-	USphereComponent* PlaceRange(UWorld* World, const FVector& Location, float Radius)
-	{
-		AActor* Actor = World->SpawnActor<AActor>(AActor::StaticClass(), Location, FRotator::ZeroRotator);
-		USphereComponent* Sphere = NewObject<USphereComponent>(Actor);
-		Sphere->InitSphereRadius(Radius);
-		Actor->SetRootComponent(Sphere);
-		Sphere->RegisterComponent();
-		Sphere->SetWorldLocation(Location);
-		return Sphere;
-	}
-
 	struct FRaid
 	{
 		TArray<ACharacter*> Characters;
@@ -89,7 +79,7 @@ namespace
 		}
 		for (int32 Index = 0; Index < NumTowers; ++Index)
 		{
-			Raid.Ranges.Add(PlaceRange(World, FVector(NextUnit(Seed) * Side, NextUnit(Seed) * Side, 0.0), TowerRange));
+			Raid.Ranges.Add(PlaceBenchmarkSphere(World, FVector(NextUnit(Seed) * Side, NextUnit(Seed) * Side, 0.0), TowerRange));
 		}
 		for (int32 Index = 0; Index < NumCharacters; ++Index)
 		{

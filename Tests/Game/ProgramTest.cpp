@@ -119,6 +119,7 @@ TEST(FProgramTest, AFailedWriteOfTheOutputEndsWithANonZeroStatus)
 	EXPECT_NE(Run.Err.find("Quillmoor: writing the output failed"), std::string::npos) << Run.Err;
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
 namespace
 {
 	double PeakMemoryOf(const std::string& Out)
@@ -128,6 +129,7 @@ namespace
 		return At == std::string::npos ? -1.0 : std::atof(Out.c_str() + At + Label.size());
 	}
 }
+#endif
 
 // The program streams what it prints and keeps only counters, so ten simulated hours take no more memory than a
 // few minutes. Sanitizers add memory of their own and run far slower: the figure is read in the other builds.
