@@ -45,6 +45,22 @@ namespace Headless::Testing
 		World->BeginPlay();
 	}
 
+	void FWorldTest::LoadLevel(const std::function<void()>& PlaceActors, FName LevelName)
+	{
+		// Keys held in the old level stay with its controller.
+		TappedKeys.Reset();
+		DestroyWorld(World, EEndPlayReason::LevelTransition);
+		GameMode = nullptr;
+		PlayerController = nullptr;
+		World = CreateWorld(GameInstance, LevelName);
+		FEventLog::Get().SetClock(World->GetTimeSeconds());
+		if (PlaceActors)
+		{
+			PlaceActors();
+		}
+		BeginPlay();
+	}
+
 	void FWorldTest::TearDown()
 	{
 		DestroyWorld(World);

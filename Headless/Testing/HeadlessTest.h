@@ -12,6 +12,7 @@
 #include "Headless/Random.h"
 #include "Headless/Reflection.h"
 #include "UObject/ScriptDelegates.h"
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -60,6 +61,11 @@ namespace Headless::Testing
 		float DeltaSeconds = 1.f / 60.f;
 
 		void BeginPlay();
+		// A level change on the same game instance: every actor of the current level ends play with
+		// LevelTransition and is gone (its memory stays readable), then a new world gets the next level's placed
+		// actors (PlaceActors spawns them into World), its game mode and player, and begins play. The game
+		// instance, its subsystems and the tickables live on.
+		void LoadLevel(const std::function<void()>& PlaceActors = {}, FName LevelName = NAME_None);
 		void Tick(int32 Frames = 1);
 		// Frames until at least this much game time has passed.
 		void TickSeconds(double Seconds);

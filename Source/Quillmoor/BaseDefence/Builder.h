@@ -46,6 +46,9 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	TObjectPtr<AMainCharacter> player;
 
+	UPROPERTY(EditAnywhere, BlueprintReadWrite)
+	int32 currentBuildingIndex = 0;
+
 	// The name of the gameplay row of a building type at a level.
 	UFUNCTION(BlueprintCallable)
 	FName CreateRowName(EBuildingType buildType, uint8 level);

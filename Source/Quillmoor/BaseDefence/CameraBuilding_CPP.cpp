@@ -1,0 +1,6 @@
+#include "BaseDefence/CameraBuilding_CPP.h"
+
+ACameraBuilding_CPP::ACameraBuilding_CPP()
+{
+	PrimaryActorTick.bCanEverTick = true;
+}
