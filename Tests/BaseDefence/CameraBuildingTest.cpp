@@ -1,11 +1,15 @@
 // The build camera: building mode played through it, from the flight in and out along the curve to the moves,
 // the zoom, the inputs it forwards to the builder and the raid that closes building mode.
 #include "CameraFixture.h"
+#include "FlowReflection.h"
 
 #include "BaseDefence/Raids_Subsystem.h"
 #include "Components/InputComponent.h"
 #include "Engine/GameInstance.h"
 #include "InputCoreTypes.h"
+#include <functional>
+#include <map>
+#include <string>
 
 using namespace Headless;
 using namespace Headless::Testing;
@@ -13,13 +17,43 @@ using namespace Headless::Testing;
 namespace
 {
 	using FCameraTest = FCameraFixture;
+}
 
-	void PrintLog()
+TEST_F(FCameraTest, BeginPlayFindsTheGameModeTheTimelineAndTheRaidsAndBindsThem)
+{
+	struct FCase
 	{
-		for (const std::string& Line : FCameraFixture::CameraLog())
-		{
-			std::printf("\"%s\",\n", Line.c_str());
-		}
+		const char* Name;
+		UClass* GameModeClass;
+		bool bPreset;
+		bool bFindsWavesMode;
+	};
+	const FCase Cases[] = {
+		{"the waves game mode", AGameMode_Waves_CPP::StaticClass(), true, true},
+		{"another game mode", AGameModeBase::StaticClass(), true, false},
+		{"no game mode: the content's pointer stays", nullptr, true, false},
+		{"no game mode and none set", nullptr, false, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		TearDown();
+		SetUp();
+		GameModeClass = Case.GameModeClass;
+		Camera = Spawn<ACameraBuilding_CPP>(MakeCameraClass(), CameraStart);
+		AGameMode_Waves_CPP* Preset = Case.bPreset ? Spawn<AGameMode_Waves_CPP>() : nullptr;
+		Camera->gameMode = Preset;
+		BeginPlay();
+
+		AGameMode_Waves_CPP* Expected = Case.bFindsWavesMode ? Cast<AGameMode_Waves_CPP>(GameMode) : (Case.GameModeClass ? nullptr : Preset);
+		EXPECT_EQ(Camera->gameMode, Expected);
+		ASSERT_NE(Camera->timeline, nullptr);
+		EXPECT_EQ(FlowTest::ReflectedObject(Camera->timeline, TEXT("curve")), Camera->floatCurve);
+		EXPECT_TRUE(Camera->timeline->OnUpdate.Contains(Camera, TEXT("UpdateTimeline")));
+		EXPECT_TRUE(Camera->timeline->OnFinishedBackward.Contains(Camera, TEXT("FinishedBackwardAction")));
+		EXPECT_FALSE(Camera->timeline->OnFinishedForward.IsBound());
+		EXPECT_TRUE(GameInstance->GetSubsystem<URaids_Subsystem>()->OnStartRaid.Contains(Camera, TEXT("RaidStart")));
+		EXPECT_TRUE(Camera->IsActorTickEnabled());
 	}
 }
 
@@ -352,4 +386,184 @@ TEST_F(FCameraInputTest, WithoutABuilderAtPossessionTheBuilderActionsStayUnbound
 		"BP BP_CameraBuilding_C_0.ReceivePossessed(PlayerController_0)",
 		"Builder CancelBuilding",
 	});
+}
+
+TEST_F(FCameraTest, ARaidStartClosesAnOpenBuildingModeAndFliesBackAndReportsAMissingGameModeOrBuilder)
+{
+	struct FCase
+	{
+		const char* Name;
+		bool bOpen;
+		std::function<void()> Break;
+		FLines Expected;
+	};
+	const FCase Cases[] = {
+		{"open", true, {}, {
+			"Step playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 1250.000) P -62.344 Y 0.000 R -0.000, t 0, time 1 playing",
+			"Step playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 1093.750) P -57.290 Y 0.000 R -0.000, t 0, time 0.75 playing",
+		}},
+		{"closed", false, {}, {
+			"Step playing BP_Player_C_0, camera at (0.000, 0.000, 2000.000) P 0.000 Y 0.000 R 0.000, t 0, time 0",
+			"Step playing BP_Player_C_0, camera at (0.000, 0.000, 2000.000) P 0.000 Y 0.000 R 0.000, t 0, time 0",
+		}},
+		{"without a game mode", true, [this] { Camera->gameMode = nullptr; }, {
+			"Message [Red 5s] gameMode invalid",
+			"Step playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 1250.000) P -62.344 Y 0.000 R -0.000, t 0, time 1",
+			"Step playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 1250.000) P -62.344 Y 0.000 R -0.000, t 0, time 1",
+		}},
+		{"without a builder", true, [this] { WavesMode->builder = nullptr; }, {
+			"Message [Red 5s] builder invalid",
+			"Step playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 1250.000) P -62.344 Y 0.000 R -0.000, t 0, time 1",
+			"Step playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 1250.000) P -58.828 Y 0.000 R -0.000, t 0, time 1",
+		}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		TearDown();
+		SetUp();
+		StartCameraLevel();
+		if (Case.bOpen)
+		{
+			Builder->FlipFlopBuildingMode();
+			Tick(4);
+		}
+		if (Case.Break)
+		{
+			Case.Break();
+		}
+		ClearLog();
+
+		GameInstance->GetSubsystem<URaids_Subsystem>()->OnStartRaid.Broadcast();
+		LogStep(DescribeCamera());
+		TickDescribed(1);
+
+		EXPECT_EQ(CameraLog(), WithoutMessagesInShipping(Case.Expected));
+		EXPECT_EQ(Builder->buildingMode, Case.bOpen && Case.Break ? EBuildingMode::Build : EBuildingMode::None);
+	}
+}
+
+TEST_F(FCameraTest, WithoutACurveTheFlightRunsLinearly)
+{
+	StartCameraLevel(MakeCameraClass(true, false));
+	Builder->FlipFlopBuildingMode();
+	ClearLog();
+	TickDescribed(3);
+
+	EXPECT_CAMERA_LOG({
+		"Step playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 500.000) P -37.500 Y 0.000 R -0.000, t 0, time 0.25 playing",
+		"Step playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 750.000) P -45.000 Y 0.000 R -0.000, t 0, time 0.5 playing",
+		"Step playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 1000.000) P -52.500 Y 0.000 R -0.000, t 0, time 0.75 playing",
+	});
+}
+
+TEST_F(FCameraTest, WithoutATimelineTheCameraDoesNotFlyAndClosingGivesTheCharacterBackAtOnce)
+{
+	StartCameraLevel(MakeCameraClass(false));
+	Builder->FlipFlopBuildingMode();
+	TickDescribed(1);
+	Builder->FlipFlopBuildingMode();
+	LogStep(DescribeCamera());
+
+	EXPECT_CAMERA_LOG({
+		"Builder FlipFlopBuildingMode",
+		"BP PlayerController_0.ReceiveUnPossess(BP_Player_C_0)",
+		"BP BP_CameraBuilding_C_0.ReceivePossessed(PlayerController_0)",
+		"BP PlayerController_0.ReceivePossess(BP_CameraBuilding_C_0)",
+		// Only the zoom moves it, where it was placed: the build view's height over the character's camera, and the
+		// build view's Y in an identity quaternion, which reads straight down.
+		"Step playing BP_CameraBuilding_C_0, camera at (0.000, 0.000, 1250.000) P -90.000 Y 0.000 R -0.000, t 0, time none",
+		"Builder FlipFlopBuildingMode",
+		"BP PlayerController_0.ReceiveUnPossess(BP_CameraBuilding_C_0)",
+		"BP BP_Player_C_0.ReceivePossessed(PlayerController_0)",
+		"BP PlayerController_0.ReceivePossess(BP_Player_C_0)",
+		"Step playing BP_Player_C_0, camera at (0.000, 0.000, 1250.000) P -90.000 Y 0.000 R -0.000, t 0, time none",
+	});
+}
+
+TEST_F(FCameraTest, AMissingPieceOfTheFlightIsReportedAndTheStepSkippedWithoutAnyChange)
+{
+	enum class EPhase
+	{
+		Opening,
+		Closing,
+		FlyingOut
+	};
+	struct FCase
+	{
+		const char* Missing;
+		EPhase Phase;
+		bool bReported;
+		const char* After;
+	};
+	const std::map<std::string, std::function<void()>> Breaks = {
+		{"gameMode", [this] { Camera->gameMode = nullptr; }},
+		{"builder", [this] { WavesMode->builder = nullptr; }},
+		{"playerCharacter", [this] { WavesMode->playerCharacter = nullptr; }},
+		{"FollowCamera", [this] { SetObjectProperty(Player, TEXT("FollowCamera"), nullptr); }},
+		{"cameraBuilding", [this] { WavesMode->cameraBuilding = nullptr; }},
+		{"PlayerController", [this] { PlayerController->UnPossess(); World->DestroyActor(PlayerController); }},
+	};
+	const char* Unopened = "playing BP_Player_C_0, camera at (0.000, 0.000, 2000.000) P 0.000 Y 0.000 R 0.000, t 0, time 0";
+	const char* Built = "playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 1250.000) P -62.344 Y 0.000 R -0.000, t 0, time 1";
+	// Stopped where the last update left it: neither the zoom nor the hand-back ran.
+	const char* FlownOut = "playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 406.250) P -35.054 Y 0.000 R -0.000, t 0, time 0";
+	const FCase Cases[] = {
+		{"gameMode", EPhase::Opening, true, Unopened},
+		{"builder", EPhase::Opening, true, Unopened},
+		{"playerCharacter", EPhase::Opening, true, Unopened},
+		{"FollowCamera", EPhase::Opening, true, Unopened},
+		{"cameraBuilding", EPhase::Opening, true, Unopened},
+		{"PlayerController", EPhase::Opening, true, "playing nobody, camera at (0.000, 0.000, 2000.000) P 0.000 Y 0.000 R 0.000, t 0, time 0"},
+		// The camera stays played and the timeline at 1; the zoom goes on where it can.
+		{"gameMode", EPhase::Closing, true, Built},
+		{"builder", EPhase::Closing, true, "playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 1250.000) P -58.828 Y 0.000 R -0.000, t 0, time 1"},
+		{"playerCharacter", EPhase::Closing, true, Built},
+		{"FollowCamera", EPhase::Closing, true, Built},
+		// Missing only at the end of the flight out.
+		{"gameMode", EPhase::FlyingOut, true, FlownOut},
+		{"playerCharacter", EPhase::FlyingOut, true, FlownOut},
+		{"PlayerController", EPhase::FlyingOut, true, "playing nobody, camera at (2740.192, 0.000, 406.250) P -35.054 Y 0.000 R -0.000, t 0, time 0"},
+		// The hand-back does not need the character's camera; the zoom skips quietly without it.
+		{"FollowCamera", EPhase::FlyingOut, false, "playing BP_Player_C_0, camera at (2740.192, 0.000, 406.250) P -35.054 Y 0.000 R -0.000, t 0, time 0"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(std::string(Case.Missing) + " in phase " + std::to_string(static_cast<int>(Case.Phase)));
+		TearDown();
+		SetUp();
+		StartCameraLevel();
+		if (Case.Phase != EPhase::Opening)
+		{
+			Builder->FlipFlopBuildingMode();
+			Tick(4);
+		}
+		if (Case.Phase == EPhase::FlyingOut)
+		{
+			Builder->FlipFlopBuildingMode();
+			Tick(3);
+		}
+		Breaks.at(Case.Missing)();
+		ClearLog();
+
+		FLines Expected;
+		if (Case.Phase != EPhase::FlyingOut)
+		{
+			Builder->FlipFlopBuildingMode();
+			Expected.push_back("Builder FlipFlopBuildingMode");
+		}
+		if (Case.bReported)
+		{
+			Expected.push_back("Message [Red 5s] " + std::string(Case.Missing) + " invalid");
+		}
+		if (!Case.bReported)
+		{
+			Expected.insert(Expected.end(), {"BP PlayerController_0.ReceiveUnPossess(BP_CameraBuilding_C_0)",
+				"BP BP_Player_C_0.ReceivePossessed(PlayerController_0)", "BP PlayerController_0.ReceivePossess(BP_Player_C_0)"});
+		}
+		Expected.push_back("Step " + std::string(Case.After));
+		TickDescribed(1);
+
+		EXPECT_EQ(CameraLog(), WithoutMessagesInShipping(Expected));
+	}
 }
