@@ -1,6 +1,7 @@
 #include "SampleLevel.h"
 
 #include "SampleBase.h"
+#include "SampleCamera.h"
 #include "SampleCombat.h"
 
 #include "Animation/AnimInstance.h"
@@ -339,6 +340,7 @@ namespace QuillmoorSample
 		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
+		QuillmoorSample::BuildSampleCamera(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -513,6 +515,7 @@ namespace QuillmoorSample
 		ScriptGatheringFrame(World, Controller, Player, At);
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
 		QuillmoorSample::ScriptBaseFrame(World, At);
+		QuillmoorSample::ScriptCameraFrame(World, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)

@@ -125,12 +125,12 @@ UCameraComponent* ACameraBuilding_CPP::CheckFollowCamera() const
 APlayerController* ACameraBuilding_CPP::CheckPlayerController() const
 {
 	const UWorld* World = gameMode ? gameMode->GetWorld() : nullptr;
-	APlayerController* Controller = World ? World->GetFirstPlayerController() : nullptr;
-	if (!Controller)
+	APlayerController* PlayerController = World ? World->GetFirstPlayerController() : nullptr;
+	if (!PlayerController)
 	{
 		ShowCameraError(TEXT("PlayerController invalid"));
 	}
-	return Controller;
+	return PlayerController;
 }
 
 // ---- The flight -------------------------------------------------------------------------------------------------
@@ -157,8 +157,8 @@ void ACameraBuilding_CPP::ChangeMode()
 			ShowCameraError(TEXT("cameraBuilding invalid"));
 			return;
 		}
-		APlayerController* Controller = CheckPlayerController();
-		if (!Controller)
+		APlayerController* PlayerController = CheckPlayerController();
+		if (!PlayerController)
 		{
 			return;
 		}
@@ -166,7 +166,7 @@ void ACameraBuilding_CPP::ChangeMode()
 		{
 			timeline->PlayForward();
 		}
-		Controller->Possess(gameMode->cameraBuilding);
+		PlayerController->Possess(gameMode->cameraBuilding);
 		startPos = FollowCamera->GetComponentTransform();
 		// Only the translation and rotation: the build view keeps the scale endPos had.
 		endPos.SetTranslation(startPos.GetTranslation() + InBuildStartTransform.GetTranslation());
@@ -200,9 +200,9 @@ void ACameraBuilding_CPP::FinishedBackwardAction()
 		ShowCameraError(TEXT("playerCharacter invalid"));
 		return;
 	}
-	if (APlayerController* Controller = CheckPlayerController())
+	if (APlayerController* PlayerController = CheckPlayerController())
 	{
-		Controller->Possess(gameMode->playerCharacter);
+		PlayerController->Possess(gameMode->playerCharacter);
 	}
 }
 
