@@ -502,6 +502,7 @@ TEST_F(FCameraTest, AMissingPieceOfTheFlightIsReportedAndTheStepSkippedWithoutAn
 		{"playerCharacter", [this] { WavesMode->playerCharacter = nullptr; }},
 		{"FollowCamera", [this] { SetObjectProperty(Player, TEXT("FollowCamera"), nullptr); }},
 		{"cameraBuilding", [this] { WavesMode->cameraBuilding = nullptr; }},
+		{"cameraBuilding destroyed", [this] { Camera->Destroy(); }},
 		{"PlayerController", [this] { PlayerController->UnPossess(); World->DestroyActor(PlayerController); }},
 	};
 	const char* Unopened = "playing BP_Player_C_0, camera at (0.000, 0.000, 2000.000) P 0.000 Y 0.000 R 0.000, t 0, time 0";
@@ -514,6 +515,7 @@ TEST_F(FCameraTest, AMissingPieceOfTheFlightIsReportedAndTheStepSkippedWithoutAn
 		{"playerCharacter", EPhase::Opening, true, Unopened},
 		{"FollowCamera", EPhase::Opening, true, Unopened},
 		{"cameraBuilding", EPhase::Opening, true, Unopened},
+		{"cameraBuilding destroyed", EPhase::Opening, true, Unopened},
 		{"PlayerController", EPhase::Opening, true, "playing nobody, camera at (0.000, 0.000, 2000.000) P 0.000 Y 0.000 R 0.000, t 0, time 0"},
 		// The camera stays played and the timeline at 1; the zoom goes on where it can.
 		{"gameMode", EPhase::Closing, true, Built},
@@ -554,7 +556,8 @@ TEST_F(FCameraTest, AMissingPieceOfTheFlightIsReportedAndTheStepSkippedWithoutAn
 		}
 		if (Case.bReported)
 		{
-			Expected.push_back("Message [Red 5s] " + std::string(Case.Missing) + " invalid");
+			const std::string Missing = Case.Missing;
+			Expected.push_back("Message [Red 5s] " + Missing.substr(0, Missing.find(' ')) + " invalid");
 		}
 		if (!Case.bReported)
 		{

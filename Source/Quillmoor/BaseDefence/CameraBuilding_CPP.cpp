@@ -87,17 +87,18 @@ void ACameraBuilding_CPP::SetupPlayerInputComponent(UInputComponent* PlayerInput
 
 ABuilder* ACameraBuilding_CPP::FindBuilder() const
 {
-	return gameMode ? gameMode->builder.Get() : nullptr;
+	ABuilder* Builder = IsValid(gameMode) ? gameMode->builder.Get() : nullptr;
+	return IsValid(Builder) ? Builder : nullptr;
 }
 
 ABuilder* ACameraBuilding_CPP::CheckBuilder() const
 {
-	if (!gameMode)
+	if (!IsValid(gameMode))
 	{
 		ShowCameraError(TEXT("gameMode invalid"));
 		return nullptr;
 	}
-	if (!gameMode->builder)
+	if (!IsValid(gameMode->builder))
 	{
 		ShowCameraError(TEXT("builder invalid"));
 		return nullptr;
@@ -107,14 +108,14 @@ ABuilder* ACameraBuilding_CPP::CheckBuilder() const
 
 UCameraComponent* ACameraBuilding_CPP::CheckFollowCamera() const
 {
-	const AMainCharacter* Character = gameMode ? gameMode->playerCharacter.Get() : nullptr;
-	if (!Character)
+	const AMainCharacter* Character = IsValid(gameMode) ? gameMode->playerCharacter.Get() : nullptr;
+	if (!IsValid(Character))
 	{
 		ShowCameraError(TEXT("playerCharacter invalid"));
 		return nullptr;
 	}
 	UCameraComponent* FollowCamera = Character->GetFollowCamera();
-	if (!FollowCamera)
+	if (!IsValid(FollowCamera))
 	{
 		ShowCameraError(TEXT("FollowCamera invalid"));
 		return nullptr;
@@ -124,7 +125,7 @@ UCameraComponent* ACameraBuilding_CPP::CheckFollowCamera() const
 
 APlayerController* ACameraBuilding_CPP::CheckPlayerController() const
 {
-	const UWorld* World = gameMode ? gameMode->GetWorld() : nullptr;
+	const UWorld* World = IsValid(gameMode) ? gameMode->GetWorld() : nullptr;
 	APlayerController* PlayerController = World ? World->GetFirstPlayerController() : nullptr;
 	if (!PlayerController)
 	{
@@ -152,7 +153,7 @@ void ACameraBuilding_CPP::ChangeMode()
 
 	if (Builder->buildingMode != EBuildingMode::None)
 	{
-		if (!gameMode->cameraBuilding)
+		if (!IsValid(gameMode->cameraBuilding))
 		{
 			ShowCameraError(TEXT("cameraBuilding invalid"));
 			return;
@@ -190,12 +191,12 @@ void ACameraBuilding_CPP::ChangeMode()
 
 void ACameraBuilding_CPP::FinishedBackwardAction()
 {
-	if (!gameMode)
+	if (!IsValid(gameMode))
 	{
 		ShowCameraError(TEXT("gameMode invalid"));
 		return;
 	}
-	if (!gameMode->playerCharacter)
+	if (!IsValid(gameMode->playerCharacter))
 	{
 		ShowCameraError(TEXT("playerCharacter invalid"));
 		return;
@@ -244,9 +245,9 @@ void ACameraBuilding_CPP::MoveRightLeft(float axisValue)
 void ACameraBuilding_CPP::ZoomInOut(float mouse)
 {
 	// Every frame, so a missing character stays quiet here; the flight reports it.
-	const AMainCharacter* Character = gameMode ? gameMode->playerCharacter.Get() : nullptr;
-	const UCameraComponent* FollowCamera = Character ? Character->GetFollowCamera() : nullptr;
-	if (!FollowCamera)
+	const AMainCharacter* Character = IsValid(gameMode) ? gameMode->playerCharacter.Get() : nullptr;
+	const UCameraComponent* FollowCamera = IsValid(Character) ? Character->GetFollowCamera() : nullptr;
+	if (!IsValid(FollowCamera))
 	{
 		return;
 	}
