@@ -135,37 +135,27 @@ TEST_F(FInteractionTest, InteractingWithTheNexusOpensItThenAnnouncesItThenPlaysT
 	EXPECT_NEAR(Player->GetActorRotation().Yaw, -90.0, 1e-4);
 }
 
-TEST_F(FInteractionTest, AFullInventoryStillLetsThePlayerUseTheNexus)
+TEST_F(FInteractionTest, AFullInventoryHoldsBackEveryInteractionAndOnlyTheInteractableSaysWhy)
 {
-	StartInteracting(10);
-	Carry({{EResources::Res_Clay, 10}});
-	TContentClass<ABuilding_Nexus> NexusClass(TEXT("BP_Nexus"));
-	ABuilding_Nexus* Nexus = Spawn<ABuilding_Nexus>(NexusClass, FVector(0.f, -300.f, 0.f));
-	Record(Interaction->OnNexusInteract, "OnNexusInteract");
-	ClearLog();
-
-	InteractWith(Nexus);
-
-	EXPECT_EVENT_LOG({
-		"BP BP_Nexus_C_0.BP_OpenUpgradeMode()",
-		"Delegate OnNexusInteract()",
-		"Delegate MontageStarted(AM_Interact)",
-	});
-	EXPECT_NEAR(Player->GetActorRotation().Yaw, -90.0, 1e-4);
-}
-
-TEST_F(FInteractionTest, AFullInventoryLeavesTheCharacterAsItWasAndOnlyTheNodeSaysWhy)
-{
+	enum class ETarget
+	{
+		Node,
+		Bag,
+		Nexus
+	};
 	struct FCase
 	{
 		const char* What;
-		bool bNode;
+		ETarget Target;
 		FLines Log;
 	};
 	const FCase Cases[] = {
-		{"node", true, {"Message [Purple 5s] Full Weight Remove resource from inventory"}},
-		{"bag", false, {}},
+		{"node", ETarget::Node, {"Message [Purple 5s] Full Weight Remove resource from inventory"}},
+		{"bag", ETarget::Bag, {}},
+		// The Nexus still answers; only the character's side is held back: no announcement, no turn, no montage.
+		{"Nexus", ETarget::Nexus, {"BP BP_Nexus_C_0.BP_OpenUpgradeMode()"}},
 	};
+	TContentClass<ABuilding_Nexus> NexusClass(TEXT("BP_Nexus"));
 	for (const FCase& Case : Cases)
 	{
 		StartInteracting(10);
@@ -175,9 +165,12 @@ TEST_F(FInteractionTest, AFullInventoryLeavesTheCharacterAsItWasAndOnlyTheNodeSa
 		Player->SetActorRotation(FRotator(0.f, 30.f, 0.f));
 		AGatherable_CPP* Node = SpawnNode(ETool::Axe, {{EResources::Res_Acacia, 1}});
 		AResourceBag_CPP* Bag = SpawnBag({{EResources::Res_Clay, 1}});
+		ABuilding_Nexus* Nexus = Case.Target == ETarget::Nexus ? Spawn<ABuilding_Nexus>(NexusClass, FVector(0.f, -300.f, 0.f)) : nullptr;
+		Record(Interaction->OnNexusInteract, "OnNexusInteract");
 		ClearLog();
 
-		InteractWith(Case.bNode ? static_cast<AActor*>(Node) : Bag);
+		AActor* const Targets[] = {Node, Bag, Nexus};
+		InteractWith(Targets[int32(Case.Target)]);
 
 		EXPECT_EQ(LogLines(), WithoutMessagesInShipping(Case.Log)) << Case.What;
 		EXPECT_EQ(Player->GetActorRotation().Yaw, 30.0) << Case.What;

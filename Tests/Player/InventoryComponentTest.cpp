@@ -261,6 +261,47 @@ TEST_F(FInventoryComponentTest, EveryWholeAddIsAnnouncedOnceUnderItsOwnKind)
 	}
 }
 
+// A removal changes no announcement: each add is announced once, at its own moment, with the units it added.
+TEST_F(FInventoryComponentTest, ARemovalKeepsTheAnnouncementsStillDueAndEachTimerAnnouncesItsOwnAdd)
+{
+	using FScript = std::function<void()>;
+	struct FCase
+	{
+		const char* Name;
+		FScript Script;
+		FLines Log;
+	};
+	const FCase Cases[] = {
+		{"a whole add, then a removal of its kind", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Gold, 4}});
+			TickTo(0.1);
+			Inventory->RemoveResources({{EResources::Res_Gold, 1}});
+			TickTo(1.0);
+		}, {"Step 0.10 s", "Delegate OnAddResourceWeight(3, 50)", "Delegate OnAddResource(Res_Gold, 4)", "Delegate OnAddResourceWeight(3, 50)", "Step 1.00 s"}},
+		{"identical several-kinds adds around a removal", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Clay, 5}, {EResources::Res_Iron, 5}});
+			TickTo(0.1);
+			Inventory->RemoveResources({{EResources::Res_Iron, 1}});
+			TickTo(0.6);
+			Inventory->AddResources({{EResources::Res_Clay, 5}, {EResources::Res_Iron, 5}});
+			TickTo(0.85);
+			TickTo(2.0);
+		}, {Purple + "value = 5", Purple + "value = 5", "Step 0.10 s", "Delegate OnAddResourceWeight(9, 50)",
+			"Delegate OnAddResource(Res_Clay, 5)", "Delegate OnAddResourceWeight(9, 50)", "Step 0.60 s", Purple + "value = 5", Purple + "value = 5",
+			"Delegate OnAddResource(Res_Iron, 5)", "Delegate OnAddResourceWeight(19, 50)", "Step 0.85 s",
+			"Delegate OnAddResource(Res_Clay, 5)", "Delegate OnAddResourceWeight(19, 50)",
+			"Delegate OnAddResource(Res_Iron, 5)", "Delegate OnAddResourceWeight(19, 50)", "Step 2.00 s"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		StartWithPlayer(50, nullptr);
+		Case.Script();
+		EXPECT_EQ(LogLines(), WithoutMessagesInShipping(Case.Log)) << Case.Name;
+	}
+}
+
 TEST_F(FInventoryComponentTest, HasEnoughResourcesComparesEveryKindAskedFor)
 {
 	StartWithPlayer(50, nullptr);

@@ -157,18 +157,33 @@ TEST_F(FInventoryWidgetTest, EntriesSettleToTheCountsHeldWhateverTheOrderOfAddsA
 			TickTo(0.1);
 			Inventory->RemoveResources({{EResources::Res_Clay, 4}});
 		}, {"Res_Clay 6 '6'"}},
+		{"a removal of part of an add still to be announced", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Gold, 4}});
+			TickTo(0.1);
+			Inventory->RemoveResources({{EResources::Res_Gold, 1}});
+		}, {"Res_Gold 3 '3'"}},
+		// The announcement still to come is heard, so the entry it lands in stays, at the count held.
 		{"a removal to nothing inside a window", [this]()
 		{
 			Inventory->AddResources({{EResources::Res_Clay, 10}});
 			TickTo(0.1);
 			Inventory->RemoveResources({{EResources::Res_Clay, 10}});
-		}, {}},
+		}, {"Res_Clay 0 '0'"}},
 		{"a removal between the announcements of several kinds", [this]()
 		{
 			Inventory->AddResources({{EResources::Res_Clay, 10}, {EResources::Res_Iron, 4}});
 			TickTo(0.5);
 			Inventory->RemoveResources({{EResources::Res_Iron, 1}});
 		}, {"Res_Clay 10 '10'", "Res_Iron 3 '3'"}},
+		{"identical several-kinds adds around a removal", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Clay, 5}, {EResources::Res_Iron, 5}});
+			TickTo(0.1);
+			Inventory->RemoveResources({{EResources::Res_Iron, 1}});
+			TickTo(0.5);
+			Inventory->AddResources({{EResources::Res_Clay, 5}, {EResources::Res_Iron, 5}});
+		}, {"Res_Iron 9 '9'", "Res_Clay 10 '10'"}},
 		{"kinds mixed in one window", [this]()
 		{
 			Inventory->AddResources({{EResources::Res_Gold, 2}});

@@ -30,14 +30,14 @@ public:
 
 	// Played when the skill is cast.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	USoundBase* Sound = nullptr;
+	TObjectPtr<USoundBase> Sound = nullptr;
 
 protected:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	ABaseWeapon* Weapon = nullptr;
+	TObjectPtr<ABaseWeapon> Weapon = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	UTexture2D* Icon = nullptr;
+	TObjectPtr<UTexture2D> Icon = nullptr;
 
 	// Seconds after a cast before the skill can be cast again.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)

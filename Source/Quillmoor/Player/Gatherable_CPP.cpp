@@ -71,14 +71,14 @@ void AGatherable_CPP::Interact_Implementation()
 	{
 		return;
 	}
-	// A node that was just gathered stays spent until the content makes it gatherable again.
-	if (!bIsGatherable)
-	{
-		return;
-	}
 	if (Inventory->totalWeight >= Inventory->maxWeight)
 	{
 		ShowMessage(TEXT("Full Weight Remove resource from inventory"));
+		return;
+	}
+	// A hidden node has nothing to give: nothing starts, as for a player without an inventory.
+	if (!bIsGatherable)
+	{
 		return;
 	}
 	isGathering = true;
@@ -145,7 +145,6 @@ void AGatherable_CPP::CompleteGathering()
 	Inventory->AddResourcesOrSpawnBag(resources, this);
 	isGathering = false;
 	SetGatherable(false);
-	bIsGatherable = false;
 	BP_PlayFX();
 	gatheringTimer = 0.f;
 }
@@ -171,8 +170,5 @@ void AGatherable_CPP::SetGatherable(bool bActivate)
 	collider->SetCollisionEnabled(bActivate ? ECollisionEnabled::QueryOnly : ECollisionEnabled::NoCollision);
 	mesh->SetGenerateOverlapEvents(bActivate);
 	collider->SetGenerateOverlapEvents(bActivate);
-	if (bActivate)
-	{
-		bIsGatherable = true;
-	}
+	bIsGatherable = bActivate;
 }

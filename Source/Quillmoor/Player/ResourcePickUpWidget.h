@@ -28,10 +28,10 @@ public:
 	EResources eResource = EResources::Res_Acacia;
 
 	UPROPERTY(BlueprintReadWrite)
-	UTextBlock* CurStackTxt = nullptr;
+	TObjectPtr<UTextBlock> CurStackTxt = nullptr;
 
 	UPROPERTY(BlueprintReadWrite)
-	UImage* ItemIcon = nullptr;
+	TObjectPtr<UImage> ItemIcon = nullptr;
 
 	// Raised as the entry is shown, with its kind and count already set.
 	UFUNCTION(BlueprintImplementableEvent)
