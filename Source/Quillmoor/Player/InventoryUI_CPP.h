@@ -31,16 +31,16 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	TMap<EResources, TObjectPtr<UWidget>> widgetInInventoryArray;
 
-	UPROPERTY(BlueprintReadOnly)
+	UPROPERTY(BlueprintReadOnly, meta = (BindWidget))
 	TObjectPtr<UWrapBox> InventoryBox = nullptr;
 
 	UPROPERTY(EditAnywhere)
 	TSubclassOf<UResourcePickUpWidget> resourcePickUp;
 
-	UPROPERTY(BlueprintReadWrite)
+	UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
 	TObjectPtr<UTextBlock> WeightText = nullptr;
 
-	UPROPERTY(BlueprintReadWrite)
+	UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
 	TObjectPtr<UProgressBar> WeightBar = nullptr;
 
 	// _curStack units more of the kind; a kind without an entry gets one.

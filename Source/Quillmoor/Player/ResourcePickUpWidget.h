@@ -27,10 +27,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	EResources eResource = EResources::Res_Acacia;
 
-	UPROPERTY(BlueprintReadWrite)
+	UPROPERTY(BlueprintReadWrite, meta = (BindWidgetOptional))
 	TObjectPtr<UTextBlock> CurStackTxt = nullptr;
 
-	UPROPERTY(BlueprintReadWrite)
+	UPROPERTY(BlueprintReadWrite, meta = (BindWidgetOptional))
 	TObjectPtr<UImage> ItemIcon = nullptr;
 
 	// Raised as the entry is shown, with its kind and count already set.
