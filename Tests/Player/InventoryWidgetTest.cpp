@@ -5,6 +5,7 @@
 #include "GameFramework/Pawn.h"
 
 using namespace Headless::Testing;
+using Headless::TContentClass;
 
 namespace
 {
@@ -47,6 +48,42 @@ TEST_F(FInventoryWidgetTest, EntriesAndLayoutStartEmptyAndTheEntryRaisesOnlyItsI
 	const FResources_DT Row;
 	EXPECT_EQ(Row.m_Ressources, EResources::Res_Acacia);
 	EXPECT_EQ(Row.m_Image, nullptr);
+}
+
+// The inventory's layout must hold its box, weight text and bar; an entry's count text and icon may be left out.
+TEST_F(FInventoryWidgetTest, AnInventoryLayoutWithoutItsWeightBarIsRefusedAndAnEntryNeedsNoCountText)
+{
+	TContentClass<UInventoryUI_CPP> NoBar(TEXT("WBP_InventoryNoBar"));
+	NoBar.Layout([](UWidgetTree* Tree)
+	{
+		UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+		Tree->RootWidget = Root;
+		Root->AddChildToCanvas(Tree->ConstructWidget<UWrapBox>(UWrapBox::StaticClass(), TEXT("InventoryBox")));
+		Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("WeightText")));
+	});
+	EXPECT_EQ(CreateWidget<UInventoryUI_CPP>(World, NoBar.Get()), nullptr);
+	EXPECT_EVENT_LOG({"LogUMG Error: WBP_InventoryNoBar_C: a required widget binding \"WeightBar\" of type ProgressBar was not found in its layout; "
+		"the widget is not created"});
+	// The inventory goes on counting without its screen.
+	StartWithPlayer(50, NoBar);
+	Inventory->AddResources({{EResources::Res_Iron, 2}});
+	TickSeconds(1.0);
+	EXPECT_EQ(Widget, nullptr);
+	EXPECT_EQ(Inventory->resources[EResources::Res_Iron], 2);
+
+	TContentClass<UResourcePickUpWidget> BareEntry(TEXT("WBP_BareEntry"));
+	BareEntry.Layout([](UWidgetTree* Tree) { Tree->RootWidget = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root")); });
+	UClass* BareEntryClass = BareEntry;
+	InventoryClass.Defaults([BareEntryClass](UInventoryUI_CPP* Self) { Self->resourcePickUp = BareEntryClass; });
+	StartBound();
+	Inventory->AddResources({{EResources::Res_Iron, 3}});
+	TickSeconds(1.0);
+	ASSERT_EQ(Widget->InventoryBox->GetChildrenCount(), 1);
+	const UResourcePickUpWidget* Entry = Cast<UResourcePickUpWidget>(Widget->InventoryBox->GetChildAt(0));
+	ASSERT_NE(Entry, nullptr);
+	EXPECT_EQ(Entry->CurStack, 3);
+	EXPECT_EQ(Entry->CurStackTxt, nullptr);
+	EXPECT_EQ(Entry->ItemIcon, nullptr);
 }
 
 TEST_F(FInventoryWidgetTest, AnnouncementsBeforeTheBindingAreNotShownThoseAfterAre)

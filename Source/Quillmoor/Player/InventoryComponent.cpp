@@ -33,7 +33,8 @@ void UInventoryComponent::BeginPlay()
 	Super::BeginPlay();
 
 	UClass* WidgetClass = inventory.Get();
-	if (WidgetClass && WidgetClass->IsChildOf(UInventoryUI_CPP::StaticClass()))
+	const bool bHasWidgetClass = WidgetClass && WidgetClass->IsChildOf(UInventoryUI_CPP::StaticClass());
+	if (bHasWidgetClass)
 	{
 		inventoryWidget = CreateWidget<UInventoryUI_CPP>(GetWorld(), WidgetClass, FName(TEXT("Inventory")));
 	}
@@ -41,7 +42,8 @@ void UInventoryComponent::BeginPlay()
 	if (!inventoryWidget)
 	{
 		// The counts still work; only their display is missing.
-		ShowMessage(TEXT("InventoryComponent : no inventory widget class, the inventory is not shown"));
+		ShowMessage(bHasWidgetClass ? TEXT("InventoryComponent : the inventory widget could not be created, the inventory is not shown")
+									: TEXT("InventoryComponent : no inventory widget class, the inventory is not shown"));
 		return;
 	}
 	inventoryWidget->AddToViewport(0);
