@@ -12,11 +12,6 @@
 #include "Player/InventoryComponent.h"
 #include "Player/MainCharacter.h"
 
-namespace
-{
-	const FName InteractionAction(TEXT("Interaction"));
-}
-
 AGatherable_CPP::AGatherable_CPP()
 {
 	PrimaryActorTick.bCanEverTick = true;
@@ -106,7 +101,7 @@ bool AGatherable_CPP::WasCancelKeyPressed(bool& bOutCanTest) const
 	bOutCanTest = true;
 
 	TArray<FInputActionKeyMapping> Mappings;
-	Settings->GetActionMappingByName(InteractionAction, Mappings);
+	Settings->GetActionMappingByName(TEXT("Interaction"), Mappings);
 	// Without a mapped key the interaction key is simply never pressed, so any key cancels.
 	const bool bInteractionPressed = Mappings.Num() > 0 && Controller->WasInputKeyJustPressed(Mappings[0].Key);
 	const bool bAnyKeyPressed = Controller->WasInputKeyJustPressed(EKeys::AnyKey);
