@@ -290,7 +290,9 @@ namespace HeaderTool
 				{
 					throw FHeaderError(StartLine, "unterminated raw string literal");
 				}
-				const std::string Terminator = ")" + Source.substr(DelimiterStart, OpenParen - DelimiterStart) + "\"";
+				std::string Terminator(1, ')');
+				Terminator.append(Source, DelimiterStart, OpenParen - DelimiterStart);
+				Terminator.push_back('"');
 				const size_t End = Source.find(Terminator, OpenParen + 1);
 				if (End == std::string::npos)
 				{
