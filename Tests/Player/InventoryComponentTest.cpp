@@ -261,6 +261,47 @@ TEST_F(FInventoryComponentTest, EveryWholeAddIsAnnouncedOnceUnderItsOwnKind)
 	}
 }
 
+// Counts of 0 or below are not filtered: they pass the whole fit test (or make up a several-kinds add) and are
+// added and announced as they are; only a load already above the limit turns them away, silently.
+TEST_F(FInventoryComponentTest, CountsOfZeroOrBelowAreAddedAndAnnouncedAsTheyAre)
+{
+	struct FCase
+	{
+		const char* What;
+		int32 CarriedClay;
+		int32 MaxWeight;
+		FResourceMap Added;
+		int32 Total;
+		FLines Log;
+	};
+	const FCase Cases[] = {
+		{"zero", 0, 10, {{EResources::Res_Gold, 0}}, 0, {"Delegate OnAddResource(Res_Gold, 0)", "Delegate OnAddResourceWeight(0, 10)", "Step 1.00 s"}},
+		{"negative", 0, 10, {{EResources::Res_Gold, -2}}, -2, {"Delegate OnAddResource(Res_Gold, -2)", "Delegate OnAddResourceWeight(-2, 10)", "Step 1.00 s"}},
+		{"several kinds", 0, 10, {{EResources::Res_Iron, -1}, {EResources::Res_Clay, 0}}, -1, {Purple + "value = -1", Purple + "value = 0",
+			"Delegate OnAddResource(Res_Iron, -1)", "Delegate OnAddResourceWeight(-1, 10)", "Delegate OnAddResource(Res_Clay, 0)",
+			"Delegate OnAddResourceWeight(-1, 10)", "Step 1.00 s"}},
+		{"zero above the limit", 6, 4, {{EResources::Res_Stone, 0}}, 6, {"Step 1.00 s"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		StartWithPlayer(10, nullptr);
+		Carry({{EResources::Res_Clay, Case.CarriedClay}});
+		Inventory->maxWeight = Case.MaxWeight;
+
+		const FResourceMap NotAdded = Inventory->AddResources(Case.Added);
+		TickTo(1.0);
+
+		EXPECT_EQ(NotAdded.Num(), 0) << Case.What;
+		EXPECT_EQ(Inventory->totalWeight, Case.Total) << Case.What;
+		for (const TPair<EResources, int32>& Entry : Case.Added)
+		{
+			const int32 Held = Entry.Key == EResources::Res_Clay ? Case.CarriedClay : 0;
+			EXPECT_EQ(Inventory->resources[Entry.Key], Held + Entry.Value) << Case.What;
+		}
+		EXPECT_EQ(LogLines(), WithoutMessagesInShipping(Case.Log)) << Case.What;
+	}
+}
+
 // A removal changes no announcement: each add is announced once, at its own moment, with the units it added.
 TEST_F(FInventoryComponentTest, ARemovalKeepsTheAnnouncementsStillDueAndEachTimerAnnouncesItsOwnAdd)
 {
