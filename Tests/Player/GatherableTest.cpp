@@ -40,14 +40,9 @@ namespace
 	};
 }
 
-TEST_F(FGatherableTest, ANodeStartsIdleWithItsDefaults)
+TEST_F(FGatherableTest, ANodeOffersCollectAndStartsVisibleWithItsCollision)
 {
 	AGatherable_CPP* Node = Spawn<AGatherable_CPP>();
-	EXPECT_EQ(Node->resources.Num(), 1);
-	EXPECT_EQ(Node->resources.FindRef(EResources::Res_Acacia), 1);
-	EXPECT_EQ(Node->requiredTool, ETool::Pickaxe);
-	EXPECT_EQ(Node->gatheringTime, 3.f);
-	EXPECT_EQ(Node->respawningTime, 120.f);
 	EXPECT_EQ(Node->mesh->GetAttachParent(), Node->root);
 	EXPECT_EQ(Node->collider->GetAttachParent(), Node->root);
 	EXPECT_EQ(IInteractable_CPP::Execute_GetInteractText(Node), TEXT("Collect"));

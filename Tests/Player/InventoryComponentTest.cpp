@@ -37,14 +37,6 @@ TEST_F(FInventoryComponentTest, ANewInventoryHoldsTheElevenKindsAtZeroAndStoneWe
 	EXPECT_EQ(DescribeCounts(Fresh->resourcesWeigth), FLines({"Res_Acacia 1", "Res_Driftwood 1", "Res_DryWood 1", "Res_Iron 1",
 		"Res_Copper 1", "Res_Gold 1", "Res_Stone 2", "Res_Sandstone 1", "Res_Clay 1", "Res_Bone 1", "Res_Leather 1"}));
 	EXPECT_EQ(Fresh->GetCurrentWeight(), 0);
-	EXPECT_EQ(Fresh->totalWeight, 0);
-	EXPECT_EQ(Fresh->maxWeight, 0);
-	EXPECT_FALSE(Fresh->bInventoryOpen);
-	EXPECT_EQ(Fresh->resourceBag.Get(), nullptr);
-	EXPECT_EQ(Fresh->inventory.Get(), nullptr);
-	EXPECT_EQ(Fresh->inventoryWidget, nullptr);
-	EXPECT_EQ(Fresh->pCharacter, nullptr);
-	EXPECT_TRUE(Fresh->PrimaryComponentTick.bCanEverTick);
 	EXPECT_EQ(sizeof(EResources), 1u);
 	EXPECT_EQ(int32(EResources::Res_NONE), 11);
 

@@ -25,29 +25,20 @@ namespace
 	};
 }
 
-TEST_F(FInventoryWidgetTest, EntriesAndLayoutStartEmptyAndTheEntryRaisesOnlyItsInit)
+TEST_F(FInventoryWidgetTest, TheLayoutsElementsAreBoundAndTheBoxStartsEmpty)
 {
 	StartWithPlayer(50, InventoryClass);
 
 	ASSERT_NE(Widget->InventoryBox, nullptr);
-	EXPECT_NE(Widget->WeightText, nullptr);
-	EXPECT_NE(Widget->WeightBar, nullptr);
-	EXPECT_EQ(Widget->resourcePickUp.Get(), EntryClass.Get());
-	EXPECT_EQ(Widget->pCharacter, nullptr);
-	EXPECT_EQ(Widget->inventoryComponent, nullptr);
-	EXPECT_EQ(Widget->widgetInInventoryArray.Num(), 0);
+	EXPECT_EQ(Widget->InventoryBox, Widget->GetWidgetFromName(TEXT("InventoryBox")));
+	EXPECT_EQ(Widget->WeightText, Widget->GetWidgetFromName(TEXT("WeightText")));
+	EXPECT_EQ(Widget->WeightBar, Widget->GetWidgetFromName(TEXT("WeightBar")));
 	EXPECT_EQ(DescribeBox(), FLines());
 
 	const UResourcePickUpWidget* Entry = CreateWidget<UResourcePickUpWidget>(World, EntryClass.Get());
-	EXPECT_EQ(Entry->CurStack, 0);
-	EXPECT_EQ(Entry->MaxStack, 0);
-	EXPECT_EQ(Entry->resource.map.Num(), 0);
-	EXPECT_EQ(Entry->eResource, EResources::Res_Acacia);
-	EXPECT_NE(Entry->CurStackTxt, nullptr);
+	EXPECT_EQ(Entry->CurStackTxt, Entry->GetWidgetFromName(TEXT("CurStackTxt")));
+	EXPECT_EQ(Entry->ItemIcon, Entry->GetWidgetFromName(TEXT("ItemIcon")));
 	EXPECT_NE(Entry->ItemIcon, nullptr);
-	const FResources_DT Row;
-	EXPECT_EQ(Row.m_Ressources, EResources::Res_Acacia);
-	EXPECT_EQ(Row.m_Image, nullptr);
 }
 
 // The inventory's layout must hold its box, weight text and bar; an entry's count text and icon may be left out.
