@@ -39,6 +39,8 @@ TEST_F(FInteractionTest, TheCurrentInteractableIsOutlinedAndEveryChangeIsAnnounc
 		{"set the bag", [&] { Interaction->SetInteract(Bag); }, 0, 50, Bag, true},
 		// Another actor leaving forgets the current one, whose outline stays, and keeps the flag.
 		{"break the rock", [&] { Interaction->BreakInteract(Rock); }, 0, 50, nullptr, true},
+		// Still allowed, but there is nothing to use: no montage, no turn.
+		{"interact", [&] { Interaction->Interact(); }, 0, 50, nullptr, true},
 		{"set the rock again", [&] { Interaction->SetInteract(Rock); }, 50, 50, Rock, true},
 		{"break the rock again", [&] { Interaction->BreakInteract(Rock); }, 0, 50, nullptr, false},
 		{"set nothing", [&] { Interaction->SetInteract(nullptr); }, 0, 50, nullptr, false},
@@ -53,7 +55,7 @@ TEST_F(FInteractionTest, TheCurrentInteractableIsOutlinedAndEveryChangeIsAnnounc
 		EXPECT_EQ(Interaction->canInteract, Case.bCanInteract) << Case.What;
 	}
 	EXPECT_EVENT_LOG({"Step set the rock", "Delegate OnCanInteract(BP_Rock_C_0)", "Step set the bag", "Delegate OnCanInteract(BP_ResourceBag_C_0)",
-		"Step break the rock", "Delegate OnCanInteract(None)", "Step set the rock again", "Delegate OnCanInteract(BP_Rock_C_0)",
+		"Step break the rock", "Delegate OnCanInteract(None)", "Step interact", "Step set the rock again", "Delegate OnCanInteract(BP_Rock_C_0)",
 		"Step break the rock again", "Delegate OnCanInteract(None)", "Step set nothing"});
 }
 
