@@ -135,14 +135,19 @@ TEST_F(FWidgetPanelTest, ALayoutWithoutARequiredWidgetOrWithAWronglyTypedOneIsRe
 		Root->AddChildToCanvas(Tree->ConstructWidget<UButton>(UButton::StaticClass(), TEXT("CloseButton")));
 	};
 	const FCase Cases[] = {
-		{"no items box", [&](UWidgetTree* Tree) { AddRequired(Tree, Canvas(Tree), false); },
-			{"LogUMG Error: WBP_Refused_C: a required widget binding \"ItemsBox\" of type WrapBox was not found in its layout; the widget is not created"}},
-		{"an icon that is a text", [&](UWidgetTree* Tree)
-		{
-			UCanvasPanel* Root = Canvas(Tree);
-			AddRequired(Tree, Root, true);
-			Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("Icon")));
-		}, {"LogUMG Error: WBP_Refused_C: the widget \"Icon\" of its layout is of type TextBlock, but its binding expects Image; the widget is not created"}},
+		{"no items box",
+		 [&](UWidgetTree* Tree) { AddRequired(Tree, Canvas(Tree), false); },
+		 {"LogUMG Error: WBP_Refused_C: a required widget binding \"ItemsBox\" of type WrapBox was not found in its layout; the widget is "
+		  "not created"}},
+		{"an icon that is a text",
+		 [&](UWidgetTree* Tree)
+		 {
+			 UCanvasPanel* Root = Canvas(Tree);
+			 AddRequired(Tree, Root, true);
+			 Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("Icon")));
+		 },
+		 {"LogUMG Error: WBP_Refused_C: the widget \"Icon\" of its layout is of type TextBlock, but its binding expects Image; the widget "
+		  "is not created"}},
 		{"only the required widgets", [&](UWidgetTree* Tree) { AddRequired(Tree, Canvas(Tree), true); }, {}},
 	};
 	for (const FCase& Case : Cases)

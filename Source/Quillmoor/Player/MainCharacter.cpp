@@ -73,9 +73,9 @@ void AMainCharacter::SetupPlayerInputComponent(UInputComponent* PlayerInputCompo
 	{
 		const FName Action = SkillActions[SkillIndex];
 		PlayerInputComponent->BindAction<FSkillButtonDelegate>(Action, IE_Pressed, CombatComponent.Get(), &UCombatComponent::SkillPressed,
-			SkillIndex);
+															   SkillIndex);
 		PlayerInputComponent->BindAction<FSkillButtonDelegate>(Action, IE_Released, CombatComponent.Get(), &UCombatComponent::SkillReleased,
-			SkillIndex);
+															   SkillIndex);
 	}
 
 	FInputActionBinding& InventoryBinding =

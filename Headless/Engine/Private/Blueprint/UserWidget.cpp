@@ -118,7 +118,7 @@ bool UUserWidget::BindNamedWidgets(bool bHasLayout)
 bool UUserWidget::BindWidgetProperty(const FProperty& Property, bool bHasLayout)
 {
 	const bool bOptional = Property.HasMetaData(TEXT("BindWidgetOptional")) ||
-		(Property.HasMetaData(TEXT("BindWidget")) && Property.GetMetaData(TEXT("OptionalWidget")) == TEXT("true"));
+						   (Property.HasMetaData(TEXT("BindWidget")) && Property.GetMetaData(TEXT("OptionalWidget")) == TEXT("true"));
 	if (!bOptional && !Property.HasMetaData(TEXT("BindWidget")))
 	{
 		return true;
@@ -132,7 +132,8 @@ bool UUserWidget::BindWidgetProperty(const FProperty& Property, bool bHasLayout)
 		{
 			return true;
 		}
-		UE_LOG(LogUMG, Error, TEXT("%s: a required widget binding \"%s\" of type %s was not found in its layout; the widget is not created"),
+		UE_LOG(LogUMG, Error,
+			   TEXT("%s: a required widget binding \"%s\" of type %s was not found in its layout; the widget is not created"),
 			   *GetClass()->GetName(), *Property.GetName(), *ExpectedName);
 		return false;
 	}
