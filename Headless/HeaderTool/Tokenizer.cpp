@@ -290,9 +290,7 @@ namespace HeaderTool
 				{
 					throw FHeaderError(StartLine, "unterminated raw string literal");
 				}
-				std::string Terminator(1, ')');
-				Terminator.append(Source, DelimiterStart, OpenParen - DelimiterStart);
-				Terminator.push_back('"');
+				const std::string Terminator = ")" + Source.substr(DelimiterStart, OpenParen - DelimiterStart) + "\"";
 				const size_t End = Source.find(Terminator, OpenParen + 1);
 				if (End == std::string::npos)
 				{

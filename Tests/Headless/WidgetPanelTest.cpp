@@ -125,6 +125,8 @@ TEST_F(FWidgetPanelTest, ALayoutWithoutARequiredWidgetOrWithAWronglyTypedOneIsRe
 		Tree->RootWidget = Root;
 		return Root;
 	};
+	// A class's name as its FName was first spelled in the process.
+	const auto NameOf = [](const UClass* Class) { return std::string(*Class->GetName()); };
 	const auto AddRequired = [](UWidgetTree* Tree, UCanvasPanel* Root, bool bWithItemsBox)
 	{
 		Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("Title")));
@@ -137,8 +139,8 @@ TEST_F(FWidgetPanelTest, ALayoutWithoutARequiredWidgetOrWithAWronglyTypedOneIsRe
 	const FCase Cases[] = {
 		{"no items box",
 		 [&](UWidgetTree* Tree) { AddRequired(Tree, Canvas(Tree), false); },
-		 {"LogUMG Error: WBP_Refused_C: a required widget binding \"ItemsBox\" of type WrapBox was not found in its layout; the widget is "
-		  "not created"}},
+		 {"LogUMG Error: WBP_Refused_C: a required widget binding \"ItemsBox\" of type " + NameOf(UWrapBox::StaticClass()) +
+		  " was not found in its layout; the widget is not created"}},
 		{"an icon that is a text",
 		 [&](UWidgetTree* Tree)
 		 {
@@ -146,8 +148,8 @@ TEST_F(FWidgetPanelTest, ALayoutWithoutARequiredWidgetOrWithAWronglyTypedOneIsRe
 			 AddRequired(Tree, Root, true);
 			 Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("Icon")));
 		 },
-		 {"LogUMG Error: WBP_Refused_C: the widget \"Icon\" of its layout is of type TextBlock, but its binding expects Image; the widget "
-		  "is not created"}},
+		 {"LogUMG Error: WBP_Refused_C: the widget \"Icon\" of its layout is of type " + NameOf(UTextBlock::StaticClass()) +
+		  ", but its binding expects " + NameOf(UImage::StaticClass()) + "; the widget is not created"}},
 		{"only the required widgets", [&](UWidgetTree* Tree) { AddRequired(Tree, Canvas(Tree), true); }, {}},
 	};
 	for (const FCase& Case : Cases)

@@ -53,8 +53,10 @@ TEST_F(FInventoryWidgetTest, AnInventoryLayoutWithoutItsWeightBarIsRefusedAndAnE
 		Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("WeightText")));
 	});
 	EXPECT_EQ(CreateWidget<UInventoryUI_CPP>(World, NoBar.Get()), nullptr);
-	EXPECT_EVENT_LOG({"LogUMG Error: WBP_InventoryNoBar_C: a required widget binding \"WeightBar\" of type ProgressBar was not found in its layout; "
-		"the widget is not created"});
+	// The class's name as its FName first spelled it.
+	const std::string ProgressBar(*UProgressBar::StaticClass()->GetName());
+	EXPECT_EVENT_LOG({"LogUMG Error: WBP_InventoryNoBar_C: a required widget binding \"WeightBar\" of type " + ProgressBar +
+		" was not found in its layout; the widget is not created"});
 	// The inventory goes on counting without its screen.
 	StartWithPlayer(50, NoBar);
 	Inventory->AddResources({{EResources::Res_Iron, 2}});
