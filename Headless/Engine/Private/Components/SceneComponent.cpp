@@ -392,6 +392,10 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 	}
 	ComponentToWorld = NewTransform;
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
+	if (TransformUpdated.IsBound())
+	{
+		TransformUpdated.Broadcast(this, UpdateTransformFlags, Teleport);
+	}
 	UpdateChildTransforms(UpdateTransformFlags | EUpdateTransformFlags::PropagateFromParent, Teleport);
 }
 
