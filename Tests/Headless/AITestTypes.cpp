@@ -5,6 +5,8 @@
 #include "Engine/CollisionProfile.h"
 #include "Engine/World.h"
 #include "Headless/EventLog.h"
+#include "NavModifierComponent.h"
+#include "Perception/PawnSensingComponent.h"
 
 namespace AITest
 {
@@ -98,4 +100,32 @@ AAITestWall::AAITestWall()
 void AAITestWall::SetExtent(const FVector& Extent)
 {
 	Box->SetBoxExtent(Extent, false);
+}
+
+AAITestBuilding::AAITestBuilding()
+{
+	Box = CreateDefaultSubobject<UBoxComponent>(TEXT("Box"));
+	Box->SetCollisionProfileName(UCollisionProfile::NoCollision_ProfileName, false);
+	RootComponent = Box.Get();
+	NavModifier = CreateDefaultSubobject<UNavModifierComponent>(TEXT("NavModifier"));
+}
+
+void AAITestBuilding::SetExtent(const FVector& Extent)
+{
+	Box->SetBoxExtent(Extent, false);
+}
+
+UAITestNavArea_Mud::UAITestNavArea_Mud()
+{
+	DefaultCost = 10.f;
+}
+
+UAITestNavArea_Toll::UAITestNavArea_Toll()
+{
+	FixedAreaEnteringCost = 5000.f;
+}
+
+AAITestSensingController::AAITestSensingController()
+{
+	PawnSensing = CreateDefaultSubobject<UPawnSensingComponent>(TEXT("PawnSensing"));
 }

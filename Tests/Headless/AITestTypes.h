@@ -4,10 +4,14 @@
 #include "CoreMinimal.h"
 #include "BehaviorTree/BTService.h"
 #include "BehaviorTree/BTTaskNode.h"
+#include "AIController.h"
 #include "GameFramework/Actor.h"
+#include "NavAreas/NavArea.h"
 #include "AITestTypes.generated.h"
 
 class UBoxComponent;
+class UNavModifierComponent;
+class UPawnSensingComponent;
 
 struct FAITestTaskMemory
 {
@@ -63,6 +67,57 @@ public:
 
 	UPROPERTY()
 	TObjectPtr<UBoxComponent> Box;
+};
+
+// A placed building as the navigation sees it: a box without collision and a nav modifier (no navigation).
+UCLASS()
+class AAITestBuilding : public AActor
+{
+	GENERATED_BODY()
+
+public:
+	AAITestBuilding();
+
+	void SetExtent(const FVector& Extent);
+
+	UPROPERTY()
+	TObjectPtr<UBoxComponent> Box;
+
+	UPROPERTY()
+	TObjectPtr<UNavModifierComponent> NavModifier;
+};
+
+// Ground that costs ten times as much to cross.
+UCLASS()
+class UAITestNavArea_Mud : public UNavArea
+{
+	GENERATED_BODY()
+
+public:
+	UAITestNavArea_Mud();
+};
+
+// Ground that is cheap to cross but dear to enter.
+UCLASS()
+class UAITestNavArea_Toll : public UNavArea
+{
+	GENERATED_BODY()
+
+public:
+	UAITestNavArea_Toll();
+};
+
+// An AI controller that senses pawns ("PawnSensing").
+UCLASS()
+class AAITestSensingController : public AAIController
+{
+	GENERATED_BODY()
+
+public:
+	AAITestSensingController();
+
+	UPROPERTY()
+	TObjectPtr<UPawnSensingComponent> PawnSensing;
 };
 
 namespace AITest

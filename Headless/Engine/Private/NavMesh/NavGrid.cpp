@@ -51,7 +51,10 @@ namespace Headless
 		AreaCosts.Reset();
 		AreaEnteringCosts.Reset();
 		Stamps.Reset();
-		AreaIndexOf(UNavArea_Null::StaticClass());
+		// The null area holds slot 0 and never enters the search.
+		AreaClasses.Add(UNavArea_Null::StaticClass());
+		AreaCosts.Add(0.f);
+		AreaEnteringCosts.Add(0.f);
 		AreaIndexOf(UNavArea_Default::StaticClass());
 		RecomputeCells(FCellRect{0, 0, NumX - 1, NumY - 1});
 

@@ -2,6 +2,7 @@
 
 #include "AIController.h"
 #include "GameFramework/Pawn.h"
+#include "GameFramework/PawnMovementComponent.h"
 #include "NavigationSystem.h"
 
 namespace
@@ -97,9 +98,14 @@ void UPathFollowingComponent::OnPathFinished(const FPathFollowingResult& Result)
 	const FAIRequestID FinishedId = CurrentRequestId;
 	ClearPath();
 	Status = EPathFollowingStatus::Idle;
+	// The pawn stops where the move ended rather than braking past it.
 	if (APawn* Pawn = GetPawn())
 	{
 		Pawn->ConsumeMovementInputVector();
+		if (UPawnMovementComponent* MovementComponent = Pawn->GetMovementComponent())
+		{
+			MovementComponent->StopMovementImmediately();
+		}
 	}
 	OnRequestFinished.Broadcast(FinishedId, Result);
 }
