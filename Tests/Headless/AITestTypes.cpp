@@ -128,4 +128,5 @@ UAITestNavArea_Toll::UAITestNavArea_Toll()
 AAITestSensingController::AAITestSensingController()
 {
 	PawnSensing = CreateDefaultSubobject<UPawnSensingComponent>(TEXT("PawnSensing"));
+	PawnSensing->SensingInterval = 0.45f;
 }

@@ -107,7 +107,7 @@ public:
 	UAITestNavArea_Toll();
 };
 
-// An AI controller that senses pawns ("PawnSensing").
+// An AI controller that senses pawns ("PawnSensing") every 0.45 s.
 UCLASS()
 class AAITestSensingController : public AAIController
 {

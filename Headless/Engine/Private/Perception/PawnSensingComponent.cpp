@@ -48,6 +48,7 @@ void UPawnSensingComponent::SetSensingUpdatesEnabled(const bool bEnabled)
 	}
 }
 
+// A running countdown keeps the time it has already waited.
 void UPawnSensingComponent::SetSensingInterval(const float NewSensingInterval)
 {
 	if (SensingInterval == NewSensingInterval)
@@ -55,11 +56,29 @@ void UPawnSensingComponent::SetSensingInterval(const float NewSensingInterval)
 		return;
 	}
 	SensingInterval = NewSensingInterval;
+	AActor* const Owner = GetOwner();
+	if (!IsValid(Owner) || !Owner->GetWorld())
+	{
+		return;
+	}
+	if (SensingInterval <= 0.f)
+	{
+		SetTimer(0.f);
+		return;
+	}
 	if (!bEnableSensingUpdates)
 	{
 		return;
 	}
-	SetTimer(SensingInterval > 0.f ? SensingInterval : 0.f);
+	const float Elapsed = FMath::Max(0.f, Owner->GetWorldTimerManager().GetTimerElapsed(TimerHandle_OnTimer));
+	if (Elapsed < SensingInterval)
+	{
+		SetTimer(SensingInterval - Elapsed);
+	}
+	else
+	{
+		SetTimer(UE_KINDA_SMALL_NUMBER);
+	}
 }
 
 void UPawnSensingComponent::SetTimer(const float TimeInterval)
