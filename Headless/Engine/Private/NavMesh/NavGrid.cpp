@@ -51,6 +51,7 @@ namespace Headless
 		AreaCosts.Reset();
 		AreaEnteringCosts.Reset();
 		Stamps.Reset();
+		bRegionsDirty = true;
 		// The null area holds slot 0 and never enters the search.
 		AreaClasses.Add(UNavArea_Null::StaticClass());
 		AreaCosts.Add(0.f);
@@ -156,9 +157,76 @@ namespace Headless
 						Area = Stamps[Index].Area;
 					}
 				}
+				bRegionsDirty |= CellAreas[Cell] != Area && (CellAreas[Cell] == NullArea || Area == NullArea);
 				CellAreas[Cell] = Area;
 			}
 		}
+	}
+
+	void FNavGrid::UpdateRegions() const
+	{
+		if (!bRegionsDirty)
+		{
+			return;
+		}
+		bRegionsDirty = false;
+		const int32 NumCells = NumX * NumY;
+		Regions.Init(INDEX_NONE, NumCells);
+		RegionQueue.Reset();
+		int32 NextRegion = 0;
+		for (int32 Seed = 0; Seed < NumCells; ++Seed)
+		{
+			if (Regions[Seed] != INDEX_NONE || CellAreas[Seed] == NullArea)
+			{
+				continue;
+			}
+			Regions[Seed] = NextRegion;
+			RegionQueue.Reset();
+			RegionQueue.Add(Seed);
+			for (int32 Head = 0; Head < RegionQueue.Num(); ++Head)
+			{
+				const int32 Cell = RegionQueue[Head];
+				const int32 X = Cell % NumX;
+				const int32 Y = Cell / NumX;
+				const int32 Neighbours[4][2] = {{X + 1, Y}, {X - 1, Y}, {X, Y + 1}, {X, Y - 1}};
+				for (const auto& Neighbour : Neighbours)
+				{
+					if (!IsCellPassable(Neighbour[0], Neighbour[1]))
+					{
+						continue;
+					}
+					const int32 Next = CellIndex(Neighbour[0], Neighbour[1]);
+					if (Regions[Next] == INDEX_NONE)
+					{
+						Regions[Next] = NextRegion;
+						RegionQueue.Add(Next);
+					}
+				}
+			}
+			++NextRegion;
+		}
+	}
+
+	// The nearest by the search's own distance; of equally near cells the first in the grid.
+	int32 FNavGrid::NearestReachableCell(int32 StartCell, int32 EndCell) const
+	{
+		const int32 Region = Regions[StartCell];
+		int32 Best = StartCell;
+		float BestDistance = Heuristic(StartCell, EndCell);
+		for (int32 Cell = 0; Cell < Regions.Num(); ++Cell)
+		{
+			if (Regions[Cell] != Region)
+			{
+				continue;
+			}
+			const float Distance = Heuristic(Cell, EndCell);
+			if (Distance < BestDistance)
+			{
+				BestDistance = Distance;
+				Best = Cell;
+			}
+		}
+		return Best;
 	}
 
 	FBox FNavGrid::SetStamp(const UNavModifierComponent* Modifier, const FBox& Box, UClass* AreaClass)
@@ -281,12 +349,24 @@ namespace Headless
 			return FPathFindingResult(ENavigationQueryResult::Fail);
 		}
 
+		// An unreachable goal: the search heads for the reachable cell nearest it instead of flooding the region.
+		UpdateRegions();
+		const bool bGoalReachable = Regions[StartCell] == Regions[EndCell];
+		if (!bGoalReachable && !bAllowPartial)
+		{
+			return FPathFindingResult(ENavigationQueryResult::Fail);
+		}
+		const int32 TargetCell = bGoalReachable ? EndCell : NearestReachableCell(StartCell, EndCell);
+
 		float MinCost = TNumericLimits<float>::Max();
 		for (int32 Area = DefaultArea; Area < AreaCosts.Num(); ++Area)
 		{
 			MinCost = FMath::Min(MinCost, AreaCosts[Area]);
 		}
 		MinCost = FMath::Max(MinCost, 0.f);
+		// A hair above the cheapest cost breaks the many ties of open ground towards the goal; a path is then at
+		// most 0.1% dearer than the cheapest.
+		const float HeuristicScale = MinCost * 1.001f;
 
 		if (++SearchStamp == 0)
 		{
@@ -299,77 +379,93 @@ namespace Headless
 		CostSoFar[StartCell] = 0.f;
 		CameFrom[StartCell] = INDEX_NONE;
 		SeenStamp[StartCell] = SearchStamp;
-		Open.Add(FOpenEntry{Heuristic(StartCell, EndCell) * MinCost, StartCell});
-		int32 Nearest = StartCell;
-		float NearestDistance = Heuristic(StartCell, EndCell);
+		Open.Add(FOpenEntry{Heuristic(StartCell, TargetCell) * MinCost, 0.f, StartCell});
 
 		static constexpr int32 StepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
 		static constexpr int32 StepY[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+		const double DiagonalLength = CellSize * Sqrt2;
+		const float StepLength[2] = {CellSize, float(DiagonalLength)};
+		// Raw views of the scratch: this loop runs for every reachable cell of an enclosed goal.
+		const uint8* Areas = CellAreas.GetData();
+		const float* Costs = AreaCosts.GetData();
+		const float* EnteringCosts = AreaEnteringCosts.GetData();
+		float* Cost = CostSoFar.GetData();
+		int32* Parent = CameFrom.GetData();
+		uint32* Seen = SeenStamp.GetData();
+		uint32* Closed = ClosedStamp.GetData();
+		const uint32 Stamp = SearchStamp;
+		const int32 GoalX = TargetCell % NumX;
+		const int32 GoalY = TargetCell / NumX;
+		const auto Octile = [this](int32 DX, int32 DY)
+		{
+			DX = DX < 0 ? -DX : DX;
+			DY = DY < 0 ? -DY : DY;
+			const int32 Diagonal = DX < DY ? DX : DY;
+			return float((double((DX > DY ? DX : DY) - Diagonal) + Diagonal * Sqrt2) * CellSize);
+		};
+		const auto Passable = [this, Areas](int32 X, int32 Y)
+		{
+			return uint32(X) < uint32(NumX) && uint32(Y) < uint32(NumY) && Areas[Y * NumX + X] != NullArea;
+		};
 		bool bReached = false;
 		while (Open.Num() > 0)
 		{
 			std::pop_heap(Open.GetData(), Open.GetData() + Open.Num(), Worse);
 			const FOpenEntry Entry = Open.Pop(false);
 			const int32 Cell = Entry.Cell;
-			if (ClosedStamp[Cell] == SearchStamp)
+			if (Closed[Cell] == Stamp)
 			{
 				continue;
 			}
-			ClosedStamp[Cell] = SearchStamp;
-			if (Cell == EndCell)
+			Closed[Cell] = Stamp;
+			if (Cell == TargetCell)
 			{
 				bReached = true;
 				break;
 			}
-			const float Distance = Heuristic(Cell, EndCell);
-			if (Distance < NearestDistance || (Distance == NearestDistance && CostSoFar[Cell] < CostSoFar[Nearest]))
-			{
-				NearestDistance = Distance;
-				Nearest = Cell;
-			}
 			const int32 X = Cell % NumX;
 			const int32 Y = Cell / NumX;
-			const uint8 FromArea = CellAreas[Cell];
+			const uint8 FromArea = Areas[Cell];
+			const float FromCost = Cost[Cell];
 			for (int32 Direction = 0; Direction < 8; ++Direction)
 			{
 				const int32 NX = X + StepX[Direction];
 				const int32 NY = Y + StepY[Direction];
-				if (!IsCellPassable(NX, NY))
+				if (!Passable(NX, NY))
 				{
 					continue;
 				}
 				const bool bDiagonal = Direction >= 4;
 				// No corner cutting: a diagonal step needs both cells beside it.
-				if (bDiagonal && (!IsCellPassable(NX, Y) || !IsCellPassable(X, NY)))
+				if (bDiagonal && (!Passable(NX, Y) || !Passable(X, NY)))
 				{
 					continue;
 				}
-				const int32 Next = CellIndex(NX, NY);
-				if (ClosedStamp[Next] == SearchStamp)
+				const int32 Next = NY * NumX + NX;
+				if (Closed[Next] == Stamp)
 				{
 					continue;
 				}
-				const uint8 ToArea = CellAreas[Next];
-				const float Length = bDiagonal ? float(CellSize * Sqrt2) : CellSize;
-				const float StepCost = Length * AreaCosts[ToArea] + (ToArea != FromArea ? AreaEnteringCosts[ToArea] : 0.f);
-				const float NewCost = CostSoFar[Cell] + StepCost;
-				if (SeenStamp[Next] == SearchStamp && NewCost >= CostSoFar[Next])
+				const uint8 ToArea = Areas[Next];
+				const float StepCost = StepLength[bDiagonal ? 1 : 0] * Costs[ToArea] + (ToArea != FromArea ? EnteringCosts[ToArea] : 0.f);
+				const float NewCost = FromCost + StepCost;
+				if (Seen[Next] == Stamp && NewCost >= Cost[Next])
 				{
 					continue;
 				}
-				SeenStamp[Next] = SearchStamp;
-				CostSoFar[Next] = NewCost;
-				CameFrom[Next] = Cell;
-				Open.Add(FOpenEntry{NewCost + Heuristic(Next, EndCell) * MinCost, Next});
+				Seen[Next] = Stamp;
+				Cost[Next] = NewCost;
+				Parent[Next] = Cell;
+				Open.Add(FOpenEntry{NewCost + Octile(GoalX - NX, GoalY - NY) * HeuristicScale, NewCost, Next});
 				std::push_heap(Open.GetData(), Open.GetData() + Open.Num(), Worse);
 			}
 		}
 
-		if (!bReached && !bAllowPartial)
+		if (!bReached)
 		{
 			return FPathFindingResult(ENavigationQueryResult::Fail);
 		}
-		const int32 LastCell = bReached ? EndCell : Nearest;
+		const int32 LastCell = TargetCell;
 		CellPath.Reset();
 		for (int32 Cell = LastCell; Cell != INDEX_NONE; Cell = CameFrom[Cell])
 		{
@@ -377,12 +473,12 @@ namespace Headless
 		}
 		std::reverse(CellPath.GetData(), CellPath.GetData() + CellPath.Num());
 
-		const FVector PathEnd = bReached ? EndLocation : CellCenter(LastCell, StartLocation.Z);
+		const FVector PathEnd = bGoalReachable ? EndLocation : CellCenter(LastCell, StartLocation.Z);
 		TArray<FVector> Points;
 		PullString(CellPath, StartLocation, PathEnd, Points);
 		FPathFindingResult Result(ENavigationQueryResult::Success);
 		Result.Path = MakeShared<FNavigationPath, ESPMode::ThreadSafe>(Points);
-		Result.Path->SetIsPartial(!bReached);
+		Result.Path->SetIsPartial(!bGoalReachable);
 		Result.Path->SetCost(CostSoFar[LastCell]);
 		Result.Path->MarkReady();
 		return Result;
@@ -447,33 +543,59 @@ namespace Headless
 
 	// From the start, keeps going straight while the cells stay walkable and within the areas the cell path
 	// itself crossed (so a cheap detour is never cut through a dear area); where that fails, the last cell centre
-	// seen becomes a corner.
+	// seen becomes a corner. Only the cells where the cell path turns (and its end) are tried first, since the
+	// cells between two turns lie on one line; a failed try walks back to the last cell seen.
 	void FNavGrid::PullString(const TArray<int32>& Cells, const FVector& Start, const FVector& End, TArray<FVector>& OutPoints) const
 	{
 		OutPoints.Reset();
 		OutPoints.Add(Start);
+		const int32 Last = Cells.Num() - 1;
+		const auto IsTurn = [&Cells, Last](int32 Index)
+		{
+			return Index >= Last || Index == 0 || (Cells[Index] - Cells[Index - 1]) != (Cells[Index + 1] - Cells[Index]);
+		};
+		const auto AreasBetween = [this, &Cells](int32 From, int32 To)
+		{
+			uint64 Areas = 0;
+			for (int32 Index = From; Index <= To; ++Index)
+			{
+				Areas |= uint64(1) << CellAreas[Cells[Index]];
+			}
+			return Areas;
+		};
+		const auto TargetOf = [this, &Cells, &End, &Start, Last](int32 Index) { return Index == Last ? End : CellCenter(Cells[Index], Start.Z); };
 		FVector Anchor = Start;
 		int32 AnchorIndex = 0;
-		const int32 Last = Cells.Num() - 1;
+		int32 Seen = 0;
 		int32 Index = 1;
 		while (Index <= Last)
 		{
-			uint64 Areas = 0;
-			for (int32 Between = AnchorIndex; Between <= Index; ++Between)
-			{
-				Areas |= uint64(1) << CellAreas[Cells[Between]];
-			}
-			const FVector Target = Index == Last ? End : CellCenter(Cells[Index], Start.Z);
-			if (IsStraightWalkable(Anchor, Target, Areas))
+			if (!IsTurn(Index))
 			{
 				++Index;
 				continue;
 			}
-			// The previous cell is visible from the anchor (or is the anchor's own cell).
-			const int32 Corner = FMath::Max(Index - 1, AnchorIndex + 1);
+			if (IsStraightWalkable(Anchor, TargetOf(Index), AreasBetween(AnchorIndex, Index)))
+			{
+				Seen = Index;
+				++Index;
+				continue;
+			}
+			// The farthest cell before this turn that is still in view becomes the corner.
+			int32 Corner = Seen;
+			for (int32 Between = Index - 1; Between > Seen; --Between)
+			{
+				if (IsStraightWalkable(Anchor, TargetOf(Between), AreasBetween(AnchorIndex, Between)))
+				{
+					Corner = Between;
+					break;
+				}
+			}
+			Corner = FMath::Max(Corner, AnchorIndex + 1);
 			Anchor = CellCenter(Cells[Corner], Start.Z);
 			OutPoints.Add(Anchor);
 			AnchorIndex = Corner;
+			Seen = Corner;
 			Index = Corner + 1;
 		}
 		OutPoints.Add(End);

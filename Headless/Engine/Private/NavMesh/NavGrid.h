@@ -54,6 +54,8 @@ namespace Headless
 		struct FOpenEntry
 		{
 			float Score = 0.f;
+			// Of two equal scores the deeper entry comes first, which keeps open ground from being flooded.
+			float Cost = 0.f;
 			int32 Cell = 0;
 		};
 
@@ -67,6 +69,11 @@ namespace Headless
 		void RecomputeCells(const FCellRect& Rect);
 		float Heuristic(int32 FromCell, int32 ToCell) const;
 		bool IsStraightWalkable(const FVector& From, const FVector& To, uint64 AllowedAreas) const;
+		// Which cells reach which: labels of the 4-connected passable regions (8-connected is the same, as no
+		// corner may be cut), rebuilt when cells changed.
+		void UpdateRegions() const;
+		// The cell of the start's region nearest the goal, for an unreachable goal.
+		int32 NearestReachableCell(int32 StartCell, int32 EndCell) const;
 		void PullString(const TArray<int32>& Cells, const FVector& Start, const FVector& End, TArray<FVector>& OutPoints) const;
 
 		FVector2D Origin = FVector2D::ZeroVector;
@@ -91,5 +98,8 @@ namespace Headless
 		mutable TArray<FOpenEntry> Open;
 		mutable TArray<int32> CellPath;
 		mutable uint32 SearchStamp = 0;
+		mutable TArray<int32> Regions;
+		mutable TArray<int32> RegionQueue;
+		mutable bool bRegionsDirty = true;
 	};
 }

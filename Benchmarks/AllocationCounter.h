@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+namespace BenchmarkAllocations
+{
+	// Heap allocations through the global operator new so far.
+	int64_t Count();
+}
