@@ -9,6 +9,9 @@
 namespace
 {
 	constexpr double Sqrt2 = 1.4142135623730951;
+	// The search's eight directions: the straight ones first, then the diagonals.
+	constexpr int32 StepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+	constexpr int32 StepY[8] = {0, 0, 1, -1, 1, -1, 1, -1};
 }
 
 namespace Headless
@@ -36,6 +39,7 @@ namespace Headless
 		InBounds.Init(0, NumCells);
 		Scenery.Init(0, NumCells);
 		CellAreas.Init(NullArea, NumCells);
+		Moves.Init(0, NumCells);
 		for (const FBox& Box : Bounds)
 		{
 			const FCellRect Rect = CellsInBox(Box);
@@ -159,6 +163,33 @@ namespace Headless
 				}
 				bRegionsDirty |= CellAreas[Cell] != Area && (CellAreas[Cell] == NullArea || Area == NullArea);
 				CellAreas[Cell] = Area;
+			}
+		}
+		if (!Rect.IsEmpty())
+		{
+			RecomputeMoves(FCellRect{FMath::Max(Rect.MinX - 1, 0), FMath::Max(Rect.MinY - 1, 0), FMath::Min(Rect.MaxX + 1, NumX - 1),
+									 FMath::Min(Rect.MaxY + 1, NumY - 1)});
+		}
+	}
+
+	void FNavGrid::RecomputeMoves(const FCellRect& Rect)
+	{
+		for (int32 Y = Rect.MinY; Y <= Rect.MaxY; ++Y)
+		{
+			for (int32 X = Rect.MinX; X <= Rect.MaxX; ++X)
+			{
+				uint8 Mask = 0;
+				for (int32 Direction = 0; Direction < 8; ++Direction)
+				{
+					const int32 NX = X + StepX[Direction];
+					const int32 NY = Y + StepY[Direction];
+					const bool bDiagonal = Direction >= 4;
+					if (IsCellPassable(NX, NY) && (!bDiagonal || (IsCellPassable(NX, Y) && IsCellPassable(X, NY))))
+					{
+						Mask |= uint8(1u << Direction);
+					}
+				}
+				Moves[CellIndex(X, Y)] = Mask;
 			}
 		}
 	}
@@ -381,12 +412,12 @@ namespace Headless
 		SeenStamp[StartCell] = SearchStamp;
 		Open.Add(FOpenEntry{Heuristic(StartCell, TargetCell) * MinCost, 0.f, StartCell});
 
-		static constexpr int32 StepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-		static constexpr int32 StepY[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+		const int32 StepCell[8] = {1, -1, NumX, -NumX, NumX + 1, 1 - NumX, NumX - 1, -NumX - 1};
 		const double DiagonalLength = CellSize * Sqrt2;
 		const float StepLength[2] = {CellSize, float(DiagonalLength)};
 		// Raw views of the scratch: this loop runs for every reachable cell of an enclosed goal.
 		const uint8* Areas = CellAreas.GetData();
+		const uint8* CellMoves = Moves.GetData();
 		const float* Costs = AreaCosts.GetData();
 		const float* EnteringCosts = AreaEnteringCosts.GetData();
 		float* Cost = CostSoFar.GetData();
@@ -403,10 +434,7 @@ namespace Headless
 			const int32 Diagonal = DX < DY ? DX : DY;
 			return float((double((DX > DY ? DX : DY) - Diagonal) + Diagonal * Sqrt2) * CellSize);
 		};
-		const auto Passable = [this, Areas](int32 X, int32 Y)
-		{
-			return uint32(X) < uint32(NumX) && uint32(Y) < uint32(NumY) && Areas[Y * NumX + X] != NullArea;
-		};
+
 		bool bReached = false;
 		while (Open.Num() > 0)
 		{
@@ -427,21 +455,13 @@ namespace Headless
 			const int32 Y = Cell / NumX;
 			const uint8 FromArea = Areas[Cell];
 			const float FromCost = Cost[Cell];
-			for (int32 Direction = 0; Direction < 8; ++Direction)
+			for (uint32 Mask = CellMoves[Cell]; Mask != 0; Mask &= Mask - 1)
 			{
+				const int32 Direction = __builtin_ctz(Mask);
 				const int32 NX = X + StepX[Direction];
 				const int32 NY = Y + StepY[Direction];
-				if (!Passable(NX, NY))
-				{
-					continue;
-				}
 				const bool bDiagonal = Direction >= 4;
-				// No corner cutting: a diagonal step needs both cells beside it.
-				if (bDiagonal && (!Passable(NX, Y) || !Passable(X, NY)))
-				{
-					continue;
-				}
-				const int32 Next = NY * NumX + NX;
+				const int32 Next = Cell + StepCell[Direction];
 				if (Closed[Next] == Stamp)
 				{
 					continue;

@@ -67,6 +67,7 @@ namespace Headless
 		FBox BoxOfCells(const FCellRect& Rect) const;
 		uint8 AreaIndexOf(UClass* AreaClass);
 		void RecomputeCells(const FCellRect& Rect);
+		void RecomputeMoves(const FCellRect& Rect);
 		float Heuristic(int32 FromCell, int32 ToCell) const;
 		bool IsStraightWalkable(const FVector& From, const FVector& To, uint64 AllowedAreas) const;
 		// Which cells reach which: labels of the 4-connected passable regions (8-connected is the same, as no
@@ -85,6 +86,8 @@ namespace Headless
 		TArray<uint8> InBounds;
 		TArray<uint8> Scenery;
 		TArray<uint8> CellAreas;
+		// Per cell, a bit per direction of the search that may be taken from it (passable, no corner cut).
+		TArray<uint8> Moves;
 		TArray<UClass*> AreaClasses;
 		TArray<float> AreaCosts;
 		TArray<float> AreaEnteringCosts;
