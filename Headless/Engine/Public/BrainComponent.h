@@ -19,7 +19,7 @@ public:
 
 	virtual void StartLogic() {}
 	virtual void RestartLogic() {}
-	virtual void StopLogic(const FString& Reason) {}
+	virtual void StopLogic(const FString& /*Reason*/) {}
 	virtual void Cleanup() {}
 	virtual bool IsRunning() const { return false; }
 

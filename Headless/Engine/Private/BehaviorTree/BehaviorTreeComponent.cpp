@@ -17,7 +17,7 @@ UBehaviorTreeComponent::UBehaviorTreeComponent()
 
 void UBehaviorTreeComponent::StartTree(UBehaviorTree& Asset, EBTExecutionMode::Type ExecuteMode)
 {
-	if (TreeAsset == &Asset && bIsRunning)
+	if (TreeAsset.Get() == &Asset && bIsRunning)
 	{
 		return;
 	}

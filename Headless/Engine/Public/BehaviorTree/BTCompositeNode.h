@@ -59,5 +59,5 @@ public:
 	void InitializeMemory(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const override;
 
 protected:
-	virtual int32 GetNextChildHandler(int32 PrevChild, EBTNodeResult::Type LastResult) const { return BTSpecialChild::ReturnToParent; }
+	virtual int32 GetNextChildHandler(int32 /*PrevChild*/, EBTNodeResult::Type /*LastResult*/) const { return BTSpecialChild::ReturnToParent; }
 };

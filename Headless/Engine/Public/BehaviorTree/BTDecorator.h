@@ -23,7 +23,7 @@ public:
 	bool ObservesLowerPriority() const { return FlowAbortMode == EBTFlowAbortMode::LowerPriority || FlowAbortMode == EBTFlowAbortMode::Both; }
 
 protected:
-	virtual bool CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const { return true; }
+	virtual bool CalculateRawConditionValue(UBehaviorTreeComponent& /*OwnerComp*/, uint8* /*NodeMemory*/) const { return true; }
 
 	EBTFlowAbortMode::Type FlowAbortMode = EBTFlowAbortMode::None;
 

@@ -32,7 +32,7 @@ public:
 
 	virtual uint16 GetInstanceMemorySize() const { return 0; }
 	virtual uint16 GetSpecialMemorySize() const { return 0; }
-	virtual void InitializeMemory(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const {}
+	virtual void InitializeMemory(UBehaviorTreeComponent& /*OwnerComp*/, uint8* /*NodeMemory*/) const {}
 	// Resolves the blackboard keys the node reads.
 	virtual void InitializeFromAsset(UBehaviorTree& Asset);
 
