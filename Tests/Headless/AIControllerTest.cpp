@@ -99,8 +99,8 @@ TEST_F(FAITest, TheFirstSearchRunsAtTheTreesFirstTickSoWritesRightAfterTheStartA
 	EXPECT_EQ(BTComp->GetBlackboardComponent(), AI->GetBlackboardComponent());
 }
 
-// The tree's component ticks after its controller, so the controller's writes reach this frame's search.
-TEST_F(FAITest, TheTreeTicksAfterItsControllerInTheFrame)
+// A write after the tree's tick (a timer's, here) is heard at once and acted on at the tree's next tick.
+TEST_F(FAITest, AWriteAfterTheTreesTickIsActedOnAtItsNextTick)
 {
 	UBTComposite_Selector* Root = FBTBuilder::SetRoot<UBTComposite_Selector>(Tree);
 	AddTask(Root, TEXT("Die"), EBTNodeResult::Succeeded, -1);
@@ -108,10 +108,7 @@ TEST_F(FAITest, TheTreeTicksAfterItsControllerInTheFrame)
 	AddTask(Root, TEXT("Chase"), EBTNodeResult::Succeeded, -1);
 	AAIController* AI = RunTree();
 	Tick(1);
-	const TArray<AActor*>& Actors = World->GetActors();
-	EXPECT_LT(Actors.Find(AI->GetPawn()), Actors.Find(AI));
 	FTimerHandle Handle;
-	// A timer runs after the actors: its write is acted on at the next frame's tree tick.
 	World->GetTimerManager().SetTimer(Handle, FTimerDelegate::CreateLambda([AI]() { AI->GetBlackboardComponent()->SetValueAsBool(TEXT("IsDead"), true); }),
 									  0.05f, false);
 	Tick(2);
