@@ -70,7 +70,7 @@ TEST_F(FRaidsTest, TheOpeningRaidStartsAndEndsInOneFrameThenWaitsForTheTutorial)
 	// The subsystem's own handlers run first; the wanderers respawn before the content's handlers.
 	EXPECT_RAID_LOG({
 		"Step OnStartRaid at 0.3125: raid -1 on, wave -1/-1, next raid -0.0125",
-		"Step Wanderers spawns 0 at 0.3125",
+		"Step Wanderers respawns at 0.3125, raid 0 next",
 		"Step OnRaidEnded at 0.3125: raid 0 off, wave -1/-1, next raid 120",
 	});
 	EXPECT_TRUE(Raids->raidStarted);
@@ -142,16 +142,16 @@ TEST_F(FRaidsTest, TheLastRaidsEndWinsOnceBeforeTheWanderersRespawn)
 		"Step OnStartRaid at 120.3125: raid 0 on, wave -1/1, next raid 0",
 		"Step OnStartWave at 120.3125: raid 0 on, wave 0/1, next raid 0",
 		"Step Raid0 spawns 0 at 120.3125",
-		"Step Wanderers spawns 0 at 120.3281",
+		"Step Wanderers respawns at 120.3281, raid 1 next",
 		"Step OnRaidEnded at 120.3281: raid 1 off, wave 0/1, next raid 120",
 		"Step OnStartRaid at 240.3281: raid 1 on, wave -1/1, next raid 0",
 		"Step OnStartWave at 240.3281: raid 1 on, wave 0/1, next raid 0",
 		"Step Raid1 spawns 0 at 240.3281",
 		"BP BP_GameMode_C_0.BP_WinGame()",
-		"Step Wanderers spawns 0 at 240.3438",
+		"Step Wanderers respawns at 240.3438, raid 2 next",
 		"Step OnRaidEnded at 240.3438: raid 2 off, wave 0/1, next raid 120",
 		"Step OnStartRaid at 360.3438: raid 2 on, wave -1/-1, next raid 0",
-		"Step Wanderers spawns 0 at 360.3438",
+		"Step Wanderers respawns at 360.3438, raid 3 next",
 		"Step OnRaidEnded at 360.3438: raid 3 off, wave -1/-1, next raid 120",
 	});
 

@@ -110,10 +110,10 @@ TEST_F(FRaidsTest, WanderersRespawnOncePerRaidEndFromTheirLiveSpawnersUntilClear
 	Raids->OnRaidEnded.Broadcast();
 
 	EXPECT_RAID_LOG({
-		"Step North spawns 0 at 0.0000",
-		"Step South spawns 0 at 0.0000",
+		"Step North respawns at 0.0000, raid 0 next",
+		"Step South respawns at 0.0000, raid 0 next",
 		"Step raid ended",
-		"Step North spawns 0 at 0.0000",
+		"Step North respawns at 0.0000, raid 1 next",
 		"Step raid ended",
 	});
 	EXPECT_EQ(Wanderers->spawners.Num(), 0);
@@ -168,13 +168,13 @@ TEST_F(FRaidsTest, WithoutWaveSpawnersEachCycleEndsItsRaidOnceAndBuildingOpensAg
 
 	EXPECT_RAID_LOG({
 		"Step OnStartRaid at 0.3125: raid -1 on, wave -1/-1, next raid -0.0125",
-		"Step Wanderers spawns 0 at 0.3125",
+		"Step Wanderers respawns at 0.3125, raid 0 next",
 		"Step OnRaidEnded at 0.3125: raid 0 off, wave -1/-1, next raid 120",
 		"Step OnStartRaid at 120.3125: raid 0 on, wave -1/-1, next raid 0",
-		"Step Wanderers spawns 0 at 120.3125",
+		"Step Wanderers respawns at 120.3125, raid 1 next",
 		"Step OnRaidEnded at 120.3125: raid 1 off, wave -1/-1, next raid 120",
 		"Step OnStartRaid at 240.3125: raid 1 on, wave -1/-1, next raid 0",
-		"Step Wanderers spawns 0 at 240.3125",
+		"Step Wanderers respawns at 240.3125, raid 2 next",
 		"Step OnRaidEnded at 240.3125: raid 2 off, wave -1/-1, next raid 120",
 	});
 	EXPECT_FALSE(Raids->ongoingRaid);
@@ -215,7 +215,7 @@ TEST_F(FRaidsTest, RaidProgressOutlivesALevelWhoseSpawnersGiveWayToTheNextLevels
 		"Step OnStartWave at 60.0000: raid 0 on, wave 0/1, next raid 0",
 		"Step SecondWave spawns 1 at 60.0000",
 		"BP BP_GameMode_C_1.BP_WinGame()",
-		"Step SecondWanderers spawns 0 at 60.0156",
+		"Step SecondWanderers respawns at 60.0156, raid 1 next",
 		"Step OnRaidEnded at 60.0156: raid 1 off, wave 0/1, next raid 120",
 	});
 

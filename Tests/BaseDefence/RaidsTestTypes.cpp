@@ -1,6 +1,8 @@
 #include "RaidsTestTypes.h"
 
 #include "BaseDefence/Enemy_CPP.h"
+#include "BaseDefence/Raids_Subsystem.h"
+#include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "EventLogMatchers.h"
 #include <string>
@@ -16,9 +18,13 @@ void ARaidsTestWaveSpawner::ForgetTestEnemy(AActor* DestroyedActor)
 	spawnedEnemies.Remove(Cast<AEnemy_CPP>(DestroyedActor));
 }
 
+// Shows where the raids stand when the wanderers come back: after the raid's own end.
 void ARaidsTestWanderSpawner::SpawnEnemies()
 {
-	RaidsTest::LogSpawn(this, 0);
+	const URaids_Subsystem* Raids = GetWorld()->GetGameInstance()->GetSubsystem<URaids_Subsystem>();
+	const FString Text = FString::Printf(TEXT("%s respawns at %.4f, raid %d %s"), *GetName(), GetWorld()->GetTimeSeconds(), Raids->raidIndex,
+										 Raids->ongoingRaid ? TEXT("on") : TEXT("next"));
+	Headless::Testing::LogStep(std::string(*Text));
 }
 
 namespace RaidsTest
