@@ -103,7 +103,7 @@ TEST_F(FMainCharacterTest, BindsTheAxesThenTheActionsInOrderAndBuildingModeOnlyW
 		"Skill2 released -> CombatComponent",
 		"OpenInventory pressed -> InventoryComponent",
 	};
-	EXPECT_EQ(DescribeBindings(Player->InputComponent), Common);
+	EXPECT_THAT(DescribeBindings(Player->InputComponent), NameLinesAre(Common));
 	const FInputActionBinding& Inventory = Player->InputComponent->GetActionBinding(Player->InputComponent->GetNumActionBindings() - 1);
 	EXPECT_TRUE(Inventory.bConsumeInput);
 	EXPECT_FALSE(Inventory.bExecuteWhenPaused);
@@ -113,7 +113,7 @@ TEST_F(FMainCharacterTest, BindsTheAxesThenTheActionsInOrderAndBuildingModeOnlyW
 	PossessByPlayer(Player);
 	std::vector<std::string> WithBuilder = Common;
 	WithBuilder.push_back("BuildingMode pressed -> PlayerTestBuilder_0");
-	EXPECT_EQ(DescribeBindings(Player->InputComponent), WithBuilder);
+	EXPECT_THAT(DescribeBindings(Player->InputComponent), NameLinesAre(WithBuilder));
 	EXPECT_EQ(Builder->player, nullptr);
 }
 

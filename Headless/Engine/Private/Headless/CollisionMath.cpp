@@ -243,10 +243,33 @@ namespace
 
 	// A capsule against a box: the closest segment point is found by a short golden-section search, since the
 	// distance to a convex box along a segment is convex.
+	// Under a uniform scale, PointBoxDistanceSquared is the true distance, which moves by no more than the point
+	// does. One distance from the segment's middle then settles the clear cases (well inside or well apart) exactly
+	// as the search below would: it lands within a millionth of the segment from its minimum.
+	bool IsUniformlyScaled(const FTransform& Transform)
+	{
+		const FVector Scale = Transform.GetScale3D();
+		return Scale.X > 0.0 && Scale.X == Scale.Y && Scale.X == Scale.Z;
+	}
+
 	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box)
 	{
 		const FVector Start = SegmentEnd(Capsule, -1.f);
 		const FVector Delta = SegmentEnd(Capsule, 1.f) - Start;
+		if (IsUniformlyScaled(Box.LocalToWorld))
+		{
+			constexpr double Slack = 1.e-3;
+			const double Length = Delta.Size();
+			const double MiddleDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start + Delta * 0.5));
+			if (MiddleDistance + Slack + Length * 1.e-5 <= double(Capsule.Radius))
+			{
+				return true;
+			}
+			if (MiddleDistance - Length * 0.5 > double(Capsule.Radius) + Slack)
+			{
+				return false;
+			}
+		}
 		double Low = 0.0;
 		double High = 1.0;
 		constexpr double Ratio = 0.6180339887;
