@@ -257,3 +257,29 @@ TEST_F(FRaidsPausedInDefaultsTest, PauseWaveTimerInTheDefaultsMeansNoRaidEver)
 	EXPECT_EQ(Raids->raidIndex, -1);
 	EXPECT_EQ(Raids->timeBeforeNextRaid, 0.3f);
 }
+
+TEST_F(FRaidsTest, AStartHandlerThatClosesTheRaidLeavesItsWavesUnstarted)
+{
+	AddWaveSpawner(TEXT("Wave0"), 0, 0, 1);
+	RegisterGameMode();
+	RunOpening();
+	// The content's handler runs after StartRaid and forgets the raid it opened.
+	Headless::TContentClass<UObject> CancellerClass(TEXT("BP_RaidCanceller"));
+	CancellerClass.Override(TEXT("CancelRaid"), [this](UObject*) { Raids->ClearSpawners(); });
+	UObject* Canceller = NewObject<UObject>(nullptr, CancellerClass);
+	FScriptDelegate Binding;
+	Binding.BindUFunction(Canceller, TEXT("CancelRaid"));
+	Raids->OnStartRaid.Add(Binding);
+	WatchRaids();
+	ClearLog();
+
+	Raids->TriggerNextRaid();
+	Tick(2);
+
+	// Without a raid on, neither the first wave nor the end test runs; the countdown, already out, starts it again.
+	EXPECT_RAID_LOG({
+		"Step OnStartRaid at 0.3281: raid 0 off, wave -1/1, next raid 0",
+		"Step OnStartRaid at 0.3438: raid 0 off, wave -1/-1, next raid -0.015625",
+	});
+	EXPECT_EQ(Raids->spawners.Num(), 0);
+}
