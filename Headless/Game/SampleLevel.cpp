@@ -1,5 +1,6 @@
 #include "SampleLevel.h"
 
+#include "SampleBase.h"
 #include "SampleCombat.h"
 
 #include "Animation/AnimInstance.h"
@@ -320,6 +321,7 @@ namespace QuillmoorSample
 
 	void BuildSampleLevel(UWorld* World)
 	{
+		QuillmoorSample::RegisterSampleDiskAssets();
 		BagClass = Headless::TContentClass<AResourceBag_CPP>(TEXT("BP_ResourceBag"));
 		TreeClass = MakeNodeClass(TEXT("BP_Tree"), ETool::Axe, EResources::Res_Acacia, 6);
 		RockClass = MakeNodeClass(TEXT("BP_Rock"), ETool::Pickaxe, EResources::Res_Stone, 2);
@@ -336,6 +338,7 @@ namespace QuillmoorSample
 		World->SpawnActor<AActor>(RockClass, RockLocation, FRotator::ZeroRotator);
 		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
 		Bag->resources = {{EResources::Res_Clay, 6}};
+		QuillmoorSample::BuildSampleBase(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -509,6 +512,7 @@ namespace QuillmoorSample
 		ScriptInventoryFrame(World, Controller, Player, At);
 		ScriptGatheringFrame(World, Controller, Player, At);
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
+		QuillmoorSample::ScriptBaseFrame(World, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
@@ -552,6 +556,7 @@ namespace QuillmoorSample
 			Lines.Add(FString::Printf(TEXT("%s: health %.2f of %.0f%s, at %s"), *Actor->GetName(), Health->GetHealth(), Health->GetMaxHealth(),
 				Health->GetIsDead() ? TEXT(", dead") : TEXT(""), *Actor->GetActorLocation().ToString()));
 		}
+		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
 		return Lines;
 	}
 }

@@ -1,3 +1,4 @@
+#include "DiskAssets.h"
 #include "Headless/ProjectConfig.h"
 #include <gtest/gtest.h>
 
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
 	::testing::InitGoogleTest(&argc, argv);
 	// The project's config files, wherever the tests run from (CTest runs them in the build folder).
 	Headless::SetProjectDir(TEXT(QUILLMOOR_PROJECT_DIR));
+	Headless::Testing::RegisterGameDiskAssets();
 	return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
 #include "Headless/ScratchArray.h"
+#include "Materials/MaterialInstanceDynamic.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogPrimitiveComponent, Log, All);
 
@@ -363,6 +364,33 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 bool UPrimitiveComponent::LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& /*Params*/)
 {
 	return Headless::LineTraceLocalBox(GetComponentTransform(), GetLocalCollisionBox(), Start, End, OutHit);
+}
+
+// ---- Materials ---------------------------------------------------------------------------------------------------
+
+UMaterialInterface* UPrimitiveComponent::GetMaterial(int32 /*ElementIndex*/) const
+{
+	return nullptr;
+}
+
+void UPrimitiveComponent::SetMaterial(int32 /*ElementIndex*/, UMaterialInterface* /*Material*/)
+{
+}
+
+UMaterialInstanceDynamic* UPrimitiveComponent::CreateAndSetMaterialInstanceDynamic(int32 ElementIndex)
+{
+	UMaterialInterface* Material = GetMaterial(ElementIndex);
+	if (UMaterialInstanceDynamic* Dynamic = Cast<UMaterialInstanceDynamic>(Material))
+	{
+		return Dynamic;
+	}
+	if (!Material)
+	{
+		return nullptr;
+	}
+	UMaterialInstanceDynamic* Dynamic = UMaterialInstanceDynamic::Create(Material, this);
+	SetMaterial(ElementIndex, Dynamic);
+	return Dynamic;
 }
 
 void Headless::SetMeshBounds(UPrimitiveComponent* Component, const FBox& LocalBounds)

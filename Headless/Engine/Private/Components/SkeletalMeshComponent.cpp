@@ -2,6 +2,7 @@
 
 #include "Animation/AnimInstance.h"
 #include "Engine/CollisionProfile.h"
+#include "Engine/SkeletalMesh.h"
 #include "GameFramework/Actor.h"
 
 USkeletalMeshComponent::USkeletalMeshComponent()
@@ -15,6 +16,37 @@ USkeletalMeshComponent::USkeletalMeshComponent()
 void USkeletalMeshComponent::SetSkeletalMesh(USkeletalMesh* NewMesh, bool /*bReinitPose*/)
 {
 	SkeletalMesh = NewMesh;
+	// The bodies come with the mesh.
+	MarkShapeChanged();
+}
+
+FBox USkeletalMeshComponent::GetLocalCollisionBox() const
+{
+	const FBox OwnBox = Super::GetLocalCollisionBox();
+	return OwnBox.IsValid || !SkeletalMesh ? OwnBox : Headless::GetPhysicsBounds(SkeletalMesh);
+}
+
+int32 USkeletalMeshComponent::GetNumMaterials() const
+{
+	return SkeletalMesh ? SkeletalMesh->GetMaterials().Num() : 0;
+}
+
+UMaterialInterface* USkeletalMeshComponent::GetAssetMaterial(int32 ElementIndex) const
+{
+	return SkeletalMesh && SkeletalMesh->GetMaterials().IsValidIndex(ElementIndex) ? SkeletalMesh->GetMaterials()[ElementIndex].MaterialInterface : nullptr;
+}
+
+void Headless::SetPhysicsBounds(USkeletalMesh* Mesh, const FBox& LocalBounds)
+{
+	if (Mesh)
+	{
+		Mesh->PhysicsBounds = LocalBounds;
+	}
+}
+
+FBox Headless::GetPhysicsBounds(const USkeletalMesh* Mesh)
+{
+	return Mesh ? Mesh->PhysicsBounds : FBox(ForceInit);
 }
 
 // ---- Animation ---------------------------------------------------------------------------------------------------

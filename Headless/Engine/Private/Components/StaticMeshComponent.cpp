@@ -22,6 +22,16 @@ bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
 	return true;
 }
 
+int32 UStaticMeshComponent::GetNumMaterials() const
+{
+	return StaticMesh ? StaticMesh->GetStaticMaterials().Num() : 0;
+}
+
+UMaterialInterface* UStaticMeshComponent::GetAssetMaterial(int32 ElementIndex) const
+{
+	return StaticMesh ? StaticMesh->GetMaterial(ElementIndex) : nullptr;
+}
+
 FBox UStaticMeshComponent::GetLocalCollisionBox() const
 {
 	const FBox OwnBox = Super::GetLocalCollisionBox();

@@ -4,6 +4,7 @@
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
 #include "Headless/ScratchArray.h"
+#include "WorldCollision.h"
 #include <algorithm>
 
 const FCollisionQueryParams FCollisionQueryParams::DefaultQueryParam;
@@ -118,6 +119,41 @@ bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, 
 	}
 	OutHit = Best;
 	return true;
+}
+
+namespace
+{
+	// Object queries ask only what a primitive is and whether it answers queries: its responses play no part.
+	bool MatchesObjectQuery(const UPrimitiveComponent& Component, const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params)
+	{
+		return IsTraceable(Component.GetOwner()) && Component.IsRegistered() && !Component.IsBeingDestroyed() && Component.IsQueryCollisionEnabled() &&
+			   ObjectQueryParams.IsMatch(Component.GetCollisionObjectType()) && !Params.IsIgnored(Component.GetOwner(), &Component);
+	}
+}
+
+bool UWorld::OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
+									  const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape,
+									  const FCollisionQueryParams& Params) const
+{
+	OutOverlaps.Reset();
+	if (!CollisionShape.IsBox() || !ObjectQueryParams.IsValid())
+	{
+		return false;
+	}
+	const FVector HalfExtent = CollisionShape.GetBox();
+	const Headless::FOverlapShape QueryShape = Headless::FOverlapShape::MakeBox(FTransform(Rot, Pos), FBox(-HalfExtent, HalfExtent));
+	TArray<UPrimitiveComponent*> Candidates;
+	GetOverlapBroadPhase().Query(QueryShape.GetBounds(), Candidates);
+	for (UPrimitiveComponent* Candidate : Candidates)
+	{
+		if (MatchesObjectQuery(*Candidate, ObjectQueryParams, Params) && Headless::ShapesInterpenetrate(QueryShape, Candidate->GetOverlapShape()))
+		{
+			FOverlapResult& Result = OutOverlaps.AddDefaulted_GetRef();
+			Result.OverlapObjectHandle = Candidate->GetOwner();
+			Result.Component = Candidate;
+		}
+	}
+	return OutOverlaps.Num() > 0;
 }
 
 void Headless::FindOverlapCandidates(const UWorld& World, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates)

@@ -174,6 +174,13 @@ namespace
 {
 	using Headless::FOverlapShape;
 
+	// A box turned by no rotation at all (exactly), so its faces follow the world axes.
+	bool IsAxisAligned(const FOverlapShape& Box)
+	{
+		const FQuat& Rotation = Box.LocalToWorld.GetRotation();
+		return Rotation.X == 0.0 && Rotation.Y == 0.0 && Rotation.Z == 0.0;
+	}
+
 	FVector SegmentEnd(const FOverlapShape& Capsule, float Sign)
 	{
 		return Capsule.Center + Capsule.Axis * (Sign * Capsule.SegmentHalfLength);
@@ -226,10 +233,26 @@ namespace
 		return ((P1 + D1 * S) - (P2 + D2 * T)).SizeSquared();
 	}
 
-	bool CapsulesOverlap(const FOverlapShape& A, const FOverlapShape& B)
+	// How close two shapes must come to overlap: touching counts for overlap events, queries need shared volume.
+	enum class EContact : uint8
+	{
+		TouchingOverlaps,
+		TouchingSeparates,
+	};
+
+	constexpr double ContactTolerance = 1.e-4;
+
+	// Whether a gap (negative when the shapes interpenetrate) still counts as overlapping.
+	bool WithinReach(double Gap, EContact Contact)
+	{
+		return Contact == EContact::TouchingOverlaps ? Gap <= ContactTolerance : Gap < -ContactTolerance;
+	}
+
+	bool CapsulesOverlap(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
 	{
 		const double Reach = double(A.Radius) + double(B.Radius);
-		return SegmentSegmentDistanceSquared(SegmentEnd(A, -1.f), SegmentEnd(A, 1.f), SegmentEnd(B, -1.f), SegmentEnd(B, 1.f)) <= Reach * Reach;
+		const double DistanceSquared = SegmentSegmentDistanceSquared(SegmentEnd(A, -1.f), SegmentEnd(A, 1.f), SegmentEnd(B, -1.f), SegmentEnd(B, 1.f));
+		return Contact == EContact::TouchingOverlaps ? DistanceSquared <= Reach * Reach : WithinReach(FMath::Sqrt(DistanceSquared) - Reach, Contact);
 	}
 
 	// Distance from a point to a box in the box's own space, so scale and rotation are honoured.
@@ -252,7 +275,7 @@ namespace
 		return Scale.X > 0.0 && Scale.X == Scale.Y && Scale.X == Scale.Z;
 	}
 
-	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box)
+	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box, EContact Contact)
 	{
 		const FVector Start = SegmentEnd(Capsule, -1.f);
 		const FVector Delta = SegmentEnd(Capsule, 1.f) - Start;
@@ -287,12 +310,27 @@ namespace
 			}
 		}
 		const double Radius = Capsule.Radius;
-		return PointBoxDistanceSquared(Box, Start + Delta * ((Low + High) * 0.5)) <= Radius * Radius + 1.e-6;
+		const double DistanceSquared = PointBoxDistanceSquared(Box, Start + Delta * ((Low + High) * 0.5));
+		return Contact == EContact::TouchingOverlaps ? DistanceSquared <= Radius * Radius + 1.e-6 : WithinReach(FMath::Sqrt(DistanceSquared) - Radius, Contact);
 	}
 
 	// Boxes: separating-axis test on the world-space oriented boxes (face normals and edge cross products).
-	bool BoxesOverlap(const FOverlapShape& A, const FOverlapShape& B)
+	bool BoxesOverlap(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
 	{
+		if (IsAxisAligned(A) && IsAxisAligned(B))
+		{
+			// The world axes are the only separating axes left: compare the bounds.
+			const FBox BoundsA = A.GetBounds();
+			const FBox BoundsB = B.GetBounds();
+			for (int32 Axis = 0; Axis < 3; ++Axis)
+			{
+				if (!WithinReach(BoundsB.Min[Axis] - BoundsA.Max[Axis], Contact) || !WithinReach(BoundsA.Min[Axis] - BoundsB.Max[Axis], Contact))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
 		FVector CornersA[8];
 		FVector CornersB[8];
 		FVector AxesA[3];
@@ -313,22 +351,24 @@ namespace
 			Axes[Index][1] = Shape.LocalToWorld.GetUnitAxis(EAxis::Y);
 			Axes[Index][2] = Shape.LocalToWorld.GetUnitAxis(EAxis::Z);
 		}
-		TArray<FVector> TestAxes;
+		FVector TestAxes[15];
+		int32 NumTestAxes = 0;
 		for (int32 I = 0; I < 3; ++I)
 		{
-			TestAxes.Add(AxesA[I]);
-			TestAxes.Add(AxesB[I]);
+			TestAxes[NumTestAxes++] = AxesA[I];
+			TestAxes[NumTestAxes++] = AxesB[I];
 			for (int32 J = 0; J < 3; ++J)
 			{
 				const FVector Cross = AxesA[I] ^ AxesB[J];
 				if (Cross.SizeSquared() > ParallelTolerance)
 				{
-					TestAxes.Add(Cross.GetUnsafeNormal());
+					TestAxes[NumTestAxes++] = Cross.GetUnsafeNormal();
 				}
 			}
 		}
-		for (const FVector& TestAxis : TestAxes)
+		for (int32 AxisIndex = 0; AxisIndex < NumTestAxes; ++AxisIndex)
 		{
+			const FVector& TestAxis = TestAxes[AxisIndex];
 			double MinA = TNumericLimits<double>::Max(), MaxA = -TNumericLimits<double>::Max();
 			double MinB = MinA, MaxB = MaxA;
 			for (int32 Corner = 0; Corner < 8; ++Corner)
@@ -340,7 +380,7 @@ namespace
 				MinB = FMath::Min(MinB, ProjB);
 				MaxB = FMath::Max(MaxB, ProjB);
 			}
-			if (MaxA < MinB - 1.e-4 || MaxB < MinA - 1.e-4)
+			if (!WithinReach(MinB - MaxA, Contact) || !WithinReach(MinA - MaxB, Contact))
 			{
 				return false;
 			}
@@ -371,6 +411,13 @@ Headless::FOverlapShape Headless::FOverlapShape::MakeCapsule(const FVector& InCe
 
 FBox Headless::FOverlapShape::GetBounds() const
 {
+	if (Kind == EKind::Box && IsAxisAligned(*this))
+	{
+		// Scale and translation only: the corners need not be walked.
+		const FVector A = LocalBox.Min * LocalToWorld.GetScale3D() + LocalToWorld.GetTranslation();
+		const FVector B = LocalBox.Max * LocalToWorld.GetScale3D() + LocalToWorld.GetTranslation();
+		return FBox(A.ComponentMin(B), A.ComponentMax(B));
+	}
 	if (Kind == EKind::Box)
 	{
 		return LocalBox.TransformBy(LocalToWorld);
@@ -384,15 +431,28 @@ FBox Headless::FOverlapShape::GetBounds() const
 	return FBox(ForceInit);
 }
 
+namespace
+{
+	bool ShapesMeet(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
+	{
+		if (!A.IsValid() || !B.IsValid())
+		{
+			return false;
+		}
+		if (A.Kind == FOverlapShape::EKind::Capsule)
+		{
+			return B.Kind == FOverlapShape::EKind::Capsule ? CapsulesOverlap(A, B, Contact) : CapsuleBoxOverlap(A, B, Contact);
+		}
+		return B.Kind == FOverlapShape::EKind::Capsule ? CapsuleBoxOverlap(B, A, Contact) : BoxesOverlap(A, B, Contact);
+	}
+}
+
 bool Headless::ShapesOverlap(const FOverlapShape& A, const FOverlapShape& B)
 {
-	if (!A.IsValid() || !B.IsValid())
-	{
-		return false;
-	}
-	if (A.Kind == FOverlapShape::EKind::Capsule)
-	{
-		return B.Kind == FOverlapShape::EKind::Capsule ? CapsulesOverlap(A, B) : CapsuleBoxOverlap(A, B);
-	}
-	return B.Kind == FOverlapShape::EKind::Capsule ? CapsuleBoxOverlap(B, A) : BoxesOverlap(A, B);
+	return ShapesMeet(A, B, EContact::TouchingOverlaps);
+}
+
+bool Headless::ShapesInterpenetrate(const FOverlapShape& A, const FOverlapShape& B)
+{
+	return ShapesMeet(A, B, EContact::TouchingSeparates);
 }

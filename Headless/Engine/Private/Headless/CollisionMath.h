@@ -53,6 +53,9 @@ namespace Headless
 
 	// Touching counts as overlapping, as it does for the engine's initial-overlap queries.
 	bool ShapesOverlap(const FOverlapShape& A, const FOverlapShape& B);
+	// Overlap queries need shared volume: shapes that only touch do not count. A zero-thickness box inside the
+	// other shape still does.
+	bool ShapesInterpenetrate(const FOverlapShape& A, const FOverlapShape& B);
 
 	// The broad phase: primitives that may overlap and whose bounds touch Bounds, in the world's list order.
 	void FindOverlapCandidates(const UWorld& World, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates);

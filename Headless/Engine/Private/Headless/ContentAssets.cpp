@@ -2,6 +2,7 @@
 
 #include "UObject/Class.h"
 #include "UObject/Object.h"
+#include "UObject/Package.h"
 
 namespace
 {
@@ -9,6 +10,8 @@ namespace
 	{
 		TMap<FString, UObject*> Objects;
 		TMap<FString, UClass*> Classes;
+		// What the process found on disk: never cleared.
+		TMap<FString, UObject*> DiskObjects;
 	};
 
 	FAssetRegistry& GetAssets()
@@ -74,9 +77,26 @@ namespace Headless
 		GetAssets().Classes.Empty();
 	}
 
+	UObject* RegisterDiskAsset(const FString& Path, UClass* Class)
+	{
+		const FString Normalized = NormalizeAssetPath(Path);
+		if (UObject* const* Existing = GetAssets().DiskObjects.Find(Normalized))
+		{
+			return *Existing;
+		}
+		int32 Dot = INDEX_NONE;
+		Normalized.FindLastChar(TEXT('.'), Dot);
+		UObject* Package = NewProcessObject(UPackage::StaticClass(), nullptr, FName(*Normalized.Left(Dot)));
+		UObject* Asset = NewProcessObject(Class, Package, FName(*Normalized.Mid(Dot + 1)));
+		GetAssets().DiskObjects.Add(Normalized, Asset);
+		return Asset;
+	}
+
 	UObject* FindAsset(const FString& Path, const UClass* ExpectedClass)
 	{
-		UObject* const* Found = GetAssets().Objects.Find(NormalizeAssetPath(Path));
+		const FString Normalized = NormalizeAssetPath(Path);
+		UObject* const* Found = GetAssets().Objects.Find(Normalized);
+		Found = Found ? Found : GetAssets().DiskObjects.Find(Normalized);
 		UObject* Asset = Found ? *Found : nullptr;
 		return Asset && (!ExpectedClass || Asset->IsA(ExpectedClass)) ? Asset : nullptr;
 	}

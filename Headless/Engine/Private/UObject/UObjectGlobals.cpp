@@ -83,6 +83,15 @@ namespace
 		return Registry;
 	}
 
+	// Objects made for the whole process (disk assets) live outside the registry's tear-down: their memory is
+	// their own and the list that keeps them is never destroyed, so pointers kept in function-local statics stay
+	// good from one world to the next.
+	std::vector<UObject*>& GetProcessObjects()
+	{
+		static std::vector<UObject*>* Objects = new std::vector<UObject*>();
+		return *Objects;
+	}
+
 	void ResolvePendingClasses()
 	{
 		FRegistry& Registry = GetRegistry();
@@ -164,7 +173,13 @@ namespace Headless
 	{
 		const FRegistry& Registry = GetRegistry();
 		auto Found = Registry.ByAddress.find(Address);
-		return Found == Registry.ByAddress.end() ? nullptr : Found->second;
+		if (Found != Registry.ByAddress.end())
+		{
+			return Found->second;
+		}
+		const std::vector<UObject*>& ProcessObjects = GetProcessObjects();
+		auto Process = std::find(ProcessObjects.begin(), ProcessObjects.end(), static_cast<const UObject*>(Address));
+		return Process == ProcessObjects.end() ? nullptr : *Process;
 	}
 
 	TArray<UClass*> GetAllClasses()
@@ -261,7 +276,30 @@ UClass* FindFirstClassByName(const FString& NameOrPath)
 	return nullptr;
 }
 
+namespace
+{
+	UObject* ConstructObject(const FStaticConstructObjectParameters& Params, bool bForProcess);
+}
+
 UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& Params)
+{
+	return ConstructObject(Params, false);
+}
+
+namespace Headless
+{
+	UObject* NewProcessObject(UClass* Class, UObject* Outer, FName Name)
+	{
+		FStaticConstructObjectParameters Params(Class);
+		Params.Outer = Outer;
+		Params.Name = Name;
+		return ConstructObject(Params, true);
+	}
+}
+
+namespace
+{
+UObject* ConstructObject(const FStaticConstructObjectParameters& Params, bool bForProcess)
 {
 	UClass* Class = const_cast<UClass*>(Params.Class);
 	if (!Class)
@@ -287,7 +325,8 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	}
 
 	const size_t Alignment = std::max<size_t>(NativeClass->GetNativeAlignment(), alignof(std::max_align_t));
-	void* Memory = Registry.Arena.Allocate(NativeClass->GetNativeSize(), Alignment);
+	void* Memory = bForProcess ? ::operator new(NativeClass->GetNativeSize(), std::align_val_t{Alignment})
+							   : Registry.Arena.Allocate(NativeClass->GetNativeSize(), Alignment);
 	// The engine hands constructors zeroed memory; members a constructor leaves alone read as zero.
 	std::memset(Memory, 0, NativeClass->GetNativeSize());
 
@@ -300,8 +339,15 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	Pending.Index = Registry.NextIndex++;
 
 	UObject* Object = NativeClass->GetNativeConstructor()(Memory);
-	Registry.Objects.push_back(FObjectRecord{Object});
-	Registry.ByAddress[Object] = Object;
+	if (bForProcess)
+	{
+		GetProcessObjects().push_back(Object);
+	}
+	else
+	{
+		Registry.Objects.push_back(FObjectRecord{Object});
+		Registry.ByAddress[Object] = Object;
+	}
 
 	if (!Class->IsNative())
 	{
@@ -309,4 +355,5 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	}
 	Object->PostInitProperties();
 	return Object;
+}
 }

@@ -8,6 +8,8 @@
 #include "Templates/SubclassOf.h"
 #include "PrimitiveComponent.generated.h"
 
+class UMaterialInstanceDynamic;
+class UMaterialInterface;
 class UPrimitiveComponent;
 
 namespace Headless
@@ -124,6 +126,20 @@ public:
 	void SetRenderCustomDepth(bool bValue) { bRenderCustomDepth = bValue; }
 	UFUNCTION(BlueprintCallable, Category = "Rendering")
 	void SetCustomDepthStencilValue(int32 Value) { CustomDepthStencilValue = Value; }
+
+	// ---- Materials -----------------------------------------------------------------------------------------------
+
+	// A plain primitive has no material slots; meshes have their asset's.
+	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
+	virtual int32 GetNumMaterials() const { return 0; }
+	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
+	virtual UMaterialInterface* GetMaterial(int32 ElementIndex) const;
+	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
+	virtual void SetMaterial(int32 ElementIndex, UMaterialInterface* Material);
+	// The slot's material as a dynamic instance (outer: this component), made and set on the slot unless it
+	// already is one; null for a slot without a material.
+	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
+	virtual UMaterialInstanceDynamic* CreateAndSetMaterialInstanceDynamic(int32 ElementIndex);
 
 	// ---- Queries -------------------------------------------------------------------------------------------------
 

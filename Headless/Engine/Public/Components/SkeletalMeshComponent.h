@@ -45,10 +45,16 @@ public:
 
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
+	// The mesh's physics bounds, unless content set a box on the component itself.
+	FBox GetLocalCollisionBox() const override;
+	// The mesh's slots; none without a mesh.
+	int32 GetNumMaterials() const override;
+
 	// Headless: what the mesh's skeleton would hold. Content adds sockets with AddSocket.
 	void AddSocket(FName SocketName, const FTransform& RelativeTransform);
 
 protected:
+	UMaterialInterface* GetAssetMaterial(int32 ElementIndex) const override;
 	void OnRegister() override;
 	void OnUnregister() override;
 

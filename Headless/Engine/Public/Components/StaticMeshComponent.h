@@ -22,6 +22,12 @@ public:
 
 	FBox GetLocalCollisionBox() const override;
 
+	// The mesh's slots; none without a mesh.
+	int32 GetNumMaterials() const override;
+
+protected:
+	UMaterialInterface* GetAssetMaterial(int32 ElementIndex) const override;
+
 private:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "StaticMesh", meta = (AllowPrivateAccess = "true"))
 	UStaticMesh* StaticMesh = nullptr;

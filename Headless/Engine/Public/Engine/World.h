@@ -16,6 +16,8 @@ class APlayerController;
 class UMovementComponent;
 class FTimerManager;
 class UGameInstance;
+struct FCollisionShape;
+struct FOverlapResult;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogSpawn, Warning, All);
 
@@ -134,6 +136,13 @@ public:
 	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
 								  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
 								  const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
+	// Every primitive of the queried object types whose simple shape overlaps the shape at Pos: query collision on,
+	// its actor's collision on, not ignored; responses are not consulted. Shapes that only touch do not overlap.
+	// Results in the world's list order; true when there is any.
+	bool OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
+								  const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape,
+								  const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam) const;
 
 	// ---- Play --------------------------------------------------------------------------------------------------
 

@@ -102,6 +102,7 @@ inline bool IsValid(const UObject* Test)
 
 #include "UObject/UObjectGlobals.h"
 #include "UObject/Class.h"
+#include "UObject/ObjectPtr.h"
 #include "Templates/Casts.h"
 
 template<typename TInterface>

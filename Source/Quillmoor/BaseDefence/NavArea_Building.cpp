@@ -1,0 +1,1 @@
+#include "BaseDefence/NavArea_Building.h"
