@@ -71,9 +71,11 @@ TEST_F(FCameraTest, BuildingModeByKeysFliesInOverOneSecondAndOutBeforeTheCharact
 
 	EXPECT_CAMERA_LOG({
 		"Step playing BP_Player_C_0, camera at (0.000, 0.000, 2000.000) P 0.000 Y 0.000 R 0.000, t 0, time 0",
-		// The press opens building mode and the camera is played in the same frame; the press does not reach it.
+		// The press opens building mode and the camera is played in the same frame (taken from the AI controller
+		// that the engine gives a placed pawn); the press does not reach it.
 		"Builder FlipFlopBuildingMode",
 		"BP PlayerController_0.ReceiveUnPossess(BP_Player_C_0)",
+		"BP AIController_0.ReceiveUnPossess(BP_CameraBuilding_C_0)",
 		"BP BP_CameraBuilding_C_0.ReceivePossessed(PlayerController_0)",
 		"BP PlayerController_0.ReceivePossess(BP_CameraBuilding_C_0)",
 		// From the character's camera, pitched down 30, to 1000 above it, pitched down 60.
@@ -114,6 +116,7 @@ TEST_F(FCameraTest, ReversingMidFlightContinuesFromItsTimeWithTargetsMadeAfresh)
 	EXPECT_CAMERA_LOG({
 		"Builder FlipFlopBuildingMode",
 		"BP PlayerController_0.ReceiveUnPossess(BP_Player_C_0)",
+		"BP AIController_0.ReceiveUnPossess(BP_CameraBuilding_C_0)",
 		"BP BP_CameraBuilding_C_0.ReceivePossessed(PlayerController_0)",
 		"BP PlayerController_0.ReceivePossess(BP_CameraBuilding_C_0)",
 		"Step playing BP_CameraBuilding_C_0, camera at (2740.192, 0.000, 406.250) P -34.687 Y 0.000 R -0.000, t 0, time 0.25 playing",
@@ -468,6 +471,7 @@ TEST_F(FCameraTest, WithoutATimelineTheCameraDoesNotFlyAndClosingGivesTheCharact
 	EXPECT_CAMERA_LOG({
 		"Builder FlipFlopBuildingMode",
 		"BP PlayerController_0.ReceiveUnPossess(BP_Player_C_0)",
+		"BP AIController_0.ReceiveUnPossess(BP_CameraBuilding_C_0)",
 		"BP BP_CameraBuilding_C_0.ReceivePossessed(PlayerController_0)",
 		"BP PlayerController_0.ReceivePossess(BP_CameraBuilding_C_0)",
 		// Only the zoom moves it, where it was placed: the build view's height over the character's camera, and the
