@@ -1,5 +1,6 @@
 #include "SampleLevel.h"
 
+#include "SampleBuilder.h"
 #include "SampleCombat.h"
 
 #include "Animation/AnimInstance.h"
@@ -336,6 +337,7 @@ namespace QuillmoorSample
 		World->SpawnActor<AActor>(RockClass, RockLocation, FRotator::ZeroRotator);
 		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
 		Bag->resources = {{EResources::Res_Clay, 6}};
+		BuildSampleBase(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -509,6 +511,7 @@ namespace QuillmoorSample
 		ScriptInventoryFrame(World, Controller, Player, At);
 		ScriptGatheringFrame(World, Controller, Player, At);
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
+		ScriptBuilderFrame(World, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
@@ -552,6 +555,7 @@ namespace QuillmoorSample
 			Lines.Add(FString::Printf(TEXT("%s: health %.2f of %.0f%s, at %s"), *Actor->GetName(), Health->GetHealth(), Health->GetMaxHealth(),
 				Health->GetIsDead() ? TEXT(", dead") : TEXT(""), *Actor->GetActorLocation().ToString()));
 		}
+		Lines.Append(DescribeSampleBase(World));
 		return Lines;
 	}
 }

@@ -1,0 +1,415 @@
+#include "SampleBuilder.h"
+
+#include "SampleLevel.h"
+
+#include "BaseDefence/Builder.h"
+#include "BaseDefence/BuildingTypes.h"
+#include "BaseDefence/BuildingUI_CPP.h"
+#include "BaseDefence/Building_CPP.h"
+#include "BaseDefence/Building_Nexus.h"
+#include "BaseDefence/Building_Workbench.h"
+#include "BaseDefence/CameraBuilding_CPP.h"
+#include "BaseDefence/GameMode_Waves_CPP.h"
+#include "BaseDefence/Grid_CPP.h"
+#include "BaseDefence/Raids_Subsystem.h"
+#include "Blueprint/WidgetTree.h"
+#include "Components/Button.h"
+#include "Components/CanvasPanel.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "Components/WrapBox.h"
+#include "Engine/DataTable.h"
+#include "Engine/GameInstance.h"
+#include "Engine/SkeletalMesh.h"
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
+#include "Engine/StaticMesh.h"
+#include "Headless/ContentAssets.h"
+#include "Headless/ContentClass.h"
+#include "Materials/Material.h"
+#include "Headless/InputSimulation.h"
+#include "Headless/Reflection.h"
+#include "Kismet/GameplayStatics.h"
+#include "Player/HealthComponent.h"
+#include "Player/InventoryComponent.h"
+#include "Player/MainCharacter.h"
+#include "UObject/ScriptDelegates.h"
+#include <tuple>
+
+using QuillmoorSample::LogScript;
+
+namespace
+{
+	// The base lies east of the training ground: ten by ten tiles of 100 around GridCentre.
+	const FVector GridCentre(1500.0, 0.0, 0.0);
+	constexpr float TileSize = 100.f;
+	// The Nexus covers the four tiles around (1550, 50); the level's tower stands on tile (2, 2).
+	const FVector NexusLocation(1550.0, 50.0, 0.0);
+	const FVector2D NexusTile(5.0, 5.0);
+	const FVector2D LevelTowerTile(2.0, 2.0);
+
+	UClass* BuilderClass = nullptr;
+	UClass* TowerClass = nullptr;
+	UClass* LevelTowerClass = nullptr;
+
+	// The builder's delegates that the sample's log shows, in declaration order.
+	const TCHAR* const PlainDelegates[] = {TEXT("onBuildingTargetChanged"), TEXT("onBuildingCantPlace"), TEXT("onBuildingOpen"),
+		TEXT("onUpgradeBuildOpen"), TEXT("onBuildingDestroy"), TEXT("onBuildingUIVisible"), TEXT("onBuildingUIHidden")};
+	const TCHAR* const TypedDelegates[] = {TEXT("onBuildingPlace"), TEXT("onBuildingSelected"), TEXT("onBuildingUpgrade")};
+
+	USkeletalMesh* MakeMesh(const TCHAR* Name)
+	{
+		USkeletalMesh* Mesh = NewObject<USkeletalMesh>(nullptr, Name);
+		Headless::SetPhysicsBounds(Mesh, FBox(FVector(-45.0, -45.0, 0.0), FVector(45.0, 45.0, 250.0)));
+		return Mesh;
+	}
+
+	UClass* MakeBuildingClass(const TCHAR* Name, UClass* Parent, FName Row, uint8 LevelMax)
+	{
+		USkeletalMesh* Mesh = MakeMesh(*FString::Printf(TEXT("SK_%s"), Name));
+		Headless::TContentClass<ABuilding_CPP> Building(Name, Parent);
+		Building.Defaults([Row, LevelMax, Mesh](ABuilding_CPP* Self)
+		{
+			Self->dataTableIndex = Row;
+			Self->levelMax = LevelMax;
+			Self->smeshBuilding->SetSkeletalMesh(Mesh);
+		});
+		return Building;
+	}
+
+	void AddBuildingRow(UDataTable* Table, const TCHAR* Name, EBuildingType Type, UClass* Class, const FVector2D& Size,
+		const FVector2D& StartPoint, const TArray<FBuildingPattern>& Pattern)
+	{
+		FBuildings_DT Row;
+		Row.m_Type = Type;
+		Row.m_Size = Size;
+		Row.m_StartPoint = StartPoint;
+		Row.m_Pattern = Pattern;
+		Row.BuildingActor = Class;
+		Table->AddRow(FName(Name), Row);
+	}
+
+	void AddGameplayRow(UDataTable* Table, const TCHAR* Name, const TMap<EResources, int32>& Cost, float Health)
+	{
+		FBuildingsGameplayDatas Row;
+		Row.m_Ressources = Cost;
+		Row.m_Stats.health = Health;
+		Row.m_Stats.maxHealth = Health;
+		Table->AddRow(FName(Name), Row);
+	}
+
+	// The buildings in type order: the workbench (two tiles long, turned about its second tile), the tower, the wall.
+	UDataTable* MakeBuildingsTable()
+	{
+		UDataTable* Table = NewObject<UDataTable>(nullptr, TEXT("DT_Buildings"));
+		Table->RowStruct = FBuildings_DT::StaticStruct();
+		FBuildingPattern Line;
+		Line.pattern = {true, false};
+		AddBuildingRow(Table, TEXT("Workbench"), EBuildingType::Build_WorkBench,
+			MakeBuildingClass(TEXT("BP_Workbench"), ABuilding_Workbench::StaticClass(), TEXT("Workbench"), 1), FVector2D(2.0, 1.0),
+			FVector2D(1.0, 0.0), {Line, Line});
+		TowerClass = MakeBuildingClass(TEXT("BP_Tower"), ABuilding_CPP::StaticClass(), TEXT("Tower"), 3);
+		AddBuildingRow(Table, TEXT("Tower"), EBuildingType::Build_Tower, TowerClass, FVector2D(1.0, 1.0), FVector2D::ZeroVector, {});
+		AddBuildingRow(Table, TEXT("Wall"), EBuildingType::Build_Wall,
+			MakeBuildingClass(TEXT("BP_Wall"), ABuilding_CPP::StaticClass(), TEXT("Wall"), 3), FVector2D(1.0, 1.0), FVector2D::ZeroVector, {});
+		return Table;
+	}
+
+	// A row for every type and level the base asks for.
+	UDataTable* MakeGameplayTable()
+	{
+		UDataTable* Table = NewObject<UDataTable>(nullptr, TEXT("DT_BuildingsGameplay"));
+		Table->RowStruct = FBuildingsGameplayDatas::StaticStruct();
+		AddGameplayRow(Table, TEXT("Workbench_lvl_1"), {{EResources::Res_Acacia, 1}}, 300.f);
+		for (int32 Level = 1; Level <= 3; ++Level)
+		{
+			AddGameplayRow(Table, *FString::Printf(TEXT("Tower_lvl_%d"), Level), {{EResources::Res_Stone, Level}}, 150.f * float(Level));
+			AddGameplayRow(Table, *FString::Printf(TEXT("Wall_lvl_%d"), Level), {{EResources::Res_Acacia, Level}}, 400.f * float(Level));
+		}
+		AddGameplayRow(Table, TEXT("Nexus_lvl_1"), {}, 1000.f);
+		AddGameplayRow(Table, TEXT("Nexus_lvl_2"), {{EResources::Res_Acacia, 3}}, 1500.f);
+		AddGameplayRow(Table, TEXT("Nexus_lvl_3"), {{EResources::Res_Acacia, 6}}, 2000.f);
+		return Table;
+	}
+
+	UDataTable* MakeNexusMeshesTable()
+	{
+		UDataTable* Table = NewObject<UDataTable>(nullptr, TEXT("DT_NexusMeshes"));
+		Table->RowStruct = FWallsMeshesData::StaticStruct();
+		for (int32 Level = 1; Level <= 3; ++Level)
+		{
+			FWallsMeshesData Row;
+			Row.mesh = MakeMesh(*FString::Printf(TEXT("SK_Nexus_%d"), Level));
+			Table->AddRow(FName(*FString::Printf(TEXT("Nexus_%d"), Level)), Row);
+		}
+		return Table;
+	}
+
+	// The building menu: one button per building, the workbench's first.
+	UClass* MakeMenuClass()
+	{
+		Headless::TContentClass<UBuildingUI_CPP> Menu(TEXT("WBP_BuildingMenu"));
+		Menu.Layout([](UWidgetTree* Tree)
+		{
+			UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+			Tree->RootWidget = Root;
+			UWrapBox* Panel = Tree->ConstructWidget<UWrapBox>(UWrapBox::StaticClass(), TEXT("buttonsPanel"));
+			Root->AddChildToCanvas(Panel);
+			for (const TCHAR* Name : {TEXT("WorkbenchBt"), TEXT("TowerBt"), TEXT("WallBt")})
+			{
+				Panel->AddChild(Tree->ConstructWidget<UButton>(UButton::StaticClass(), Name));
+			}
+		});
+		return Menu;
+	}
+
+	// The builder as its Blueprint fills it: the tables, the menu made at play, and the log of its delegates.
+	UClass* MakeBuilderClass()
+	{
+		UDataTable* Buildings = MakeBuildingsTable();
+		UDataTable* Gameplay = MakeGameplayTable();
+		UDataTable* NexusMeshes = MakeNexusMeshesTable();
+		UClass* MenuClass = MakeMenuClass();
+		Headless::TContentClass<ABuilder> Builder(TEXT("BP_Builder"));
+		Builder.Defaults([Buildings, Gameplay, NexusMeshes](ABuilder* Self)
+		{
+			Headless::SetObjectProperty(Self, TEXT("buildingDT"), Buildings);
+			Headless::SetObjectProperty(Self, TEXT("buildingDatas"), Gameplay);
+			Headless::SetObjectProperty(Self, TEXT("nexusMeshesDT"), NexusMeshes);
+		});
+		Builder.Override(TEXT("ReceiveBeginPlay"), [MenuClass](ABuilder* Self)
+		{
+			Self->building_UI = CreateWidget<UBuildingUI_CPP>(Self->GetWorld(), MenuClass);
+			const auto Bind = [Self](auto& Delegate, const TCHAR* Name)
+			{
+				FScriptDelegate Binding;
+				Binding.BindUFunction(Self, FName(*FString::Printf(TEXT("Show_%s"), Name)));
+				Delegate.Add(Binding);
+			};
+			Bind(Self->onBuildingTargetChanged, TEXT("onBuildingTargetChanged"));
+			Bind(Self->onBuildingPlace, TEXT("onBuildingPlace"));
+			Bind(Self->onBuildingCantPlace, TEXT("onBuildingCantPlace"));
+			Bind(Self->onBuildingOpen, TEXT("onBuildingOpen"));
+			Bind(Self->onUpgradeBuildOpen, TEXT("onUpgradeBuildOpen"));
+			Bind(Self->onBuildingSelected, TEXT("onBuildingSelected"));
+			Bind(Self->onBuildingUpgrade, TEXT("onBuildingUpgrade"));
+			Bind(Self->onBuildingDestroy, TEXT("onBuildingDestroy"));
+			Bind(Self->onBuildingUIVisible, TEXT("onBuildingUIVisible"));
+			Bind(Self->onBuildingUIHidden, TEXT("onBuildingUIHidden"));
+		});
+		for (const TCHAR* Name : PlainDelegates)
+		{
+			const FString Line = FString::Printf(TEXT("Builder: %s"), Name);
+			Builder.Override(*FString::Printf(TEXT("Show_%s"), Name), [Line](ABuilder*) { LogScript(Line); });
+		}
+		for (const TCHAR* Name : TypedDelegates)
+		{
+			const FString Label = Name;
+			Builder.Override(*FString::Printf(TEXT("Show_%s"), Name), [Label](ABuilder*, EBuildingType Type)
+			{
+				LogScript(FString::Printf(TEXT("Builder: %s(%s)"), *Label, *FString(Headless::DescribeValue(Type).c_str())));
+			});
+		}
+		return Builder;
+	}
+
+	// What the builder does for a building it places, done by the level's own buildings at play: their tiles
+	// taken, and given back when they die.
+	void TakeTiles(ABuilding_CPP* Building, const FVector2D& Tile)
+	{
+		AGrid_CPP* Grid = Cast<AGrid_CPP>(UGameplayStatics::GetActorOfClass(Building, AGrid_CPP::StaticClass()));
+		Building->m_Grid = Grid;
+		Building->placedTilePosition = Grid->GetTilePos(int32(Tile.X * Grid->gridSize.Y + Tile.Y));
+		for (const int32 Index : Building->GetTilesIndexOfBuilding(Grid))
+		{
+			Grid->isTileOccupied[Index] = Building->m_Type;
+		}
+		Building->BindOnDeathAction();
+	}
+
+	// The Nexus over its four tiles, which it takes at play.
+	UClass* MakeNexusClass()
+	{
+		USkeletalMesh* Mesh = NewObject<USkeletalMesh>(nullptr, TEXT("SK_BP_Nexus"));
+		Headless::SetPhysicsBounds(Mesh, FBox(FVector(-95.0, -95.0, 0.0), FVector(95.0, 95.0, 400.0)));
+		Headless::TContentClass<ABuilding_Nexus> Nexus(TEXT("BP_Nexus"));
+		Nexus.Defaults([Mesh](ABuilding_Nexus* Self)
+		{
+			Self->m_Type = EBuildingType::Build_Nexus;
+			Self->levelMax = 3;
+			Self->size = FVector2D(2.0, 2.0);
+			Self->smeshBuilding->SetSkeletalMesh(Mesh);
+		});
+		Nexus.Override(TEXT("ReceiveBeginPlay"), [](ABuilding_Nexus* Self) { TakeTiles(Self, NexusTile); });
+		return Nexus;
+	}
+
+	// A tower that the level places itself: at play it takes its tile and gives it back when it dies.
+	UClass* MakeLevelTowerClass(UClass* TowerClass)
+	{
+		Headless::TContentClass<ABuilding_CPP> Tower(TEXT("BP_LevelTower"), TowerClass);
+		Tower.Override(TEXT("ReceiveBeginPlay"), [](ABuilding_CPP* Self) { TakeTiles(Self, LevelTowerTile); });
+		return Tower;
+	}
+
+	// The content's game mode: it knows the player until the game mode wires the level itself.
+	UClass* MakeGameModeClass()
+	{
+		Headless::TContentClass<AGameMode_Waves_CPP> GameMode(TEXT("BP_GameMode_Waves"));
+		GameMode.Override(TEXT("ReceiveBeginPlay"), [](AGameMode_Waves_CPP* Self)
+		{
+			Self->playerCharacter = Cast<AMainCharacter>(UGameplayStatics::GetPlayerCharacter(Self, 0));
+		});
+		return GameMode;
+	}
+
+	template<typename... TArgs>
+	void CallBuilder(ABuilder* Builder, const TCHAR* Function, TArgs... Args)
+	{
+		std::tuple<std::decay_t<TArgs>...> Parms{Args...};
+		Builder->ProcessEvent(Builder->FindFunction(FName(Function)), &Parms);
+	}
+
+	FString DescribeInventory(const AMainCharacter* Player)
+	{
+		const TMap<EResources, int32>& Counts = Player->InventoryComponent->resources;
+		return FString::Printf(TEXT("Acacia %d, Stone %d"), Counts.FindRef(EResources::Res_Acacia), Counts.FindRef(EResources::Res_Stone));
+	}
+
+	FString DescribePreviews(const ABuilder* Builder)
+	{
+		FString Text;
+		for (const ABuilding_CPP* Preview : Builder->buildingPreviewList)
+		{
+			Text += (Text.IsEmpty() ? TEXT("") : TEXT(", ")) + (Preview ? Preview->GetName() : FString(TEXT("none")));
+		}
+		return Text.IsEmpty() ? FString(TEXT("none")) : Text;
+	}
+
+	FVector TileCentre(const FVector2D& Tile)
+	{
+		return GridCentre + FVector((Tile.X - 5.0) * TileSize, (Tile.Y - 5.0) * TileSize, 0.0);
+	}
+}
+
+namespace QuillmoorSample
+{
+	void BuildSampleBase(UWorld* World)
+	{
+		// The starter content's plane and the buildings' material, which the building class defaults name.
+		UStaticMesh* Plane = Headless::RegisterDiskAsset<UStaticMesh>(TEXT("/Game/StarterContent/Shapes/Shape_Plane"));
+		Plane->SetBoundingBox(FBox(FVector(-50.0, -50.0, 0.0), FVector(50.0, 50.0, 0.0)));
+		Plane->SetStaticMaterials({FStaticMaterial(nullptr, TEXT("Material"))});
+		Headless::RegisterDiskAsset<UMaterial>(TEXT("/Game/Materials/Buildings/Building"));
+
+		Headless::TContentClass<AGrid_CPP> GridClass(TEXT("BP_Grid"));
+		GridClass.Defaults([](AGrid_CPP* Self)
+		{
+			Self->tileSize = TileSize;
+			Self->gridSize = FVector2D(10.0, 10.0);
+			Headless::SetMeshBounds(Self->gridMesh, FBox(FVector(-500.0, -500.0, -0.5), FVector(500.0, 500.0, 0.5)));
+			Self->gridMesh->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Block);
+			// Shown in building mode only.
+			Self->gridMesh->SetVisibility(false, true);
+		});
+		World->SpawnActor<AGrid_CPP>(GridClass, GridCentre, FRotator::ZeroRotator);
+
+		BuilderClass = MakeBuilderClass();
+		ABuilder* Builder = World->SpawnActor<ABuilder>(BuilderClass, FVector::ZeroVector, FRotator::ZeroRotator);
+		Builder->cameraBuild = World->SpawnActor<ACameraBuilding_CPP>(ACameraBuilding_CPP::StaticClass(), GridCentre + FVector(0.0, 0.0, 1500.0),
+			FRotator::ZeroRotator);
+
+		const FTransform NexusTransform(NexusLocation);
+		ABuilding_CPP* Nexus = World->SpawnActorDeferred<ABuilding_CPP>(MakeNexusClass(), NexusTransform);
+		Nexus->m_builder = Builder;
+		Nexus->FinishSpawning(NexusTransform);
+
+		LevelTowerClass = MakeLevelTowerClass(TowerClass);
+		const FTransform TowerTransform(TileCentre(LevelTowerTile) + FVector(50.0, 50.0, 0.1));
+		ABuilding_CPP* Tower = World->SpawnActorDeferred<ABuilding_CPP>(LevelTowerClass, TowerTransform);
+		Tower->m_builder = Builder;
+		Tower->isActive = true;
+		Tower->FinishSpawning(TowerTransform);
+
+		// Found by the project's settings when the game mode is spawned.
+		MakeGameModeClass();
+	}
+
+	void ScriptBuilderFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
+	{
+		ABuilder* Builder = Cast<ABuilder>(UGameplayStatics::GetActorOfClass(World, ABuilder::StaticClass()));
+		APlayerController* Controller = World->GetFirstPlayerController();
+		URaids_Subsystem* Raids = World->GetGameInstance()->GetSubsystem<URaids_Subsystem>();
+		if (!Builder || !Controller || !Raids)
+		{
+			return;
+		}
+		if (At(18.0))
+		{
+			LogScript(TEXT("Script: a raid is on; press B (building mode)"));
+			Raids->ongoingRaid = true;
+			Headless::AimMouseAt(Controller, TileCentre(FVector2D(7.0, 2.0)));
+			Headless::PressKey(Controller, EKeys::B);
+		}
+		if (At(18.1) || At(18.6) || At(22.1))
+		{
+			Headless::ReleaseKey(Controller, EKeys::B);
+		}
+		if (At(18.5))
+		{
+			LogScript(FString::Printf(TEXT("Script: still in mode %s; the raid is over; press B"), *FString(Headless::DescribeValue(Builder->buildingMode).c_str())));
+			Raids->ongoingRaid = false;
+			Headless::PressKey(Controller, EKeys::B);
+		}
+		if (At(19.0) || At(19.3) || At(19.6))
+		{
+			LogScript(FString::Printf(TEXT("Script: previews %s; wheel up"), *DescribePreviews(Builder)));
+			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), 1.f);
+		}
+		if (At(20.0))
+		{
+			LogScript(FString::Printf(TEXT("Script: previews %s; upgrade mode, aim at the Nexus; the inventory holds %s"), *DescribePreviews(Builder),
+				*DescribeInventory(Player)));
+			Builder->OpenUpgradeMode();
+			Headless::AimMouseAt(Controller, NexusLocation);
+		}
+		if (At(20.2))
+		{
+			LogScript(FString::Printf(TEXT("Script: ActionBuild (upgrade %s)"), *FString(Headless::DescribeObject(Builder->buildingTarget).c_str())));
+			Builder->UpgradeBuilding();
+			const ABuilding_CPP* Nexus = Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass()));
+			LogScript(FString::Printf(TEXT("Script: the Nexus is at level %d; the inventory holds %s"), Nexus ? Nexus->level : 0, *DescribeInventory(Player)));
+		}
+		if (At(21.0))
+		{
+			LogScript(TEXT("Script: destroy mode, aim at the level's tower"));
+			Builder->OpenDestroyMode();
+			Headless::AimMouseAt(Controller, TileCentre(LevelTowerTile) + FVector(50.0, 50.0, 0.0));
+		}
+		if (At(21.2))
+		{
+			LogScript(FString::Printf(TEXT("Script: ActionBuild (destroy %s)"), *FString(Headless::DescribeObject(Builder->buildingTarget).c_str())));
+			Builder->DestroyBuilding();
+		}
+		if (At(22.0))
+		{
+			LogScript(TEXT("Script: press B"));
+			Headless::PressKey(Controller, EKeys::B);
+		}
+	}
+
+	TArray<FString> DescribeSampleBase(UWorld* World)
+	{
+		TArray<FString> Lines;
+		TArray<AActor*> Buildings;
+		UGameplayStatics::GetAllActorsOfClass(World, ABuilding_CPP::StaticClass(), Buildings);
+		for (AActor* Actor : Buildings)
+		{
+			const ABuilding_CPP* Building = Cast<ABuilding_CPP>(Actor);
+			UHealthComponent* Health = Building->GetHealthComponent();
+			Lines.Add(FString::Printf(TEXT("%s: level %d%s%s"), *Building->GetName(), Building->level, Building->isPreview ? TEXT(", preview") : TEXT(""),
+				Health && Health->GetIsDead() ? TEXT(", dead") : TEXT("")));
+		}
+		return Lines;
+	}
+}
