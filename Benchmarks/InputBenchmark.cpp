@@ -51,4 +51,4 @@ static void BM_FrameOfWalkingCharacters(benchmark::State& State)
 	State.SetItemsProcessed(State.iterations() * State.range(0));
 	State.SetComplexityN(State.range(0));
 }
-BENCHMARK(BM_FrameOfWalkingCharacters)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(BM_FrameOfWalkingCharacters)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Complexity(benchmark::oN);

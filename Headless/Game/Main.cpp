@@ -8,6 +8,7 @@
 #include "Headless/ObjectRegistry.h"
 #include "Headless/ProjectConfig.h"
 #include "Headless/WorldSetup.h"
+#include "ProgramOptions.h"
 #include "SampleLevel.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -15,61 +16,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <string>
+#include <sys/resource.h>
 
 namespace
 {
-	struct FOptions
-	{
-		double Seconds = 30.0;
-		double DeltaSeconds = 1.0 / 60.0;
-		int32 Seed = 1;
-		bool bRandomPlayer = false;
-		bool bQuiet = false;
-	};
-
-	void PrintUsage()
-	{
-		std::printf("Usage: Quillmoor [--seconds N] [--dt S] [--script | --seed N] [--quiet]\n");
-	}
-
-	bool ParseOptions(int Argc, char** Argv, FOptions& Options)
-	{
-		for (int Index = 1; Index < Argc; ++Index)
-		{
-			const std::string Arg = Argv[Index];
-			const bool bHasValue = Index + 1 < Argc;
-			if (Arg == "--seconds" && bHasValue)
-			{
-				Options.Seconds = std::atof(Argv[++Index]);
-			}
-			else if (Arg == "--dt" && bHasValue)
-			{
-				Options.DeltaSeconds = std::atof(Argv[++Index]);
-			}
-			else if (Arg == "--seed" && bHasValue)
-			{
-				// A seed asks for the random player in place of the scripted opening.
-				Options.Seed = std::atoi(Argv[++Index]);
-				Options.bRandomPlayer = true;
-			}
-			else if (Arg == "--script")
-			{
-				Options.bRandomPlayer = false;
-			}
-			else if (Arg == "--quiet")
-			{
-				Options.bQuiet = true;
-			}
-			else
-			{
-				return false;
-			}
-		}
-		return Options.Seconds >= 0.0 && Options.DeltaSeconds > 0.0;
-	}
-
 	const char* KindLabel(Headless::EEventKind Kind)
 	{
 		switch (Kind)
@@ -108,29 +61,68 @@ namespace
 	}
 }
 
+namespace
+{
+	// What the summary reports; the events themselves are printed as they come and not kept.
+	struct FRunCounters
+	{
+		int64 Events = 0;
+		int64 SkillTicks = 0;
+	};
+
+	double PeakMemoryMegabytes()
+	{
+		rusage Usage{};
+		getrusage(RUSAGE_SELF, &Usage);
+		return double(Usage.ru_maxrss) / 1024.0;
+	}
+
+	// A full disk or a closed pipe: the run's output is incomplete, and the exit status says so.
+	bool OutputFailed()
+	{
+		return std::ferror(stdout) != 0;
+	}
+
+	int ReportOutputFailure()
+	{
+		std::fprintf(stderr, "Quillmoor: writing the output failed: %s\n", std::strerror(errno));
+		return 1;
+	}
+}
+
 int main(int Argc, char** Argv)
 {
-	FOptions Options;
-	if (!ParseOptions(Argc, Argv, Options))
+	QuillmoorProgram::FOptions Options;
+	std::string Error;
+	if (!QuillmoorProgram::ParseOptions(Argc, Argv, Options, Error))
 	{
-		PrintUsage();
+		std::fprintf(stderr, "Quillmoor: %s\nTry 'Quillmoor --help' for the options.\n", Error.c_str());
 		return 2;
+	}
+	if (Options.bHelp)
+	{
+		std::fputs(QuillmoorProgram::UsageText().c_str(), stdout);
+		return std::fflush(stdout) == 0 && !OutputFailed() ? 0 : ReportOutputFailure();
 	}
 #ifdef QUILLMOOR_PROJECT_DIR
 	Headless::SetProjectDir(TEXT(QUILLMOOR_PROJECT_DIR));
 #endif
 	FMath::RandInit(Options.Seed);
-	if (!Options.bQuiet)
+	FRunCounters Counters;
+	Headless::FEventLog::Get().SetRecording(false);
+	Headless::FEventLog::Get().SetListener([&Counters, bQuiet = Options.bQuiet](const Headless::FEventLogEntry& Entry)
 	{
-		Headless::FEventLog::Get().SetListener([](const Headless::FEventLogEntry& Entry)
+		++Counters.Events;
+		if (IsPerFrameSkillTick(Entry))
 		{
-			if (IsPerFrameSkillTick(Entry))
-			{
-				return;
-			}
+			++Counters.SkillTicks;
+			return;
+		}
+		if (!bQuiet)
+		{
 			std::printf("[%8.3f] %-8s %s\n", Entry.Time, KindLabel(Entry.Kind), Entry.Text.c_str());
-		});
-	}
+		}
+	});
 
 	const auto WallStart = std::chrono::steady_clock::now();
 	Headless::GetOrCreateEngine();
@@ -141,8 +133,9 @@ int main(int Argc, char** Argv)
 	QuillmoorSample::LoginSamplePlayer(World);
 	World->BeginPlay();
 
-	const int32 Frames = int32(Options.Seconds / Options.DeltaSeconds + 0.5);
-	for (int32 Frame = 0; Frame < Frames; ++Frame)
+	const int64 Frames = QuillmoorProgram::CountFrames(Options);
+	int64 Frame = 0;
+	for (; Frame < Frames && !OutputFailed(); ++Frame)
 	{
 		if (Options.bRandomPlayer)
 		{
@@ -157,19 +150,19 @@ int main(int Argc, char** Argv)
 	const double WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();
 
 	std::printf("\nSummary\n");
-	const std::vector<Headless::FEventLogEntry>& Entries = Headless::FEventLog::Get().Entries();
-	const int32 FrameEvents = int32(std::count_if(Entries.begin(), Entries.end(), IsPerFrameSkillTick));
-	std::printf("  frames: %d\n  simulated seconds: %.3f\n  wall seconds: %.3f\n  events: %d (%d per-frame skill ticks not printed)\n", Frames,
-		World->GetTimeSeconds(), WallSeconds, int32(Entries.size()), FrameEvents);
+	std::printf("  frames: %lld\n  simulated seconds: %.3f\n  wall seconds: %.3f\n  events: %lld (%lld per-frame skill ticks not printed)\n",
+		static_cast<long long>(Frame), World->GetTimeSeconds(), WallSeconds, static_cast<long long>(Counters.Events),
+		static_cast<long long>(Counters.SkillTicks));
 	for (const FString& Line : QuillmoorSample::DescribeSampleLevel(World))
 	{
 		std::printf("  %s\n", *Line);
 	}
+	std::printf("  peak memory: %.1f MB\n", PeakMemoryMegabytes());
 
 	Headless::FEventLog::Get().SetListener(nullptr);
 	Headless::DestroyWorld(World);
 	Headless::ShutdownGameInstance(GameInstance);
 	Headless::ShutdownEngine();
 	Headless::DestroyAllObjects();
-	return 0;
+	return std::fflush(stdout) == 0 && !OutputFailed() ? 0 : ReportOutputFailure();
 }

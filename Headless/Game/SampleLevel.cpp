@@ -1,6 +1,10 @@
 #include "SampleLevel.h"
 
+<<<<<<< HEAD
 #include "SampleBuilder.h"
+=======
+#include "SampleBase.h"
+>>>>>>> main
 #include "SampleCombat.h"
 
 #include "Animation/AnimInstance.h"
@@ -321,6 +325,7 @@ namespace QuillmoorSample
 
 	void BuildSampleLevel(UWorld* World)
 	{
+		QuillmoorSample::RegisterSampleDiskAssets();
 		BagClass = Headless::TContentClass<AResourceBag_CPP>(TEXT("BP_ResourceBag"));
 		TreeClass = MakeNodeClass(TEXT("BP_Tree"), ETool::Axe, EResources::Res_Acacia, 6);
 		RockClass = MakeNodeClass(TEXT("BP_Rock"), ETool::Pickaxe, EResources::Res_Stone, 2);
@@ -337,7 +342,11 @@ namespace QuillmoorSample
 		World->SpawnActor<AActor>(RockClass, RockLocation, FRotator::ZeroRotator);
 		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
 		Bag->resources = {{EResources::Res_Clay, 6}};
+<<<<<<< HEAD
 		BuildSampleBase(World);
+=======
+		QuillmoorSample::BuildSampleBase(World);
+>>>>>>> main
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -511,7 +520,11 @@ namespace QuillmoorSample
 		ScriptInventoryFrame(World, Controller, Player, At);
 		ScriptGatheringFrame(World, Controller, Player, At);
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
+<<<<<<< HEAD
 		ScriptBuilderFrame(World, Player, At);
+=======
+		QuillmoorSample::ScriptBaseFrame(World, At);
+>>>>>>> main
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
@@ -555,7 +568,11 @@ namespace QuillmoorSample
 			Lines.Add(FString::Printf(TEXT("%s: health %.2f of %.0f%s, at %s"), *Actor->GetName(), Health->GetHealth(), Health->GetMaxHealth(),
 				Health->GetIsDead() ? TEXT(", dead") : TEXT(""), *Actor->GetActorLocation().ToString()));
 		}
+<<<<<<< HEAD
 		Lines.Append(DescribeSampleBase(World));
+=======
+		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
+>>>>>>> main
 		return Lines;
 	}
 }

@@ -454,7 +454,10 @@ namespace HeaderTool
 			void WriteInterface(const FClassDecl& Interface)
 			{
 				const std::string& Name = Interface.Name;
-				const std::string Native = "I" + StripPrefix(Name);
+				// Appended rather than "I" + ...: GCC 12 misreads a one-character prefix inserted into a temporary
+				// as an overlapping copy (-Wrestrict).
+				std::string Native = "I";
+				Native += StripPrefix(Name);
 				WriteStaticClass(Interface);
 				Line("void " + Name + "::StaticRegisterNatives(Headless::FClassBuilder& Builder)");
 				Line("{");
@@ -568,7 +571,8 @@ namespace HeaderTool
 
 			void WriteNativeInterface(const FClassDecl& Interface)
 			{
-				const std::string UClassName = "U" + StripPrefix(Interface.Name);
+				std::string UClassName = "U";
+				UClassName += StripPrefix(Interface.Name);
 				Line("void " + Interface.Name + "::StaticRegisterInterfaceNatives(Headless::FClassBuilder& Builder)");
 				Line("{");
 				for (const FFunctionDecl& Function : Interface.Functions)

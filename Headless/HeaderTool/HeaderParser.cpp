@@ -532,7 +532,11 @@ namespace HeaderTool
 				CheckClassComplete(Class, Markup.Text);
 				if (Kind == EClassKind::Interface)
 				{
-					PendingInterfaces.push_back({ "I" + Class.Name.substr(1), Class.Name, Class.Line });
+					// Appended rather than "I" + ...: GCC 12 misreads a one-character prefix inserted into a
+					// temporary as an overlapping copy (-Wrestrict).
+					std::string NativeName = "I";
+					NativeName.append(Class.Name, 1);
+					PendingInterfaces.push_back({ NativeName, Class.Name, Class.Line });
 				}
 				Info.Types.push_back(std::move(Class));
 			}

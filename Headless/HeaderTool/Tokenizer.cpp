@@ -290,7 +290,10 @@ namespace HeaderTool
 				{
 					throw FHeaderError(StartLine, "unterminated raw string literal");
 				}
-				const std::string Terminator = ")" + Source.substr(DelimiterStart, OpenParen - DelimiterStart) + "\"";
+				// Appended piece by piece: GCC 12 misreads ")" + a temporary as an overlapping copy (-Wrestrict).
+				std::string Terminator = ")";
+				Terminator.append(Source, DelimiterStart, OpenParen - DelimiterStart);
+				Terminator += '"';
 				const size_t End = Source.find(Terminator, OpenParen + 1);
 				if (End == std::string::npos)
 				{

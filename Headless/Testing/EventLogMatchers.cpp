@@ -1,6 +1,8 @@
 #include "EventLogMatchers.h"
 
 #include "CoreTypes.h"
+#include <algorithm>
+#include <cctype>
 
 namespace Headless::Testing
 {
@@ -35,4 +37,10 @@ namespace Headless::Testing
 	{
 		FEventLog::Get().Add(EEventKind::Game, "Step " + Text);
 	}
+}
+
+bool Headless::Testing::NamesEqual(const std::string& A, const std::string& B)
+{
+	return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char Left, char Right)
+		{ return std::tolower(static_cast<unsigned char>(Left)) == std::tolower(static_cast<unsigned char>(Right)); });
 }

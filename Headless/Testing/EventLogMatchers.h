@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Headless/EventLog.h"
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -20,6 +21,21 @@ namespace Headless::Testing
 
 	// Adds a free-text marker, so a test can show where its own steps fall among the events.
 	void LogStep(const std::string& Text);
+
+	// Whether two texts made of names are equal as the engine compares names: ignoring case.
+	bool NamesEqual(const std::string& A, const std::string& B);
+
+	MATCHER(NamesEqualPair, "equal ignoring case, as names compare")
+	{
+		return NamesEqual(std::get<0>(arg), std::get<1>(arg));
+	}
+
+	// Lines of names (objects, actions, axes) equal to the expected ones as names compare. A name keeps the first
+	// spelling that the process met, so its spelling depends on which tests ran before.
+	inline auto NameLinesAre(const FLines& Expected)
+	{
+		return ::testing::Pointwise(NamesEqualPair(), Expected);
+	}
 }
 
 // The whole log, or only the listed kinds, equals the expected lines (message lines dropped in Shipping).

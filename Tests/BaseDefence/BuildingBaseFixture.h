@@ -13,6 +13,7 @@
 #include "HeadlessTest.h"
 #include "Player/HealthComponent.h"
 #include "Player/StatsComponent.h"
+#include <functional>
 #include <vector>
 
 namespace Headless::Testing
@@ -68,12 +69,16 @@ namespace Headless::Testing
 
 		// Spawned as the builder spawns: deferred, with the builder and level set before BeginPlay.
 		template<typename T = ABuilding_CPP>
-		T* SpawnBuilding(UClass* Class, ABuilder* Builder, uint8 Level = 1, const FVector& Location = FVector::ZeroVector)
+		T* SpawnBuilding(UClass* Class, ABuilder* Builder, uint8 Level = 1, std::function<void(T*)> BeforeBeginPlay = {})
 		{
-			const FTransform Transform(Location);
+			const FTransform Transform(FVector::ZeroVector);
 			T* Building = World->SpawnActorDeferred<T>(Class, Transform);
 			Building->m_builder = Builder;
 			Building->level = Level;
+			if (BeforeBeginPlay)
+			{
+				BeforeBeginPlay(Building);
+			}
 			Building->FinishSpawning(Transform);
 			return Building;
 		}
@@ -94,7 +99,10 @@ namespace Headless::Testing
 			Building->placedTilePosition.PosOnGrid = Tile;
 			for (const int32 Index : Building->GetTilesIndexOfBuilding(Grid))
 			{
-				Grid->isTileOccupied[Index] = Building->m_Type;
+				if (Grid->isTileOccupied.IsValidIndex(Index))
+				{
+					Grid->isTileOccupied[Index] = Building->m_Type;
+				}
 			}
 			Building->BindOnDeathAction();
 		}

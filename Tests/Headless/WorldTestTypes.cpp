@@ -126,7 +126,14 @@ void AWorldTestActor::BeginPlay()
 void AWorldTestActor::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
-	WorldTest::Record("Tick " + NameOf(this) + (bRecordTickDelta ? " " + WorldTest::Describe(DeltaSeconds) : std::string()));
+	// Appended rather than " " + ...: GCC 12 misreads a short prefix inserted into a temporary as an overlapping copy.
+	std::string Line = "Tick " + NameOf(this);
+	if (bRecordTickDelta)
+	{
+		Line += " ";
+		Line += WorldTest::Describe(DeltaSeconds);
+	}
+	WorldTest::Record(Line);
 	if (bHasTicked)
 	{
 		return;

@@ -103,7 +103,7 @@ TEST_F(FMainCharacterTest, BindsTheAxesThenTheActionsInOrderAndBuildingModeOnlyW
 		"Skill2 released -> CombatComponent",
 		"OpenInventory pressed -> InventoryComponent",
 	};
-	EXPECT_EQ(DescribeBindings(Player->InputComponent), Common);
+	EXPECT_THAT(DescribeBindings(Player->InputComponent), NameLinesAre(Common));
 	const FInputActionBinding& Inventory = Player->InputComponent->GetActionBinding(Player->InputComponent->GetNumActionBindings() - 1);
 	EXPECT_TRUE(Inventory.bConsumeInput);
 	EXPECT_FALSE(Inventory.bExecuteWhenPaused);
@@ -112,10 +112,8 @@ TEST_F(FMainCharacterTest, BindsTheAxesThenTheActionsInOrderAndBuildingModeOnlyW
 	APlayerTestBuilder* Builder = Spawn<APlayerTestBuilder>();
 	PossessByPlayer(Player);
 	std::vector<std::string> WithBuilder = Common;
-	// Names compare without case: the action is spelt as the name table first met it (the builder has a
-	// property of the same name).
-	WithBuilder.push_back(std::string(*FName(TEXT("BuildingMode")).ToString()) + " pressed -> PlayerTestBuilder_0");
-	EXPECT_EQ(DescribeBindings(Player->InputComponent), WithBuilder);
+	WithBuilder.push_back("BuildingMode pressed -> PlayerTestBuilder_0");
+	EXPECT_THAT(DescribeBindings(Player->InputComponent), NameLinesAre(WithBuilder));
 	// The builder's own BeginPlay found the character.
 	EXPECT_EQ(Builder->player, Player);
 }

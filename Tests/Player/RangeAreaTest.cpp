@@ -8,6 +8,16 @@ using namespace Headless::Testing;
 
 namespace
 {
+	// "a,b,c": appended rather than (empty ? "" : ",") + ..., which GCC 12 misreads as an overlapping copy.
+	void AppendListed(std::string& List, const std::string& Item)
+	{
+		if (!List.empty())
+		{
+			List += ",";
+		}
+		List += Item;
+	}
+
 	class FRangeAreaTest : public FMeleeFixture
 	{
 	protected:
@@ -42,13 +52,13 @@ namespace
 			{
 				if (StencilOf(Actor) == OutlineStencilValue)
 				{
-					Outlined += (Outlined.empty() ? "" : ",") + Describe(Actor);
+					AppendListed(Outlined, Describe(Actor));
 				}
 			}
 			std::string InRange;
 			for (AActor* Actor : InRangeEnemies())
 			{
-				InRange += (InRange.empty() ? "" : ",") + Describe(Actor);
+				AppendListed(InRange, Describe(Actor));
 			}
 			return "target " + Describe(Target()) + "; outlined " + Outlined + "; in range " + InRange;
 		}

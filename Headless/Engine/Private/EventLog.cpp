@@ -10,6 +10,14 @@ Headless::FEventLog& Headless::FEventLog::Get()
 
 void Headless::FEventLog::Add(EEventKind Kind, std::string Text)
 {
+	if (!bRecording)
+	{
+		if (Listener)
+		{
+			Listener(FEventLogEntry{Clock, Kind, std::move(Text)});
+		}
+		return;
+	}
 	EntriesList.push_back(FEventLogEntry{Clock, Kind, std::move(Text)});
 	if (Listener)
 	{

@@ -4,6 +4,7 @@
 #include "GameFramework/Actor.h"
 
 UActorComponent::UActorComponent()
+	: OwnerPrivate(GetTypedOuter<AActor>())
 {
 	PrimaryComponentTick.TickGroup = TG_DuringPhysics;
 	PrimaryComponentTick.bCanEverTick = false;
@@ -23,11 +24,6 @@ void UActorComponent::PostInitProperties()
 	{
 		Owner->AddOwnedComponent(this);
 	}
-}
-
-AActor* UActorComponent::GetOwner() const
-{
-	return GetTypedOuter<AActor>();
 }
 
 UWorld* UActorComponent::GetWorld() const

@@ -8,7 +8,9 @@ void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
 	if (bUpdateOverlaps && IsRegistered())
 	{
 		UpdateOverlaps();
+		return;
 	}
+	MarkShapeChanged();
 }
 
 bool UBoxComponent::LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& /*Params*/)

@@ -6,6 +6,7 @@ void UCapsuleComponent::InitCapsuleSize(float InRadius, float InHalfHeight)
 {
 	CapsuleRadius = FMath::Max(0.f, InRadius);
 	CapsuleHalfHeight = FMath::Max(CapsuleRadius, InHalfHeight);
+	MarkShapeChanged();
 }
 
 void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps)

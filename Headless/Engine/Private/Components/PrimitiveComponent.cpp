@@ -4,6 +4,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
+#include "Headless/ScratchArray.h"
 #include "Materials/MaterialInstanceDynamic.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogPrimitiveComponent, Log, All);
@@ -153,6 +154,16 @@ namespace
 		return Component ? Component->GetOwner() : nullptr;
 	}
 
+	// Keeps the list's memory: pairs come and go on every other move.
+	void RemoveOverlapPair(TArray<FOverlapInfo>& Overlaps, const UPrimitiveComponent* Other)
+	{
+		const int32 Index = Overlaps.IndexOfByPredicate([Other](const FOverlapInfo& Overlap) { return Overlap.GetComponent() == Other; });
+		if (Index != INDEX_NONE)
+		{
+			Overlaps.RemoveAt(Index, 1, false);
+		}
+	}
+
 	void NotifyActorsBeginOverlap(AActor* MyActor, AActor* OtherActor)
 	{
 		MyActor->NotifyActorBeginOverlap(OtherActor);
@@ -202,8 +213,8 @@ void UPrimitiveComponent::EndComponentOverlap(const FOverlapInfo& OtherOverlap, 
 	{
 		return;
 	}
-	OverlappingComponents.RemoveSingle(OtherOverlap);
-	OtherComp->OverlappingComponents.RemoveSingle(FOverlapInfo(this));
+	RemoveOverlapPair(OverlappingComponents, OtherComp);
+	RemoveOverlapPair(OtherComp->OverlappingComponents, this);
 	AActor* MyActor = GetOwner();
 	AActor* OtherActor = OwnerOf(OtherComp);
 	if (!bDoNotifies || !MyActor || !OtherActor)
@@ -287,6 +298,14 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 	MarkOverlapBoundsStale();
 }
 
+void UPrimitiveComponent::MarkShapeChanged()
+{
+	if (IsRegistered())
+	{
+		MarkOverlapBoundsStale();
+	}
+}
+
 void UPrimitiveComponent::MarkOverlapBoundsStale()
 {
 	if (UWorld* World = GetWorld())
@@ -306,19 +325,31 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	}
 	// Shape changes (a new radius or extent) come here without a transform update.
 	MarkOverlapBoundsStale();
-	TArray<UPrimitiveComponent*> NewOverlaps;
-	FindCurrentOverlaps(NewOverlaps);
+	// Borrowed buffers: this runs on every move, and a move whose overlaps do not change allocates nothing.
+	Headless::TScratchArray<UPrimitiveComponent*> NewOverlaps;
+	FindCurrentOverlaps(NewOverlaps.Get());
 	// Ends first, then begins in the world's list order, from one snapshot: handlers that move things trigger their
 	// own updates.
-	const TArray<FOverlapInfo> OldOverlaps = OverlappingComponents;
-	for (const FOverlapInfo& Old : OldOverlaps)
+	Headless::TScratchArray<UPrimitiveComponent*> OldOverlaps;
+	for (const FOverlapInfo& Old : OverlappingComponents)
 	{
-		if (!NewOverlaps.Contains(Old.GetComponent()))
+		OldOverlaps->Add(Old.GetComponent());
+	}
+	for (UPrimitiveComponent* Old : OldOverlaps.Get())
+	{
+		if (NewOverlaps->Contains(Old))
 		{
-			EndComponentOverlap(Old, bDoNotifies);
+			continue;
+		}
+		// The pair as recorded now: a handler of an earlier end may have ended this one already.
+		const int32 Index = OverlappingComponents.IndexOfByPredicate([Old](const FOverlapInfo& Overlap) { return Overlap.GetComponent() == Old; });
+		if (Index != INDEX_NONE)
+		{
+			const FOverlapInfo Ending = OverlappingComponents[Index];
+			EndComponentOverlap(Ending, bDoNotifies);
 		}
 	}
-	for (UPrimitiveComponent* New : NewOverlaps)
+	for (UPrimitiveComponent* New : NewOverlaps.Get())
 	{
 		if (IsValid(this) && CanEverOverlap() && New->CanEverOverlap())
 		{
@@ -333,12 +364,6 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 bool UPrimitiveComponent::LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& /*Params*/)
 {
 	return Headless::LineTraceLocalBox(GetComponentTransform(), GetLocalCollisionBox(), Start, End, OutHit);
-}
-
-void UPrimitiveComponent::SetLocalCollisionBox(const FBox& InLocalBounds)
-{
-	LocalBounds = InLocalBounds;
-	MarkOverlapBoundsStale();
 }
 
 // ---- Materials ---------------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "Components/SceneComponent.h"
 
 #include "GameFramework/Actor.h"
+#include "Headless/ScratchArray.h"
 
 namespace
 {
@@ -397,9 +398,11 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-	// A child's update may change the list (an overlap handler attaching or detaching something).
-	const TArray<USceneComponent*> Children = AttachChildren;
-	for (USceneComponent* Child : Children)
+	// A child's update may change the list (an overlap handler attaching or detaching something): a snapshot, in a
+	// borrowed buffer since this runs on every move.
+	Headless::TScratchArray<USceneComponent*> Children;
+	Children->Append(AttachChildren);
+	for (USceneComponent* Child : Children.Get())
 	{
 		if (Child && Child->AttachParent == this)
 		{
@@ -672,8 +675,9 @@ bool USceneComponent::UpdateOverlapsImpl(const TOverlapArrayView* /*PendingOverl
 										 const TOverlapArrayView* /*OverlapsAtEndLocation*/)
 {
 	bool bCanSkipUpdateOverlaps = true;
-	const TArray<USceneComponent*> Children = AttachChildren;
-	for (USceneComponent* Child : Children)
+	Headless::TScratchArray<USceneComponent*> Children;
+	Children->Append(AttachChildren);
+	for (USceneComponent* Child : Children.Get())
 	{
 		if (Child)
 		{

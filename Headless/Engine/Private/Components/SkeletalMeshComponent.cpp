@@ -17,7 +17,7 @@ void USkeletalMeshComponent::SetSkeletalMesh(USkeletalMesh* NewMesh, bool /*bRei
 {
 	SkeletalMesh = NewMesh;
 	// The bodies come with the mesh.
-	MarkOverlapBoundsStale();
+	MarkShapeChanged();
 }
 
 FBox USkeletalMeshComponent::GetLocalCollisionBox() const

@@ -8,7 +8,9 @@ void USphereComponent::SetSphereRadius(float InSphereRadius, bool bUpdateOverlap
 	if (bUpdateOverlaps && IsRegistered())
 	{
 		UpdateOverlaps();
+		return;
 	}
+	MarkShapeChanged();
 }
 
 bool USphereComponent::LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& /*Params*/)

@@ -213,6 +213,7 @@ void UWorld::RemoveActor(AActor* Actor)
 	{
 		return;
 	}
+	OverlapBroadPhase->NoteActorRemoved(Actor);
 	if (ActorIterationDepth > 0)
 	{
 		Actors[Index] = nullptr;

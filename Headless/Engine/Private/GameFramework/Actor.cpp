@@ -924,7 +924,14 @@ void AActor::GetOverlappingComponents(TArray<UPrimitiveComponent*>& OverlappingC
 
 bool AActor::IsOverlappingActor(const AActor* Other) const
 {
-	TInlineComponentArray<UPrimitiveComponent*> Primitives;
-	GetComponents(Primitives);
-	return Primitives.ContainsByPredicate([Other](const UPrimitiveComponent* Primitive) { return Primitive->IsOverlappingActor(Other); });
+	// Asked on every overlap that begins or ends: the components are walked in place, not gathered.
+	for (const UActorComponent* Component : GetComponents())
+	{
+		const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+		if (Primitive && Primitive->IsOverlappingActor(Other))
+		{
+			return true;
+		}
+	}
+	return false;
 }

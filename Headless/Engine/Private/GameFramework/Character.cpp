@@ -27,6 +27,11 @@ ACharacter::ACharacter()
 	Mesh->SetGenerateOverlapEvents(false);
 }
 
+UPawnMovementComponent* ACharacter::GetMovementComponent() const
+{
+	return CharacterMovement;
+}
+
 float ACharacter::PlayAnimMontage(UAnimMontage* AnimMontage, float InPlayRate, FName StartSectionName)
 {
 	UAnimInstance* AnimInstance = Mesh ? Mesh->GetAnimInstance() : nullptr;

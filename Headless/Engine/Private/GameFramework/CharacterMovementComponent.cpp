@@ -74,11 +74,23 @@ void UCharacterMovementComponent::PhysicsRotation(float DeltaTime)
 	{
 		return;
 	}
+	// A walker that already faces its unchanged velocity stays as it is: the same inputs give the same answer, so
+	// the trigonometry is skipped.
+	const FQuat CurrentQuat = UpdatedComponent->GetComponentQuat();
+	const float Step = AxisStep(RotationRate.Yaw, DeltaTime);
+	if (bFacingSettled && SettledVelocity == Velocity && SettledQuat == CurrentQuat && SettledStep == Step)
+	{
+		return;
+	}
 	const FRotator CurrentRotation = UpdatedComponent->GetComponentRotation();
 	const float DesiredYaw = Velocity.Rotation().Yaw;
 	FRotator NewRotation = CurrentRotation;
-	NewRotation.Yaw = TurnTowards(CurrentRotation.Yaw, DesiredYaw, AxisStep(RotationRate.Yaw, DeltaTime));
-	if (!NewRotation.Equals(CurrentRotation, 1.e-3f))
+	NewRotation.Yaw = TurnTowards(CurrentRotation.Yaw, DesiredYaw, Step);
+	bFacingSettled = NewRotation.Equals(CurrentRotation, 1.e-3f);
+	SettledVelocity = Velocity;
+	SettledQuat = CurrentQuat;
+	SettledStep = Step;
+	if (!bFacingSettled)
 	{
 		UpdatedComponent->SetWorldRotation(NewRotation);
 	}

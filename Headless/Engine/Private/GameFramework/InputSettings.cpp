@@ -1,6 +1,9 @@
 #include "GameFramework/InputSettings.h"
 
 #include "Headless/ProjectConfig.h"
+#include "Logging/LogMacros.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogInputSettings, Log, All);
 
 namespace
 {
@@ -49,15 +52,38 @@ namespace
 		return Mapping;
 	}
 
-	FInputAxisKeyMapping ParseAxisMapping(const FString& Text)
+	// False, with the engine's warning, for a scale that is not a finite number.
+	bool ParseAxisMapping(const FString& Text, FInputAxisKeyMapping& OutMapping)
 	{
 		const TMap<FString, FString> Fields = ParseStructFields(Text);
-		FInputAxisKeyMapping Mapping;
-		Mapping.AxisName = FName(*FieldOf(Fields, TEXT("AxisName")));
-		Mapping.Key = FKey(FName(*FieldOf(Fields, TEXT("Key"))));
+		OutMapping.AxisName = FName(*FieldOf(Fields, TEXT("AxisName")));
+		OutMapping.Key = FKey(FName(*FieldOf(Fields, TEXT("Key"))));
 		const FString Scale = FieldOf(Fields, TEXT("Scale"));
-		Mapping.Scale = Scale.IsEmpty() ? 1.f : FCString::Atof(*Scale);
-		return Mapping;
+		OutMapping.Scale = Scale.IsEmpty() ? 1.f : FCString::Atof(*Scale);
+		if (!FMath::IsFinite(OutMapping.Scale))
+		{
+			UE_LOG(LogInputSettings, Warning, TEXT("Axis mapping %s of key %s has a scale of '%s', which is not a finite number: mapping ignored"),
+				   *OutMapping.AxisName.ToString(), *OutMapping.Key.ToString(), *Scale);
+			return false;
+		}
+		return true;
+	}
+}
+
+void Headless::ReadInputMappings(const FConfigFile& Config, TArray<FInputActionKeyMapping>& OutActionMappings,
+								 TArray<FInputAxisKeyMapping>& OutAxisMappings)
+{
+	for (const FString& Text : Config.GetArray(InputSettingsSection, TEXT("ActionMappings")))
+	{
+		OutActionMappings.Add(ParseActionMapping(Text));
+	}
+	for (const FString& Text : Config.GetArray(InputSettingsSection, TEXT("AxisMappings")))
+	{
+		FInputAxisKeyMapping Mapping;
+		if (ParseAxisMapping(Text, Mapping))
+		{
+			OutAxisMappings.Add(Mapping);
+		}
 	}
 }
 
@@ -73,15 +99,7 @@ UInputSettings* UInputSettings::GetInputSettings()
 
 void UInputSettings::LoadMappingsFromConfig()
 {
-	const Headless::FConfigFile& Config = Headless::GetInputConfig();
-	for (const FString& Text : Config.GetArray(InputSettingsSection, TEXT("ActionMappings")))
-	{
-		ActionMappings.Add(ParseActionMapping(Text));
-	}
-	for (const FString& Text : Config.GetArray(InputSettingsSection, TEXT("AxisMappings")))
-	{
-		AxisMappings.Add(ParseAxisMapping(Text));
-	}
+	Headless::ReadInputMappings(Headless::GetInputConfig(), ActionMappings, AxisMappings);
 }
 
 void UInputSettings::GetActionMappingByName(const FName InActionName, TArray<FInputActionKeyMapping>& OutMappings) const

@@ -174,6 +174,13 @@ namespace
 {
 	using Headless::FOverlapShape;
 
+	// A box turned by no rotation at all (exactly), so its faces follow the world axes.
+	bool IsAxisAligned(const FOverlapShape& Box)
+	{
+		const FQuat& Rotation = Box.LocalToWorld.GetRotation();
+		return Rotation.X == 0.0 && Rotation.Y == 0.0 && Rotation.Z == 0.0;
+	}
+
 	FVector SegmentEnd(const FOverlapShape& Capsule, float Sign)
 	{
 		return Capsule.Center + Capsule.Axis * (Sign * Capsule.SegmentHalfLength);
@@ -259,10 +266,33 @@ namespace
 
 	// A capsule against a box: the closest segment point is found by a short golden-section search, since the
 	// distance to a convex box along a segment is convex.
+	// Under a uniform scale, PointBoxDistanceSquared is the true distance, which moves by no more than the point
+	// does. One distance from the segment's middle then settles the clear cases (well inside or well apart) exactly
+	// as the search below would: it lands within a millionth of the segment from its minimum.
+	bool IsUniformlyScaled(const FTransform& Transform)
+	{
+		const FVector Scale = Transform.GetScale3D();
+		return Scale.X > 0.0 && Scale.X == Scale.Y && Scale.X == Scale.Z;
+	}
+
 	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box, EContact Contact)
 	{
 		const FVector Start = SegmentEnd(Capsule, -1.f);
 		const FVector Delta = SegmentEnd(Capsule, 1.f) - Start;
+		if (IsUniformlyScaled(Box.LocalToWorld))
+		{
+			constexpr double Slack = 1.e-3;
+			const double Length = Delta.Size();
+			const double MiddleDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start + Delta * 0.5));
+			if (MiddleDistance + Slack + Length * 1.e-5 <= double(Capsule.Radius))
+			{
+				return true;
+			}
+			if (MiddleDistance - Length * 0.5 > double(Capsule.Radius) + Slack)
+			{
+				return false;
+			}
+		}
 		double Low = 0.0;
 		double High = 1.0;
 		constexpr double Ratio = 0.6180339887;
@@ -287,6 +317,20 @@ namespace
 	// Boxes: separating-axis test on the world-space oriented boxes (face normals and edge cross products).
 	bool BoxesOverlap(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
 	{
+		if (IsAxisAligned(A) && IsAxisAligned(B))
+		{
+			// The world axes are the only separating axes left: compare the bounds.
+			const FBox BoundsA = A.GetBounds();
+			const FBox BoundsB = B.GetBounds();
+			for (int32 Axis = 0; Axis < 3; ++Axis)
+			{
+				if (!WithinReach(BoundsB.Min[Axis] - BoundsA.Max[Axis], Contact) || !WithinReach(BoundsA.Min[Axis] - BoundsB.Max[Axis], Contact))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
 		FVector CornersA[8];
 		FVector CornersB[8];
 		FVector AxesA[3];
@@ -367,6 +411,13 @@ Headless::FOverlapShape Headless::FOverlapShape::MakeCapsule(const FVector& InCe
 
 FBox Headless::FOverlapShape::GetBounds() const
 {
+	if (Kind == EKind::Box && IsAxisAligned(*this))
+	{
+		// Scale and translation only: the corners need not be walked.
+		const FVector A = LocalBox.Min * LocalToWorld.GetScale3D() + LocalToWorld.GetTranslation();
+		const FVector B = LocalBox.Max * LocalToWorld.GetScale3D() + LocalToWorld.GetTranslation();
+		return FBox(A.ComponentMin(B), A.ComponentMax(B));
+	}
 	if (Kind == EKind::Box)
 	{
 		return LocalBox.TransformBy(LocalToWorld);

@@ -4,8 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/HitResult.h"
-#include <unordered_map>
-#include <vector>
+#include "Headless/OverlapBroadPhase.h"
 
 class AActor;
 
@@ -60,41 +59,4 @@ namespace Headless
 
 	// The broad phase: primitives that may overlap and whose bounds touch Bounds, in the world's list order.
 	void FindOverlapCandidates(const UWorld& World, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates);
-
-	// A uniform grid of primitives' bounds, per world. Moves only mark a primitive stale; it is re-bucketed when
-	// the next query needs it, so a frame of moves costs about one bucket update per move. Order keys follow the
-	// world's actor list (which only ever appends), so results come back in that order without walking it.
-	class FOverlapBroadPhase
-	{
-	public:
-		void NoteActorAdded(const AActor* Actor);
-		void MarkStale(UPrimitiveComponent* Component);
-		void Remove(UPrimitiveComponent* Component);
-		void Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates);
-
-	private:
-		struct FEntry
-		{
-			int64 ComponentOrder = 0;
-			FIntVector MinCell;
-			FIntVector MaxCell;
-			bool bInCells = false;
-			bool bOversized = false;
-			bool bStale = false;
-		};
-
-		void Refresh();
-		void Unbucket(UPrimitiveComponent* Component, FEntry& Entry);
-		void Bucket(UPrimitiveComponent* Component, FEntry& Entry);
-		FIntVector CellOf(const FVector& Point) const;
-		static int64 CellKey(int32 X, int32 Y, int32 Z);
-
-		std::unordered_map<const AActor*, int64> ActorOrders;
-		std::unordered_map<UPrimitiveComponent*, FEntry> Entries;
-		std::unordered_map<int64, std::vector<UPrimitiveComponent*>> Cells;
-		std::vector<UPrimitiveComponent*> Oversized;
-		std::vector<UPrimitiveComponent*> Stale;
-		int64 NextActorOrder = 0;
-		int64 NextComponentOrder = 0;
-	};
 }

@@ -1,5 +1,7 @@
 #include "Headless/ProjectConfig.h"
 
+#include "Logging/LogMacros.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,16 +35,21 @@ namespace
 
 	Headless::FConfigFile LoadProjectFile(const TCHAR* Name)
 	{
-		Headless::FConfigFile File;
-		File.LoadFromFile(Headless::GetProjectDir() + TEXT("/Config/") + Name);
-		return File;
+		return Headless::ReadProjectConfigFile(Headless::GetProjectDir() + TEXT("/Config/") + Name);
 	}
 }
+
+DEFINE_LOG_CATEGORY_STATIC(LogConfig, Log, All);
 
 namespace Headless
 {
 	bool FConfigFile::LoadFromFile(const FString& Path)
 	{
+		std::error_code Error;
+		if (std::filesystem::is_directory(*Path, Error))
+		{
+			return false;
+		}
 		std::ifstream Stream(*Path);
 		if (!Stream)
 		{
@@ -50,8 +57,28 @@ namespace Headless
 		}
 		std::stringstream Buffer;
 		Buffer << Stream.rdbuf();
+		if (Stream.bad())
+		{
+			return false;
+		}
 		LoadFromString(FString(Buffer.str().c_str()));
 		return true;
+	}
+
+	// The engine runs on without a config file, with none of its settings; so do we, but never silently.
+	FConfigFile ReadProjectConfigFile(const FString& Path)
+	{
+		FConfigFile File;
+		if (!File.LoadFromFile(Path))
+		{
+			UE_LOG(LogConfig, Warning, TEXT("Config file %s is missing or unreadable: running without its settings"), *Path);
+			return File;
+		}
+		if (File.IsEmpty())
+		{
+			UE_LOG(LogConfig, Warning, TEXT("Config file %s holds no settings: running without them"), *Path);
+		}
+		return File;
 	}
 
 	void FConfigFile::LoadFromString(const FString& Text)

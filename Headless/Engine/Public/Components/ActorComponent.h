@@ -38,7 +38,8 @@ public:
 	UPROPERTY()
 	bool bWantsInitializeComponent = false;
 
-	AActor* GetOwner() const;
+	// Read once at construction: a component's outer never changes.
+	AActor* GetOwner() const { return OwnerPrivate; }
 	template <class T> T* GetOwner() const { return Cast<T>(GetOwner()); }
 
 	UWorld* GetWorld() const override;
@@ -114,6 +115,7 @@ private:
 	bool HasScriptTick() const;
 	void BeginPlayIfOwnerHasBegun();
 
+	AActor* OwnerPrivate = nullptr;
 	UWorld* WorldPrivate = nullptr;
 	bool bRegistered = false;
 	bool bHasBegunPlay = false;

@@ -13,7 +13,11 @@ public:
 	UFUNCTION(BlueprintCallable, Category = "Components|Box")
 	void SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps = true);
 	// For constructors: no overlap update.
-	void InitBoxExtent(const FVector& InBoxExtent) { BoxExtent = InBoxExtent; }
+	void InitBoxExtent(const FVector& InBoxExtent)
+	{
+		BoxExtent = InBoxExtent;
+		MarkShapeChanged();
+	}
 
 	UFUNCTION(BlueprintCallable, Category = "Components|Box")
 	FVector GetScaledBoxExtent() const { return BoxExtent * GetComponentTransform().GetScale3D(); }

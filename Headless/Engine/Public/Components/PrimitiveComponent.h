@@ -15,6 +15,7 @@ class UPrimitiveComponent;
 namespace Headless
 {
 	struct FOverlapShape;
+	class FOverlapBroadPhase;
 }
 
 // One side of an overlapping pair, as each component of the pair keeps it.
@@ -147,19 +148,26 @@ public:
 
 	// Headless: the local-space box that stands for a mesh's geometry (content sets it); invalid for none.
 	virtual FBox GetLocalCollisionBox() const { return LocalBounds; }
-	void SetLocalCollisionBox(const FBox& InLocalBounds);
+	void SetLocalCollisionBox(const FBox& InLocalBounds)
+	{
+		LocalBounds = InLocalBounds;
+		MarkShapeChanged();
+	}
 
 protected:
-	// The shape changed (its box, or the mesh behind it): queries see it from now on.
-	void MarkOverlapBoundsStale();
 	void OnRegister() override;
 	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport = ETeleportType::None) override;
 	bool UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps = nullptr, bool bDoNotifies = true,
 							const TOverlapArrayView* OverlapsAtEndLocation = nullptr) override;
+	// Headless: a shape's size changed without an overlap update; traces and queries must see the new bounds.
+	void MarkShapeChanged();
 
 private:
+	friend class Headless::FOverlapBroadPhase;
+
 	void LeaveProfile();
 	bool CanOverlapWith(const UPrimitiveComponent& Other) const;
+	void MarkOverlapBoundsStale();
 	void FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps) const;
 
 	TArray<FOverlapInfo> OverlappingComponents;
@@ -171,6 +179,8 @@ private:
 	FBox LocalBounds;
 	bool bGenerateOverlapEvents = true;
 	bool bSimulatePhysics = false;
+	// Headless: this primitive's slot in its world's broad phase.
+	int32 BroadPhaseSlot = INDEX_NONE;
 };
 
 namespace Headless

@@ -12,7 +12,11 @@ class USphereComponent : public UShapeComponent
 public:
 	UFUNCTION(BlueprintCallable, Category = "Components|Sphere")
 	void SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps = true);
-	void InitSphereRadius(float InSphereRadius) { SphereRadius = InSphereRadius; }
+	void InitSphereRadius(float InSphereRadius)
+	{
+		SphereRadius = InSphereRadius;
+		MarkShapeChanged();
+	}
 
 	UFUNCTION(BlueprintCallable, Category = "Components|Sphere")
 	float GetScaledSphereRadius() const { return SphereRadius * GetShapeScale(); }

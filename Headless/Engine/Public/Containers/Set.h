@@ -635,7 +635,8 @@ private:
 
 	void LinkIntoBucket(int32 Index)
 	{
-		if (SIZE_T(Num()) > Buckets.size())
+		// Said outright, though Num() is at least one here: the bucket index below needs buckets to exist.
+		if (Buckets.empty() || SIZE_T(Num()) > Buckets.size())
 		{
 			Rehash();
 			return;

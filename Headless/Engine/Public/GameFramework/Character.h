@@ -25,6 +25,8 @@ public:
 	static const FName CapsuleComponentName;
 
 	UCharacterMovementComponent* GetCharacterMovement() const { return CharacterMovement; }
+	// The character's own movement component, as the engine's character answers: no search of its components.
+	UPawnMovementComponent* GetMovementComponent() const override;
 	UCapsuleComponent* GetCapsuleComponent() const { return CapsuleComponent; }
 	USkeletalMeshComponent* GetMesh() const { return Mesh; }
 

@@ -51,4 +51,9 @@ private:
 	void PhysicsRotation(float DeltaTime);
 
 	FVector PendingImpulseToApply = FVector::ZeroVector;
+	// The last turn that found the walker already facing its velocity, and what it was given.
+	FVector SettledVelocity = FVector::ZeroVector;
+	FQuat SettledQuat = FQuat::Identity;
+	float SettledStep = 0.f;
+	bool bFacingSettled = false;
 };

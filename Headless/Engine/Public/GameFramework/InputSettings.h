@@ -36,3 +36,13 @@ public:
 private:
 	void LoadMappingsFromConfig();
 };
+
+namespace Headless
+{
+	class FConfigFile;
+
+	// The action and axis mappings of an input config, in file order. An axis mapping whose scale is not a finite
+	// number is refused with a warning: it would turn every value of its axis into infinity or NaN.
+	void ReadInputMappings(const FConfigFile& Config, TArray<FInputActionKeyMapping>& OutActionMappings,
+						   TArray<FInputAxisKeyMapping>& OutAxisMappings);
+}

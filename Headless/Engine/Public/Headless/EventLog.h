@@ -43,10 +43,15 @@ namespace Headless
 		void SetClock(double InTime) { Clock = InTime; }
 		// Called for every new entry (the game program prints with it).
 		void SetListener(std::function<void(const FEventLogEntry&)> InListener) { Listener = std::move(InListener); }
+		// Whether entries are kept (on unless turned off: tests compare the kept log). The game program turns it off
+		// and streams entries through its listener, so that its memory stays flat over any run length.
+		void SetRecording(bool bInRecording) { bRecording = bInRecording; }
+		bool IsRecording() const { return bRecording; }
 
 	private:
 		std::vector<FEventLogEntry> EntriesList;
 		std::function<void(const FEventLogEntry&)> Listener;
 		double Clock = 0.0;
+		bool bRecording = true;
 	};
 }

@@ -9,8 +9,11 @@ namespace Headless
 	class FConfigFile
 	{
 	public:
+		// False when the file is missing or cannot be read.
 		bool LoadFromFile(const FString& Path);
 		void LoadFromString(const FString& Text);
+		// No setting at all: an empty file, or one of comments only.
+		bool IsEmpty() const { return Entries.IsEmpty(); }
 
 		// The last value of the key in the section ("" when absent).
 		FString GetString(const FString& Section, const FString& Key) const;
@@ -27,6 +30,9 @@ namespace Headless
 		};
 		TArray<FEntry> Entries;
 	};
+
+	// A project config file, with the engine's warning when it is missing, unreadable or holds no settings.
+	FConfigFile ReadProjectConfigFile(const FString& Path);
 
 	// The project's folder (where Config/ lives); set by the program or the test kit, found upwards otherwise.
 	void SetProjectDir(const FString& Dir);

@@ -1,0 +1,538 @@
+#include "Headless/OverlapBroadPhase.h"
+
+#include "Components/PrimitiveComponent.h"
+#include "GameFramework/Actor.h"
+#include "Headless/CollisionMath.h"
+#include <algorithm>
+
+namespace
+{
+	// A pawn's capsule (radius 34) covers one to four cells, a building tile a few; a cell holds a handful.
+	constexpr double CellSize = 256.0;
+	constexpr double InverseCellSize = 1.0 / CellSize;
+	// A tower's range or the weapon's range area (radius up to about 900) still fits in cells; a primitive covering
+	// more than this goes on the large list, which every query tests by bounds.
+	constexpr int64 MaxCellsPerPrimitive = 64;
+	// Cell coordinates are clamped here, so that packed keys never reach the empty marker.
+	constexpr int64 CellLimit = int64(1) << 30;
+	constexpr int64 EmptyKey = TNumericLimits<int64>::Min();
+	constexpr int64 UnknownActorOrder = TNumericLimits<int64>::Max();
+	// Traces are tested against bounds a hair larger than the shapes, so a grazing hit is never lost to rounding.
+	constexpr double SegmentTolerance = 1.e-2;
+
+	int32 CellOf(double Coordinate)
+	{
+		if (Coordinate != Coordinate)
+		{
+			return 0;
+		}
+		return int32(FMath::Clamp(FMath::FloorToDouble(Coordinate * InverseCellSize), double(-CellLimit), double(CellLimit)));
+	}
+
+	int64 CellKey(int32 X, int32 Y)
+	{
+		return (int64(X) << 32) | int64(uint32(Y));
+	}
+
+	// Both halves of the key (X and Y) must reach the low bits that pick the bucket.
+	uint64 HashKey(int64 Key)
+	{
+		uint64 Hash = uint64(Key);
+		Hash ^= Hash >> 33;
+		Hash *= 0xFF51AFD7ED558CCDull;
+		Hash ^= Hash >> 33;
+		Hash *= 0xC4CEB9FE1A85EC53ull;
+		Hash ^= Hash >> 33;
+		return Hash;
+	}
+
+	bool SegmentMeetsBox(const FVector& Start, const FVector& Delta, const FBox& Box)
+	{
+		double EnterTime = 0.0;
+		double ExitTime = 1.0;
+		for (int32 Axis = 0; Axis < 3; ++Axis)
+		{
+			const double Min = Box.Min[Axis] - SegmentTolerance;
+			const double Max = Box.Max[Axis] + SegmentTolerance;
+			const double From = Start[Axis];
+			const double Step = Delta[Axis];
+			if (Step == 0.0)
+			{
+				if (From < Min || From > Max)
+				{
+					return false;
+				}
+				continue;
+			}
+			double Near = (Min - From) / Step;
+			double Far = (Max - From) / Step;
+			if (Near > Far)
+			{
+				std::swap(Near, Far);
+			}
+			EnterTime = FMath::Max(EnterTime, Near);
+			ExitTime = FMath::Min(ExitTime, Far);
+			if (EnterTime > ExitTime)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+}
+
+namespace Headless
+{
+	struct FOverlapBroadPhase::FSlot
+	{
+		enum class EPlace : uint8
+		{
+			None,
+			Cells,
+			Large,
+		};
+
+		FBox Bounds;
+		UPrimitiveComponent* Component = nullptr;
+		int64 ActorOrder = UnknownActorOrder;
+		int64 ComponentOrder = 0;
+		int32 MinX = 0;
+		int32 MinY = 0;
+		int32 MaxX = -1;
+		int32 MaxY = -1;
+		int32 LargeIndex = INDEX_NONE;
+		uint32 Stamp = 0;
+		EPlace Place = EPlace::None;
+		bool bStale = false;
+	};
+
+	struct FOverlapBroadPhase::FCandidate
+	{
+		int64 ActorOrder;
+		int64 ComponentOrder;
+		UPrimitiveComponent* Component;
+
+		bool operator<(const FCandidate& Other) const
+		{
+			return ActorOrder != Other.ActorOrder ? ActorOrder < Other.ActorOrder : ComponentOrder < Other.ComponentOrder;
+		}
+	};
+
+	// Open addressing over packed cell keys, each naming the slot list of one cell. Cells are never taken out:
+	// a cell that emptied is likely to fill again, and its list keeps its memory for that.
+	class FOverlapBroadPhase::FCellMap
+	{
+	public:
+		FCellMap() { Rehash(1024); }
+
+		std::vector<int32>* Find(int64 Key)
+		{
+			for (size_t Index = HashKey(Key) & Mask;; Index = (Index + 1) & Mask)
+			{
+				if (Keys[Index] == Key)
+				{
+					return &Lists[size_t(Values[Index])];
+				}
+				if (Keys[Index] == EmptyKey)
+				{
+					return nullptr;
+				}
+			}
+		}
+
+		std::vector<int32>& FindOrAdd(int64 Key)
+		{
+			if (std::vector<int32>* Found = Find(Key))
+			{
+				return *Found;
+			}
+			if ((Lists.size() + 1) * 2 > Keys.size())
+			{
+				Rehash(Keys.size() * 2);
+			}
+			Insert(Key, int32(Lists.size()));
+			Lists.emplace_back();
+			return Lists.back();
+		}
+
+	private:
+		void Insert(int64 Key, int32 Value)
+		{
+			size_t Index = HashKey(Key) & Mask;
+			while (Keys[Index] != EmptyKey)
+			{
+				Index = (Index + 1) & Mask;
+			}
+			Keys[Index] = Key;
+			Values[Index] = Value;
+		}
+
+		void Rehash(size_t NewCapacity)
+		{
+			std::vector<int64> OldKeys = std::move(Keys);
+			std::vector<int32> OldValues = std::move(Values);
+			Keys.assign(NewCapacity, EmptyKey);
+			Values.assign(NewCapacity, INDEX_NONE);
+			Mask = NewCapacity - 1;
+			for (size_t Index = 0; Index < OldKeys.size(); ++Index)
+			{
+				if (OldKeys[Index] != EmptyKey)
+				{
+					Insert(OldKeys[Index], OldValues[Index]);
+				}
+			}
+		}
+
+		std::vector<int64> Keys;
+		std::vector<int32> Values;
+		std::vector<std::vector<int32>> Lists;
+		size_t Mask = 0;
+	};
+
+	FOverlapBroadPhase::FOverlapBroadPhase()
+		: Cells(new FCellMap())
+	{
+	}
+
+	// Primitives may be gone already; their slot numbers are checked against the slot's primitive wherever used.
+	FOverlapBroadPhase::~FOverlapBroadPhase()
+	{
+		delete Cells;
+	}
+
+	int64 FOverlapBroadPhase::OrderOf(const AActor* Actor) const
+	{
+		const auto Found = ActorOrders.find(Actor);
+		return Found != ActorOrders.end() ? Found->second : UnknownActorOrder;
+	}
+
+	void FOverlapBroadPhase::NoteActorAdded(const AActor* Actor)
+	{
+		const int64 Order = NextActorOrder++;
+		ActorOrders[Actor] = Order;
+		// Components register before their actor joins the list: they learn its place now.
+		for (UActorComponent* Component : Actor->GetComponents())
+		{
+			UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+			const int32 SlotIndex = Primitive ? Primitive->BroadPhaseSlot : INDEX_NONE;
+			if (SlotIndex != INDEX_NONE && size_t(SlotIndex) < Slots.size() && Slots[size_t(SlotIndex)].Component == Primitive)
+			{
+				Slots[size_t(SlotIndex)].ActorOrder = Order;
+			}
+		}
+	}
+
+	void FOverlapBroadPhase::NoteActorRemoved(const AActor* Actor)
+	{
+		ActorOrders.erase(Actor);
+	}
+
+	int32 FOverlapBroadPhase::SlotOf(UPrimitiveComponent* Component)
+	{
+		const int32 Existing = Component->BroadPhaseSlot;
+		if (Existing != INDEX_NONE && size_t(Existing) < Slots.size() && Slots[size_t(Existing)].Component == Component)
+		{
+			return Existing;
+		}
+		int32 SlotIndex = INDEX_NONE;
+		if (!FreeSlots.empty())
+		{
+			SlotIndex = FreeSlots.back();
+			FreeSlots.pop_back();
+		}
+		else
+		{
+			SlotIndex = int32(Slots.size());
+			Slots.emplace_back();
+		}
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		Slot = FSlot();
+		Slot.Component = Component;
+		Slot.ComponentOrder = ++NextComponentOrder;
+		Slot.ActorOrder = OrderOf(Component->GetOwner());
+		Component->BroadPhaseSlot = SlotIndex;
+		++NumLive;
+		return SlotIndex;
+	}
+
+	void FOverlapBroadPhase::MarkStale(UPrimitiveComponent* Component)
+	{
+		FSlot& Slot = Slots[size_t(SlotOf(Component))];
+		if (!Slot.bStale)
+		{
+			Slot.bStale = true;
+			Stale.push_back(Component->BroadPhaseSlot);
+		}
+	}
+
+	void FOverlapBroadPhase::Remove(UPrimitiveComponent* Component)
+	{
+		const int32 SlotIndex = Component->BroadPhaseSlot;
+		if (SlotIndex == INDEX_NONE || size_t(SlotIndex) >= Slots.size() || Slots[size_t(SlotIndex)].Component != Component)
+		{
+			return;
+		}
+		Unbucket(SlotIndex);
+		// A stale entry for this slot stays in the stale list and is skipped there.
+		Slots[size_t(SlotIndex)] = FSlot();
+		Component->BroadPhaseSlot = INDEX_NONE;
+		FreeSlots.push_back(SlotIndex);
+		--NumLive;
+	}
+
+	void FOverlapBroadPhase::AddToCell(int64 Key, int32 SlotIndex)
+	{
+		Cells->FindOrAdd(Key).push_back(SlotIndex);
+	}
+
+	void FOverlapBroadPhase::RemoveFromCell(int64 Key, int32 SlotIndex)
+	{
+		std::vector<int32>& List = *Cells->Find(Key);
+		const auto Found = std::find(List.begin(), List.end(), SlotIndex);
+		*Found = List.back();
+		List.pop_back();
+	}
+
+	void FOverlapBroadPhase::Unbucket(int32 SlotIndex)
+	{
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.Place == FSlot::EPlace::Large)
+		{
+			const int32 Moved = Large.back();
+			Large[size_t(Slot.LargeIndex)] = Moved;
+			Slots[size_t(Moved)].LargeIndex = Slot.LargeIndex;
+			Large.pop_back();
+			Slot.LargeIndex = INDEX_NONE;
+		}
+		else if (Slot.Place == FSlot::EPlace::Cells)
+		{
+			for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+			{
+				for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+				{
+					RemoveFromCell(CellKey(X, Y), SlotIndex);
+				}
+			}
+			--NumInCells;
+		}
+		Slot.Place = FSlot::EPlace::None;
+	}
+
+	void FOverlapBroadPhase::Bucket(int32 SlotIndex)
+	{
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (int64(Slot.MaxX - Slot.MinX + 1) * int64(Slot.MaxY - Slot.MinY + 1) > MaxCellsPerPrimitive)
+		{
+			Slot.Place = FSlot::EPlace::Large;
+			Slot.LargeIndex = int32(Large.size());
+			Large.push_back(SlotIndex);
+			return;
+		}
+		Slot.Place = FSlot::EPlace::Cells;
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				AddToCell(CellKey(X, Y), SlotIndex);
+			}
+		}
+		++NumInCells;
+	}
+
+	void FOverlapBroadPhase::RefreshSlot(int32 SlotIndex)
+	{
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		UPrimitiveComponent* Component = Slot.Component;
+		if (!Component->IsRegistered() || Component->IsBeingDestroyed())
+		{
+			Unbucket(SlotIndex);
+			return;
+		}
+		const FBox Bounds = Component->GetOverlapShape().GetBounds();
+		if (!Bounds.IsValid)
+		{
+			Unbucket(SlotIndex);
+			return;
+		}
+		Slot.Bounds = Bounds;
+		const int32 MinX = CellOf(Bounds.Min.X);
+		const int32 MinY = CellOf(Bounds.Min.Y);
+		const int32 MaxX = CellOf(Bounds.Max.X);
+		const int32 MaxY = CellOf(Bounds.Max.Y);
+		// Most moves stay within the same cells: only the bounds change.
+		const bool bSameCells = MinX == Slot.MinX && MinY == Slot.MinY && MaxX == Slot.MaxX && MaxY == Slot.MaxY;
+		if (bSameCells && Slot.Place != FSlot::EPlace::None)
+		{
+			return;
+		}
+		Unbucket(SlotIndex);
+		Slot.MinX = MinX;
+		Slot.MinY = MinY;
+		Slot.MaxX = MaxX;
+		Slot.MaxY = MaxY;
+		Bucket(SlotIndex);
+	}
+
+	void FOverlapBroadPhase::Refresh()
+	{
+		for (const int32 SlotIndex : Stale)
+		{
+			FSlot& Slot = Slots[size_t(SlotIndex)];
+			if (Slot.Component && Slot.bStale)
+			{
+				Slot.bStale = false;
+				RefreshSlot(SlotIndex);
+			}
+		}
+		Stale.clear();
+	}
+
+	uint32 FOverlapBroadPhase::NextStamp()
+	{
+		if (++Stamp == 0)
+		{
+			for (FSlot& Slot : Slots)
+			{
+				Slot.Stamp = 0;
+			}
+			Stamp = 1;
+		}
+		Candidates.clear();
+		return Stamp;
+	}
+
+	void FOverlapBroadPhase::Collect(int32 SlotIndex, uint32 QueryStamp)
+	{
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		Slot.Stamp = QueryStamp;
+		Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component});
+	}
+
+	void FOverlapBroadPhase::Emit(TArray<UPrimitiveComponent*>& OutPrimitives)
+	{
+		std::sort(Candidates.begin(), Candidates.end());
+		for (const FCandidate& Candidate : Candidates)
+		{
+			OutPrimitives.Add(Candidate.Component);
+		}
+		Candidates.clear();
+	}
+
+	void FOverlapBroadPhase::Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives)
+	{
+		Refresh();
+		if (!Bounds.IsValid)
+		{
+			return;
+		}
+		const uint32 QueryStamp = NextStamp();
+		for (const int32 SlotIndex : Large)
+		{
+			if (Slots[size_t(SlotIndex)].Bounds.Intersect(Bounds))
+			{
+				Collect(SlotIndex, QueryStamp);
+			}
+		}
+		const int32 MinX = CellOf(Bounds.Min.X);
+		const int32 MinY = CellOf(Bounds.Min.Y);
+		const int32 MaxX = CellOf(Bounds.Max.X);
+		const int32 MaxY = CellOf(Bounds.Max.Y);
+		// A query wider than the world's contents tests every primitive once instead of walking empty cells.
+		if (int64(MaxX - MinX + 1) * int64(MaxY - MinY + 1) > int64(NumInCells))
+		{
+			for (size_t SlotIndex = 0; SlotIndex < Slots.size(); ++SlotIndex)
+			{
+				const FSlot& Slot = Slots[SlotIndex];
+				if (Slot.Place == FSlot::EPlace::Cells && Slot.Bounds.Intersect(Bounds))
+				{
+					Collect(int32(SlotIndex), QueryStamp);
+				}
+			}
+			Emit(OutPrimitives);
+			return;
+		}
+		for (int32 X = MinX; X <= MaxX; ++X)
+		{
+			for (int32 Y = MinY; Y <= MaxY; ++Y)
+			{
+				const std::vector<int32>* List = Cells->Find(CellKey(X, Y));
+				if (!List)
+				{
+					continue;
+				}
+				for (const int32 SlotIndex : *List)
+				{
+					const FSlot& Slot = Slots[size_t(SlotIndex)];
+					if (Slot.Stamp != QueryStamp && Slot.Bounds.Intersect(Bounds))
+					{
+						Collect(SlotIndex, QueryStamp);
+					}
+				}
+			}
+		}
+		Emit(OutPrimitives);
+	}
+
+	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives)
+	{
+		Refresh();
+		const FVector Delta = End - Start;
+		const uint32 QueryStamp = NextStamp();
+		const auto Consider = [this, &Start, &Delta, QueryStamp](int32 SlotIndex)
+		{
+			const FSlot& Slot = Slots[size_t(SlotIndex)];
+			// Only actors in the world's list are traced.
+			if (Slot.Stamp != QueryStamp && Slot.ActorOrder != UnknownActorOrder && SegmentMeetsBox(Start, Delta, Slot.Bounds))
+			{
+				Collect(SlotIndex, QueryStamp);
+			}
+		};
+		for (const int32 SlotIndex : Large)
+		{
+			Consider(SlotIndex);
+		}
+		const int32 StartX = CellOf(FMath::Min(Start.X, End.X) - SegmentTolerance);
+		const int32 EndX = CellOf(FMath::Max(Start.X, End.X) + SegmentTolerance);
+		const int32 SpanY = FMath::Abs(CellOf(End.Y) - CellOf(Start.Y)) + 1;
+		if (int64(EndX - StartX + 1) + int64(SpanY) > int64(NumInCells))
+		{
+			for (size_t SlotIndex = 0; SlotIndex < Slots.size(); ++SlotIndex)
+			{
+				if (Slots[SlotIndex].Place == FSlot::EPlace::Cells)
+				{
+					Consider(int32(SlotIndex));
+				}
+			}
+			Emit(OutPrimitives);
+			return;
+		}
+		// Column by column: the cells that the segment's stretch within each column covers in Y.
+		for (int32 X = StartX; X <= EndX; ++X)
+		{
+			double FromY = Start.Y;
+			double ToY = End.Y;
+			if (Delta.X != 0.0)
+			{
+				const double ColumnMin = double(X) * CellSize - SegmentTolerance;
+				const double ColumnMax = double(X + 1) * CellSize + SegmentTolerance;
+				const double TimeA = FMath::Clamp((ColumnMin - Start.X) / Delta.X, 0.0, 1.0);
+				const double TimeB = FMath::Clamp((ColumnMax - Start.X) / Delta.X, 0.0, 1.0);
+				FromY = Start.Y + Delta.Y * TimeA;
+				ToY = Start.Y + Delta.Y * TimeB;
+			}
+			const int32 MinY = CellOf(FMath::Min(FromY, ToY) - SegmentTolerance);
+			const int32 MaxY = CellOf(FMath::Max(FromY, ToY) + SegmentTolerance);
+			for (int32 Y = MinY; Y <= MaxY; ++Y)
+			{
+				if (const std::vector<int32>* List = Cells->Find(CellKey(X, Y)))
+				{
+					for (const int32 SlotIndex : *List)
+					{
+						Consider(SlotIndex);
+					}
+				}
+			}
+		}
+		Emit(OutPrimitives);
+	}
+}

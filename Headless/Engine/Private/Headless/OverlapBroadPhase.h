@@ -1,0 +1,77 @@
+// Headless-only: the world's broad phase for overlaps, traces and box queries. Not engine API.
+#pragma once
+
+#include "CoreMinimal.h"
+#include <unordered_map>
+#include <vector>
+
+class AActor;
+class UPrimitiveComponent;
+
+namespace Headless
+{
+	// Every primitive that has been placed in a world, in dense slots: its bounds, its place in the world's list
+	// and the cells of a uniform grid over X and Y that its bounds cover. Primitives too large for a few cells sit
+	// on a list of their own that queries test by bounds, so neither a large primitive nor a large query ever walks
+	// cells by the thousand. Moves only mark a primitive stale; the next query re-reads its bounds, and touches the
+	// grid only when the cells it covers change. Results come back in the world's list order (the actor's place,
+	// then the order in which the component first reached the world), as the engine's queries report them.
+	class FOverlapBroadPhase
+	{
+	public:
+		FOverlapBroadPhase();
+		~FOverlapBroadPhase();
+		FOverlapBroadPhase(const FOverlapBroadPhase&) = delete;
+		FOverlapBroadPhase& operator=(const FOverlapBroadPhase&) = delete;
+
+		// The actor has joined the world's list (which only ever appends): its primitives take its place.
+		void NoteActorAdded(const AActor* Actor);
+		// The primitive's transform or shape changed; the first call gives it its slot.
+		void MarkStale(UPrimitiveComponent* Component);
+		// The actor has left the world's list: its components are unregistered from here on.
+		void NoteActorRemoved(const AActor* Actor);
+		// The primitive leaves the world (its actor is destroyed).
+		void Remove(UPrimitiveComponent* Component);
+
+		// Every primitive whose bounds meet Bounds (touching counts), in the world's list order. Primitives that
+		// are unregistered, being destroyed or without a shape are left out; collision settings are the caller's.
+		// Box overlap queries by object type go through here.
+		void Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives);
+		// Every primitive whose bounds the segment from Start to End crosses or touches, in the world's list order.
+		void QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives);
+
+		// The slots in use, for tests and benchmarks.
+		int32 Num() const { return NumLive; }
+
+	private:
+		struct FSlot;
+		struct FCandidate;
+		class FCellMap;
+
+		int32 SlotOf(UPrimitiveComponent* Component);
+		void Refresh();
+		void RefreshSlot(int32 SlotIndex);
+		void Unbucket(int32 SlotIndex);
+		void Bucket(int32 SlotIndex);
+		void AddToCell(int64 Key, int32 SlotIndex);
+		void RemoveFromCell(int64 Key, int32 SlotIndex);
+		uint32 NextStamp();
+		void Collect(int32 SlotIndex, uint32 Stamp);
+		void Emit(TArray<UPrimitiveComponent*>& OutPrimitives);
+		int64 OrderOf(const AActor* Actor) const;
+
+		std::vector<FSlot> Slots;
+		std::vector<int32> FreeSlots;
+		std::vector<int32> Stale;
+		std::vector<int32> Large;
+		std::vector<FCandidate> Candidates;
+		FCellMap* Cells = nullptr;
+		// Looked up when a slot is made, never per query.
+		std::unordered_map<const AActor*, int64> ActorOrders;
+		int64 NextActorOrder = 0;
+		int64 NextComponentOrder = 0;
+		int32 NumLive = 0;
+		int32 NumInCells = 0;
+		uint32 Stamp = 0;
+	};
+}

@@ -1,0 +1,186 @@
+#include "ProgramOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace
+{
+	std::string Quoted(const char* Text)
+	{
+		return std::string("'") + Text + "'";
+	}
+
+	// The whole text must be the number: no leading blanks, nothing after it.
+	bool ParseDouble(const char* Text, double& OutValue)
+	{
+		if (!*Text || std::isspace(static_cast<unsigned char>(*Text)))
+		{
+			return false;
+		}
+		char* End = nullptr;
+		errno = 0;
+		OutValue = std::strtod(Text, &End);
+		return *End == '\0';
+	}
+
+	bool ParseInteger(const char* Text, long long& OutValue, bool& bOutOfRange)
+	{
+		bOutOfRange = false;
+		if (!*Text || std::isspace(static_cast<unsigned char>(*Text)))
+		{
+			return false;
+		}
+		char* End = nullptr;
+		errno = 0;
+		OutValue = std::strtoll(Text, &End, 10);
+		if (*End != '\0')
+		{
+			return false;
+		}
+		bOutOfRange = errno == ERANGE;
+		return true;
+	}
+
+	bool ParseSeconds(const char* Name, const char* Text, double& OutValue, std::string& OutError)
+	{
+		if (!ParseDouble(Text, OutValue))
+		{
+			OutError = std::string(Name) + ": " + Quoted(Text) + " is not a number";
+			return false;
+		}
+		if (!std::isfinite(OutValue))
+		{
+			OutError = std::string(Name) + ": " + Quoted(Text) + " is not a finite number";
+			return false;
+		}
+		return true;
+	}
+
+	bool ParseSeed(const char* Text, int32& OutSeed, std::string& OutError)
+	{
+		long long Value = 0;
+		bool bOutOfRange = false;
+		if (!ParseInteger(Text, Value, bOutOfRange))
+		{
+			OutError = "--seed: " + Quoted(Text) + " is not a whole number";
+			return false;
+		}
+		if (bOutOfRange || Value < std::numeric_limits<int32>::min() || Value > std::numeric_limits<int32>::max())
+		{
+			OutError = "--seed: " + Quoted(Text) + " is out of range (" + std::to_string(std::numeric_limits<int32>::min()) + " to " +
+					   std::to_string(std::numeric_limits<int32>::max()) + ")";
+			return false;
+		}
+		OutSeed = int32(Value);
+		return true;
+	}
+
+	std::string Number(double Value)
+	{
+		char Buffer[64];
+		std::snprintf(Buffer, sizeof(Buffer), "%g", Value);
+		return Buffer;
+	}
+
+	// Checked once every option is read, since the step is measured against the run.
+	bool CheckRanges(const QuillmoorProgram::FOptions& Options, std::string& OutError)
+	{
+		if (Options.Seconds < 0.0 || Options.Seconds > QuillmoorProgram::MaxSeconds)
+		{
+			OutError = "--seconds: " + Number(Options.Seconds) + " is out of range (0 to " + Number(QuillmoorProgram::MaxSeconds) + ")";
+			return false;
+		}
+		if (Options.DeltaSeconds < QuillmoorProgram::MinDeltaSeconds)
+		{
+			OutError = "--dt: " + Number(Options.DeltaSeconds) + " is out of range (at least " + Number(QuillmoorProgram::MinDeltaSeconds) + ")";
+			return false;
+		}
+		if (Options.Seconds > 0.0 && Options.DeltaSeconds > Options.Seconds)
+		{
+			OutError = "--dt: " + Number(Options.DeltaSeconds) + " is longer than the run (" + Number(Options.Seconds) + " seconds)";
+			return false;
+		}
+		return true;
+	}
+}
+
+namespace QuillmoorProgram
+{
+	bool ParseOptions(int Argc, const char* const* Argv, FOptions& OutOptions, std::string& OutError)
+	{
+		for (int Index = 1; Index < Argc; ++Index)
+		{
+			const std::string Arg = Argv[Index];
+			const bool bTakesValue = Arg == "--seconds" || Arg == "--dt" || Arg == "--seed";
+			if (bTakesValue && Index + 1 >= Argc)
+			{
+				OutError = Arg + ": missing value";
+				return false;
+			}
+			if (Arg == "--seconds")
+			{
+				if (!ParseSeconds("--seconds", Argv[++Index], OutOptions.Seconds, OutError))
+				{
+					return false;
+				}
+			}
+			else if (Arg == "--dt")
+			{
+				if (!ParseSeconds("--dt", Argv[++Index], OutOptions.DeltaSeconds, OutError))
+				{
+					return false;
+				}
+			}
+			else if (Arg == "--seed")
+			{
+				// A seed asks for the random player in place of the scripted opening.
+				if (!ParseSeed(Argv[++Index], OutOptions.Seed, OutError))
+				{
+					return false;
+				}
+				OutOptions.bRandomPlayer = true;
+			}
+			else if (Arg == "--script")
+			{
+				OutOptions.bRandomPlayer = false;
+			}
+			else if (Arg == "--quiet")
+			{
+				OutOptions.bQuiet = true;
+			}
+			else if (Arg == "--help" || Arg == "-h")
+			{
+				OutOptions.bHelp = true;
+				return true;
+			}
+			else
+			{
+				OutError = Quoted(Argv[Index]) + ": unknown option";
+				return false;
+			}
+		}
+		return CheckRanges(OutOptions, OutError);
+	}
+
+	int64 CountFrames(const FOptions& Options)
+	{
+		return int64(std::floor(Options.Seconds / Options.DeltaSeconds + 0.01));
+	}
+
+	std::string UsageText()
+	{
+		return "Usage: Quillmoor [--seconds N] [--dt S] [--script | --seed N] [--quiet] [--help]\n"
+			   "\n"
+			   "  --seconds N   simulated seconds to run, 0 to " + Number(MaxSeconds) + " (default 30)\n"
+			   "  --dt S        fixed frame step in seconds, at least " + Number(MinDeltaSeconds) + " and no longer than the run\n"
+			   "                (default 1/60); the run is the whole steps that fit in N seconds\n"
+			   "  --script      drive the player with the scripted opening (the default)\n"
+			   "  --seed N      drive the player with a random player, seeding the game's generator with N\n"
+			   "  --quiet       print only the summary\n"
+			   "  --help        print this and exit\n";
+	}
+}

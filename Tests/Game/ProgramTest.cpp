@@ -1,0 +1,148 @@
+// The headless program run as a player runs it: its command line, its exit status and what it writes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+	struct FProgramRun
+	{
+		int Status = -1;
+		std::string Out;
+		std::string Err;
+	};
+
+	std::string ReadFile(const std::string& Path)
+	{
+		std::ifstream Stream(Path);
+		std::stringstream Buffer;
+		Buffer << Stream.rdbuf();
+		return Buffer.str();
+	}
+
+	// Runs the program through the shell, standard output to OutTarget (a file of its own unless given).
+	FProgramRun RunProgram(const std::string& Arguments, const std::string& OutTarget = std::string())
+	{
+		const std::string Stem = ::testing::TempDir() + "QuillmoorProgram" + std::to_string(getpid());
+		const std::string OutPath = OutTarget.empty() ? Stem + ".out" : OutTarget;
+		const std::string Command = std::string("'") + QUILLMOOR_PROGRAM + "' " + Arguments + " >" + OutPath + " 2>" + Stem + ".err";
+		const int Raw = std::system(Command.c_str());
+		FProgramRun Run;
+		Run.Status = WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1;
+		Run.Out = OutTarget.empty() ? ReadFile(OutPath) : std::string();
+		Run.Err = ReadFile(Stem + ".err");
+		std::remove((Stem + ".out").c_str());
+		std::remove((Stem + ".err").c_str());
+		return Run;
+	}
+
+	struct FRefusedCase
+	{
+		const char* Arguments;
+		const char* Message;
+	};
+
+	void PrintTo(const FRefusedCase& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Arguments;
+	}
+}
+
+class FRefusedOptionTest : public ::testing::TestWithParam<FRefusedCase>
+{
+};
+
+// Each refusal names the argument and the reason on standard error, prints nothing else and exits with 2.
+TEST_P(FRefusedOptionTest, NamesTheArgumentAndTheReasonAndExitsWithTwo)
+{
+	const FProgramRun Run = RunProgram(GetParam().Arguments);
+	EXPECT_EQ(Run.Status, 2);
+	EXPECT_EQ(Run.Out, "");
+	EXPECT_EQ(Run.Err, std::string("Quillmoor: ") + GetParam().Message + "\nTry 'Quillmoor --help' for the options.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, FRefusedOptionTest,
+	::testing::Values(
+		FRefusedCase{"--fast", "'--fast': unknown option"},
+		FRefusedCase{"--seconds 5 extra", "'extra': unknown option"},
+		FRefusedCase{"--seconds", "--seconds: missing value"},
+		FRefusedCase{"--quiet --seed", "--seed: missing value"},
+		FRefusedCase{"--seconds abc", "--seconds: 'abc' is not a number"},
+		FRefusedCase{"--seconds 1x", "--seconds: '1x' is not a number"},
+		FRefusedCase{"--seconds ''", "--seconds: '' is not a number"},
+		FRefusedCase{"--seconds nan", "--seconds: 'nan' is not a finite number"},
+		FRefusedCase{"--dt inf", "--dt: 'inf' is not a finite number"},
+		FRefusedCase{"--seconds 1e12", "--seconds: 1e+12 is out of range (0 to 1e+07)"},
+		FRefusedCase{"--seconds -1", "--seconds: -1 is out of range (0 to 1e+07)"},
+		FRefusedCase{"--dt 0", "--dt: 0 is out of range (at least 0.0001)"},
+		FRefusedCase{"--dt -0.5", "--dt: -0.5 is out of range (at least 0.0001)"},
+		FRefusedCase{"--dt 1e9", "--dt: 1e+09 is longer than the run (30 seconds)"},
+		FRefusedCase{"--seconds 2 --dt 3", "--dt: 3 is longer than the run (2 seconds)"},
+		FRefusedCase{"--seed 99999999999", "--seed: '99999999999' is out of range (-2147483648 to 2147483647)"},
+		FRefusedCase{"--seed 1.5", "--seed: '1.5' is not a whole number"},
+		FRefusedCase{"--seed ' 7'", "--seed: ' 7' is not a whole number"}));
+
+TEST(FProgramTest, HelpPrintsTheOptionsOnStandardOutputAndExitsWithZero)
+{
+	const FProgramRun Run = RunProgram("--help");
+	EXPECT_EQ(Run.Status, 0);
+	EXPECT_EQ(Run.Out.rfind("Usage: Quillmoor [--seconds N] [--dt S] [--script | --seed N] [--quiet] [--help]\n", 0), 0u) << Run.Out;
+	for (const char* Option : {"--seconds N", "--dt S", "--script", "--seed N", "--quiet", "--help"})
+	{
+		EXPECT_NE(Run.Out.find(Option), std::string::npos) << Option;
+	}
+	EXPECT_EQ(Run.Err, "");
+}
+
+// The run is the whole steps that fit: never longer than asked, a rounded 1/60 still giving its full count.
+TEST(FProgramTest, RunsTheWholeStepsThatFitInTheRun)
+{
+	const FProgramRun Uneven = RunProgram("--seconds 5 --dt 3 --quiet");
+	EXPECT_EQ(Uneven.Status, 0) << Uneven.Err;
+	EXPECT_NE(Uneven.Out.find("  frames: 1\n  simulated seconds: 3.000\n"), std::string::npos) << Uneven.Out;
+
+	const FProgramRun Rounded = RunProgram("--seconds 1 --dt 0.0166667 --quiet");
+	EXPECT_EQ(Rounded.Status, 0) << Rounded.Err;
+	EXPECT_NE(Rounded.Out.find("  frames: 60\n"), std::string::npos) << Rounded.Out;
+}
+
+TEST(FProgramTest, AFailedWriteOfTheOutputEndsWithANonZeroStatus)
+{
+	const FProgramRun Run = RunProgram("--seconds 1", "/dev/full");
+	EXPECT_EQ(Run.Status, 1);
+	EXPECT_NE(Run.Err.find("Quillmoor: writing the output failed"), std::string::npos) << Run.Err;
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+namespace
+{
+	double PeakMemoryOf(const std::string& Out)
+	{
+		const std::string Label = "  peak memory: ";
+		const size_t At = Out.find(Label);
+		return At == std::string::npos ? -1.0 : std::atof(Out.c_str() + At + Label.size());
+	}
+}
+#endif
+
+// The program streams what it prints and keeps only counters, so ten simulated hours take no more memory than a
+// few minutes. Sanitizers add memory of their own and run far slower: the figure is read in the other builds.
+TEST(FProgramTest, MemoryStaysFlatOverTenSimulatedHours)
+{
+#if defined(__SANITIZE_ADDRESS__)
+	GTEST_SKIP() << "peak memory is measured without the sanitizers";
+#else
+	const FProgramRun Run = RunProgram("--seconds 36000 --quiet");
+	ASSERT_EQ(Run.Status, 0) << Run.Err;
+	EXPECT_NE(Run.Out.find("  frames: 2160000\n"), std::string::npos) << Run.Out;
+	const double PeakMegabytes = PeakMemoryOf(Run.Out);
+	EXPECT_GT(PeakMegabytes, 0.0) << Run.Out;
+	EXPECT_LE(PeakMegabytes, 32.0) << Run.Out;
+#endif
+}
