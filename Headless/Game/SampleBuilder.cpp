@@ -23,10 +23,7 @@
 #include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
-#include "Engine/StaticMesh.h"
-#include "Headless/ContentAssets.h"
 #include "Headless/ContentClass.h"
-#include "Materials/Material.h"
 #include "Headless/InputSimulation.h"
 #include "Headless/Reflection.h"
 #include "Kismet/GameplayStatics.h"
@@ -40,15 +37,13 @@ using QuillmoorSample::LogScript;
 
 namespace
 {
-	// The base lies east of the training ground: ten by ten tiles of 100 around GridCentre.
-	const FVector GridCentre(1500.0, 0.0, 0.0);
+	// The base's grid: twenty by twenty tiles of 100 around the Nexus, its tile (10, 10).
 	constexpr float TileSize = 100.f;
-	// The Nexus covers the four tiles around (1550, 50); the level's tower stands on tile (2, 2).
-	const FVector NexusLocation(1550.0, 50.0, 0.0);
-	const FVector2D NexusTile(5.0, 5.0);
-	const FVector2D LevelTowerTile(2.0, 2.0);
+	constexpr double GridHalfWidth = 1000.0;
+	const FVector2D NexusTile(10.0, 10.0);
+	// The tower that the level places itself.
+	const FVector2D LevelTowerTile(6.0, 12.0);
 
-	UClass* BuilderClass = nullptr;
 	UClass* TowerClass = nullptr;
 	UClass* LevelTowerClass = nullptr;
 
@@ -98,7 +93,7 @@ namespace
 		Table->AddRow(FName(Name), Row);
 	}
 
-	// The buildings in type order: the workbench (two tiles long, turned about its second tile), the tower, the wall.
+	// The buildings in type order: the workbench (two tiles long), the tower (two by two), the wall (one by two).
 	UDataTable* MakeBuildingsTable()
 	{
 		UDataTable* Table = NewObject<UDataTable>(nullptr, TEXT("DT_Buildings"));
@@ -108,10 +103,10 @@ namespace
 		AddBuildingRow(Table, TEXT("Workbench"), EBuildingType::Build_WorkBench,
 			MakeBuildingClass(TEXT("BP_Workbench"), ABuilding_Workbench::StaticClass(), TEXT("Workbench"), 1), FVector2D(2.0, 1.0),
 			FVector2D(1.0, 0.0), {Line, Line});
-		TowerClass = MakeBuildingClass(TEXT("BP_Tower"), ABuilding_CPP::StaticClass(), TEXT("Tower"), 3);
-		AddBuildingRow(Table, TEXT("Tower"), EBuildingType::Build_Tower, TowerClass, FVector2D(1.0, 1.0), FVector2D::ZeroVector, {});
+		TowerClass = MakeBuildingClass(TEXT("BP_ArcherTower"), ABuilding_CPP::StaticClass(), TEXT("Tower"), 3);
+		AddBuildingRow(Table, TEXT("Tower"), EBuildingType::Build_Tower, TowerClass, FVector2D(2.0, 2.0), FVector2D::ZeroVector, {});
 		AddBuildingRow(Table, TEXT("Wall"), EBuildingType::Build_Wall,
-			MakeBuildingClass(TEXT("BP_Wall"), ABuilding_CPP::StaticClass(), TEXT("Wall"), 3), FVector2D(1.0, 1.0), FVector2D::ZeroVector, {});
+			MakeBuildingClass(TEXT("BP_StoneWall"), ABuilding_CPP::StaticClass(), TEXT("Wall"), 3), FVector2D(1.0, 2.0), FVector2D::ZeroVector, {});
 		return Table;
 	}
 
@@ -123,8 +118,8 @@ namespace
 		AddGameplayRow(Table, TEXT("Workbench_lvl_1"), {{EResources::Res_Acacia, 1}}, 300.f);
 		for (int32 Level = 1; Level <= 3; ++Level)
 		{
-			AddGameplayRow(Table, *FString::Printf(TEXT("Tower_lvl_%d"), Level), {{EResources::Res_Stone, Level}}, 150.f * float(Level));
-			AddGameplayRow(Table, *FString::Printf(TEXT("Wall_lvl_%d"), Level), {{EResources::Res_Acacia, Level}}, 400.f * float(Level));
+			AddGameplayRow(Table, *FString::Printf(TEXT("Tower_lvl_%d"), Level), {{EResources::Res_Stone, 4 * Level}, {EResources::Res_Acacia, 2}}, 500.f * float(Level));
+			AddGameplayRow(Table, *FString::Printf(TEXT("Wall_lvl_%d"), Level), {{EResources::Res_Stone, Level}}, 300.f * float(Level));
 		}
 		AddGameplayRow(Table, TEXT("Nexus_lvl_1"), {}, 1000.f);
 		AddGameplayRow(Table, TEXT("Nexus_lvl_2"), {{EResources::Res_Acacia, 3}}, 1500.f);
@@ -163,56 +158,6 @@ namespace
 		return Menu;
 	}
 
-	// The builder as its Blueprint fills it: the tables, the menu made at play, and the log of its delegates.
-	UClass* MakeBuilderClass()
-	{
-		UDataTable* Buildings = MakeBuildingsTable();
-		UDataTable* Gameplay = MakeGameplayTable();
-		UDataTable* NexusMeshes = MakeNexusMeshesTable();
-		UClass* MenuClass = MakeMenuClass();
-		Headless::TContentClass<ABuilder> Builder(TEXT("BP_Builder"));
-		Builder.Defaults([Buildings, Gameplay, NexusMeshes](ABuilder* Self)
-		{
-			Headless::SetObjectProperty(Self, TEXT("buildingDT"), Buildings);
-			Headless::SetObjectProperty(Self, TEXT("buildingDatas"), Gameplay);
-			Headless::SetObjectProperty(Self, TEXT("nexusMeshesDT"), NexusMeshes);
-		});
-		Builder.Override(TEXT("ReceiveBeginPlay"), [MenuClass](ABuilder* Self)
-		{
-			Self->building_UI = CreateWidget<UBuildingUI_CPP>(Self->GetWorld(), MenuClass);
-			const auto Bind = [Self](auto& Delegate, const TCHAR* Name)
-			{
-				FScriptDelegate Binding;
-				Binding.BindUFunction(Self, FName(*FString::Printf(TEXT("Show_%s"), Name)));
-				Delegate.Add(Binding);
-			};
-			Bind(Self->onBuildingTargetChanged, TEXT("onBuildingTargetChanged"));
-			Bind(Self->onBuildingPlace, TEXT("onBuildingPlace"));
-			Bind(Self->onBuildingCantPlace, TEXT("onBuildingCantPlace"));
-			Bind(Self->onBuildingOpen, TEXT("onBuildingOpen"));
-			Bind(Self->onUpgradeBuildOpen, TEXT("onUpgradeBuildOpen"));
-			Bind(Self->onBuildingSelected, TEXT("onBuildingSelected"));
-			Bind(Self->onBuildingUpgrade, TEXT("onBuildingUpgrade"));
-			Bind(Self->onBuildingDestroy, TEXT("onBuildingDestroy"));
-			Bind(Self->onBuildingUIVisible, TEXT("onBuildingUIVisible"));
-			Bind(Self->onBuildingUIHidden, TEXT("onBuildingUIHidden"));
-		});
-		for (const TCHAR* Name : PlainDelegates)
-		{
-			const FString Line = FString::Printf(TEXT("Builder: %s"), Name);
-			Builder.Override(*FString::Printf(TEXT("Show_%s"), Name), [Line](ABuilder*) { LogScript(Line); });
-		}
-		for (const TCHAR* Name : TypedDelegates)
-		{
-			const FString Label = Name;
-			Builder.Override(*FString::Printf(TEXT("Show_%s"), Name), [Label](ABuilder*, EBuildingType Type)
-			{
-				LogScript(FString::Printf(TEXT("Builder: %s(%s)"), *Label, *FString(Headless::DescribeValue(Type).c_str())));
-			});
-		}
-		return Builder;
-	}
-
 	// What the builder does for a building it places, done by the level's own buildings at play: their tiles
 	// taken, and given back when they die.
 	void TakeTiles(ABuilding_CPP* Building, const FVector2D& Tile)
@@ -227,29 +172,53 @@ namespace
 		Building->BindOnDeathAction();
 	}
 
-	// The Nexus over its four tiles, which it takes at play.
-	UClass* MakeNexusClass()
+	// The level's script actor: at play it hooks the builder's delegates to the log and has the level's own
+	// buildings take their tiles, as the builder does for what it places.
+	UClass* MakeBaseScriptClass()
 	{
-		USkeletalMesh* Mesh = NewObject<USkeletalMesh>(nullptr, TEXT("SK_BP_Nexus"));
-		Headless::SetPhysicsBounds(Mesh, FBox(FVector(-95.0, -95.0, 0.0), FVector(95.0, 95.0, 400.0)));
-		Headless::TContentClass<ABuilding_Nexus> Nexus(TEXT("BP_Nexus"));
-		Nexus.Defaults([Mesh](ABuilding_Nexus* Self)
+		Headless::TContentClass<AActor> Script(TEXT("BP_BaseScript"));
+		Script.Override(TEXT("ReceiveBeginPlay"), [](AActor* Self)
 		{
-			Self->m_Type = EBuildingType::Build_Nexus;
-			Self->levelMax = 3;
-			Self->size = FVector2D(2.0, 2.0);
-			Self->smeshBuilding->SetSkeletalMesh(Mesh);
+			ABuilder* Builder = Cast<ABuilder>(UGameplayStatics::GetActorOfClass(Self, ABuilder::StaticClass()));
+			const auto Bind = [Self](auto& Delegate, const TCHAR* Name)
+			{
+				FScriptDelegate Binding;
+				Binding.BindUFunction(Self, FName(*FString::Printf(TEXT("Show_%s"), Name)));
+				Delegate.Add(Binding);
+			};
+			Bind(Builder->onBuildingTargetChanged, TEXT("onBuildingTargetChanged"));
+			Bind(Builder->onBuildingPlace, TEXT("onBuildingPlace"));
+			Bind(Builder->onBuildingCantPlace, TEXT("onBuildingCantPlace"));
+			Bind(Builder->onBuildingOpen, TEXT("onBuildingOpen"));
+			Bind(Builder->onUpgradeBuildOpen, TEXT("onUpgradeBuildOpen"));
+			Bind(Builder->onBuildingSelected, TEXT("onBuildingSelected"));
+			Bind(Builder->onBuildingUpgrade, TEXT("onBuildingUpgrade"));
+			Bind(Builder->onBuildingDestroy, TEXT("onBuildingDestroy"));
+			Bind(Builder->onBuildingUIVisible, TEXT("onBuildingUIVisible"));
+			Bind(Builder->onBuildingUIHidden, TEXT("onBuildingUIHidden"));
+			TakeTiles(Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(Self, ABuilding_Nexus::StaticClass())), NexusTile);
+			TakeTiles(Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(Self, LevelTowerClass)), LevelTowerTile);
 		});
-		Nexus.Override(TEXT("ReceiveBeginPlay"), [](ABuilding_Nexus* Self) { TakeTiles(Self, NexusTile); });
-		return Nexus;
+		for (const TCHAR* Name : PlainDelegates)
+		{
+			const FString Line = FString::Printf(TEXT("Builder: %s"), Name);
+			Script.Override(*FString::Printf(TEXT("Show_%s"), Name), [Line](AActor*) { LogScript(Line); });
+		}
+		for (const TCHAR* Name : TypedDelegates)
+		{
+			const FString Label = Name;
+			Script.Override(*FString::Printf(TEXT("Show_%s"), Name), [Label](AActor*, EBuildingType Type)
+			{
+				LogScript(FString::Printf(TEXT("Builder: %s(%s)"), *Label, *FString(Headless::DescribeValue(Type).c_str())));
+			});
+		}
+		return Script;
 	}
 
-	// A tower that the level places itself: at play it takes its tile and gives it back when it dies.
-	UClass* MakeLevelTowerClass(UClass* TowerClass)
+	// A tower that the level places itself.
+	UClass* MakeLevelTowerClass(UClass* Parent)
 	{
-		Headless::TContentClass<ABuilding_CPP> Tower(TEXT("BP_LevelTower"), TowerClass);
-		Tower.Override(TEXT("ReceiveBeginPlay"), [](ABuilding_CPP* Self) { TakeTiles(Self, LevelTowerTile); });
-		return Tower;
+		return Headless::TContentClass<ABuilding_CPP>(TEXT("BP_LevelTower"), Parent);
 	}
 
 	// The content's game mode: it knows the player until the game mode wires the level itself.
@@ -286,50 +255,57 @@ namespace
 		return Text.IsEmpty() ? FString(TEXT("none")) : Text;
 	}
 
-	FVector TileCentre(const FVector2D& Tile)
+	AGrid_CPP* FindGrid(UWorld* World) { return Cast<AGrid_CPP>(UGameplayStatics::GetActorOfClass(World, AGrid_CPP::StaticClass())); }
+
+	// Where the builder puts a building on a tile: half a tile off the tile's centre.
+	FVector PlacedLocation(UWorld* World, const FVector2D& Tile)
 	{
-		return GridCentre + FVector((Tile.X - 5.0) * TileSize, (Tile.Y - 5.0) * TileSize, 0.0);
+		return FVector(FindGrid(World)->GetTileWorldPos(Tile)) + FVector(50.0, 50.0, 0.1);
+	}
+
+	void AimAtTile(UWorld* World, APlayerController* Controller, const FVector2D& Tile)
+	{
+		Headless::AimMouseAt(Controller, FVector(FindGrid(World)->GetTileWorldPos(Tile)));
 	}
 }
 
 namespace QuillmoorSample
 {
-	void BuildSampleBase(UWorld* World)
+	void BuildSampleBuilder(UWorld* World)
 	{
-		// The starter content's plane and the buildings' material, which the building class defaults name.
-		UStaticMesh* Plane = Headless::RegisterDiskAsset<UStaticMesh>(TEXT("/Game/StarterContent/Shapes/Shape_Plane"));
-		Plane->SetBoundingBox(FBox(FVector(-50.0, -50.0, 0.0), FVector(50.0, 50.0, 0.0)));
-		Plane->SetStaticMaterials({FStaticMaterial(nullptr, TEXT("Material"))});
-		Headless::RegisterDiskAsset<UMaterial>(TEXT("/Game/Materials/Buildings/Building"));
-
-		Headless::TContentClass<AGrid_CPP> GridClass(TEXT("BP_Grid"));
-		GridClass.Defaults([](AGrid_CPP* Self)
+		ABuilder* Builder = Cast<ABuilder>(UGameplayStatics::GetActorOfClass(World, ABuilder::StaticClass()));
+		AGrid_CPP* Grid = FindGrid(World);
+		ABuilding_CPP* Nexus = Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass()));
+		if (!Builder || !Grid || !Nexus)
 		{
-			Self->tileSize = TileSize;
-			Self->gridSize = FVector2D(10.0, 10.0);
-			Headless::SetMeshBounds(Self->gridMesh, FBox(FVector(-500.0, -500.0, -0.5), FVector(500.0, 500.0, 0.5)));
-			Self->gridMesh->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Block);
-			// Shown in building mode only.
-			Self->gridMesh->SetVisibility(false, true);
-		});
-		World->SpawnActor<AGrid_CPP>(GridClass, GridCentre, FRotator::ZeroRotator);
+			return;
+		}
+		// The grid's mesh covers its tiles and shows in building mode only.
+		Headless::SetMeshBounds(Grid->gridMesh, FBox(FVector(-GridHalfWidth, -GridHalfWidth, -0.5), FVector(GridHalfWidth, GridHalfWidth, 0.5)));
+		Grid->gridMesh->SetVisibility(false, true);
 
-		BuilderClass = MakeBuilderClass();
-		ABuilder* Builder = World->SpawnActor<ABuilder>(BuilderClass, FVector::ZeroVector, FRotator::ZeroRotator);
-		Builder->cameraBuild = World->SpawnActor<ACameraBuilding_CPP>(ACameraBuilding_CPP::StaticClass(), GridCentre + FVector(0.0, 0.0, 1500.0),
+		// The builder's Blueprint: the buildings in type order, a row for every type and level, the menu, the camera.
+		Headless::SetObjectProperty(Builder, TEXT("buildingDT"), MakeBuildingsTable());
+		Headless::SetObjectProperty(Builder, TEXT("buildingDatas"), MakeGameplayTable());
+		Headless::SetObjectProperty(Builder, TEXT("nexusMeshesDT"), MakeNexusMeshesTable());
+		Builder->building_UI = CreateWidget<UBuildingUI_CPP>(World, MakeMenuClass());
+		Builder->cameraBuild = World->SpawnActor<ACameraBuilding_CPP>(ACameraBuilding_CPP::StaticClass(), Nexus->GetActorLocation() + FVector(0.0, 0.0, 1500.0),
 			FRotator::ZeroRotator);
 
-		const FTransform NexusTransform(NexusLocation);
-		ABuilding_CPP* Nexus = World->SpawnActorDeferred<ABuilding_CPP>(MakeNexusClass(), NexusTransform);
+		// The Nexus of the level: its model, its levels and the builder that reads its rows.
 		Nexus->m_builder = Builder;
-		Nexus->FinishSpawning(NexusTransform);
+		Nexus->m_Type = EBuildingType::Build_Nexus;
+		Nexus->levelMax = 3;
+		Nexus->size = FVector2D(1.0, 1.0);
+		Nexus->smeshBuilding->SetSkeletalMesh(MakeMesh(TEXT("SK_Nexus")));
 
 		LevelTowerClass = MakeLevelTowerClass(TowerClass);
-		const FTransform TowerTransform(TileCentre(LevelTowerTile) + FVector(50.0, 50.0, 0.1));
+		const FTransform TowerTransform(PlacedLocation(World, LevelTowerTile));
 		ABuilding_CPP* Tower = World->SpawnActorDeferred<ABuilding_CPP>(LevelTowerClass, TowerTransform);
 		Tower->m_builder = Builder;
 		Tower->isActive = true;
 		Tower->FinishSpawning(TowerTransform);
+		World->SpawnActor<AActor>(MakeBaseScriptClass(), FVector::ZeroVector, FRotator::ZeroRotator);
 
 		// Found by the project's settings when the game mode is spawned.
 		MakeGameModeClass();
@@ -340,7 +316,8 @@ namespace QuillmoorSample
 		ABuilder* Builder = Cast<ABuilder>(UGameplayStatics::GetActorOfClass(World, ABuilder::StaticClass()));
 		APlayerController* Controller = World->GetFirstPlayerController();
 		URaids_Subsystem* Raids = World->GetGameInstance()->GetSubsystem<URaids_Subsystem>();
-		if (!Builder || !Controller || !Raids)
+		const ABuilding_CPP* Nexus = Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass()));
+		if (!Builder || !Controller || !Raids || !Nexus)
 		{
 			return;
 		}
@@ -348,7 +325,7 @@ namespace QuillmoorSample
 		{
 			LogScript(TEXT("Script: a raid is on; press B (building mode)"));
 			Raids->ongoingRaid = true;
-			Headless::AimMouseAt(Controller, TileCentre(FVector2D(7.0, 2.0)));
+			AimAtTile(World, Controller, FVector2D(7.0, 2.0));
 			Headless::PressKey(Controller, EKeys::B);
 		}
 		if (At(18.1) || At(18.6) || At(22.1))
@@ -371,20 +348,19 @@ namespace QuillmoorSample
 			LogScript(FString::Printf(TEXT("Script: previews %s; upgrade mode, aim at the Nexus; the inventory holds %s"), *DescribePreviews(Builder),
 				*DescribeInventory(Player)));
 			Builder->OpenUpgradeMode();
-			Headless::AimMouseAt(Controller, NexusLocation);
+			Headless::AimMouseAt(Controller, Nexus->GetActorLocation());
 		}
 		if (At(20.2))
 		{
 			LogScript(FString::Printf(TEXT("Script: ActionBuild (upgrade %s)"), *FString(Headless::DescribeObject(Builder->buildingTarget).c_str())));
 			Builder->UpgradeBuilding();
-			const ABuilding_CPP* Nexus = Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass()));
-			LogScript(FString::Printf(TEXT("Script: the Nexus is at level %d; the inventory holds %s"), Nexus ? Nexus->level : 0, *DescribeInventory(Player)));
+			LogScript(FString::Printf(TEXT("Script: the Nexus is at level %d; the inventory holds %s"), Nexus->level, *DescribeInventory(Player)));
 		}
 		if (At(21.0))
 		{
 			LogScript(TEXT("Script: destroy mode, aim at the level's tower"));
 			Builder->OpenDestroyMode();
-			Headless::AimMouseAt(Controller, TileCentre(LevelTowerTile) + FVector(50.0, 50.0, 0.0));
+			Headless::AimMouseAt(Controller, PlacedLocation(World, LevelTowerTile));
 		}
 		if (At(21.2))
 		{
@@ -398,7 +374,7 @@ namespace QuillmoorSample
 		}
 	}
 
-	TArray<FString> DescribeSampleBase(UWorld* World)
+	TArray<FString> DescribeSampleBuilder(UWorld* World)
 	{
 		TArray<FString> Lines;
 		TArray<AActor*> Buildings;

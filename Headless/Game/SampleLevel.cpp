@@ -1,10 +1,7 @@
 #include "SampleLevel.h"
 
-<<<<<<< HEAD
-#include "SampleBuilder.h"
-=======
 #include "SampleBase.h"
->>>>>>> main
+#include "SampleBuilder.h"
 #include "SampleCombat.h"
 
 #include "Animation/AnimInstance.h"
@@ -342,11 +339,8 @@ namespace QuillmoorSample
 		World->SpawnActor<AActor>(RockClass, RockLocation, FRotator::ZeroRotator);
 		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
 		Bag->resources = {{EResources::Res_Clay, 6}};
-<<<<<<< HEAD
-		BuildSampleBase(World);
-=======
 		QuillmoorSample::BuildSampleBase(World);
->>>>>>> main
+		QuillmoorSample::BuildSampleBuilder(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -520,11 +514,8 @@ namespace QuillmoorSample
 		ScriptInventoryFrame(World, Controller, Player, At);
 		ScriptGatheringFrame(World, Controller, Player, At);
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
-<<<<<<< HEAD
-		ScriptBuilderFrame(World, Player, At);
-=======
 		QuillmoorSample::ScriptBaseFrame(World, At);
->>>>>>> main
+		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
@@ -568,11 +559,8 @@ namespace QuillmoorSample
 			Lines.Add(FString::Printf(TEXT("%s: health %.2f of %.0f%s, at %s"), *Actor->GetName(), Health->GetHealth(), Health->GetMaxHealth(),
 				Health->GetIsDead() ? TEXT(", dead") : TEXT(""), *Actor->GetActorLocation().ToString()));
 		}
-<<<<<<< HEAD
-		Lines.Append(DescribeSampleBase(World));
-=======
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
->>>>>>> main
+		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
 		return Lines;
 	}
 }

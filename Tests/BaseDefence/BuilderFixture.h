@@ -168,10 +168,20 @@ namespace Headless::Testing
 		ABuilding_CPP* PlaceBuilding(UClass* Class, const FVector2D& Tile, const FVector2D& Size = FVector2D(1.0, 1.0))
 		{
 			const FVector Location = FVector(Grid->GetTileWorldPos(Tile)) + FVector(50.0, 50.0, 0.1);
-			ABuilding_CPP* Building = SpawnBuilding(Class, Builder, 1, Location);
+			ABuilding_CPP* Building = SpawnBuildingAt(Class, Location);
 			Building->isActive = true;
 			PlaceOnGrid(Building, Grid, Size, Tile);
 			Building->smeshBuilding->SetCollisionResponseToChannel(ECC_Visibility, ECR_Block);
+			return Building;
+		}
+
+		// Spawned as the builder spawns, at a place: deferred, with the builder set before BeginPlay.
+		ABuilding_CPP* SpawnBuildingAt(UClass* Class, const FVector& Location)
+		{
+			const FTransform Transform(Location);
+			ABuilding_CPP* Building = World->SpawnActorDeferred<ABuilding_CPP>(Class, Transform);
+			Building->m_builder = Builder;
+			Building->FinishSpawning(Transform);
 			return Building;
 		}
 
