@@ -46,6 +46,8 @@ namespace
 
 	UClass* TowerClass = nullptr;
 	UClass* LevelTowerClass = nullptr;
+	// Buildings the builder announced as placed.
+	int32 PlacedCount = 0;
 
 	// The builder's delegates that the sample's log shows, in declaration order.
 	const TCHAR* const PlainDelegates[] = {TEXT("onBuildingTargetChanged"), TEXT("onBuildingCantPlace"), TEXT("onBuildingOpen"),
@@ -209,6 +211,7 @@ namespace
 			const FString Label = Name;
 			Script.Override(*FString::Printf(TEXT("Show_%s"), Name), [Label](AActor*, EBuildingType Type)
 			{
+				PlacedCount += Label == TEXT("onBuildingPlace") ? 1 : 0;
 				LogScript(FString::Printf(TEXT("Builder: %s(%s)"), *Label, *FString(Headless::DescribeValue(Type).c_str())));
 			});
 		}
@@ -266,6 +269,143 @@ namespace
 	void AimAtTile(UWorld* World, APlayerController* Controller, const FVector2D& Tile)
 	{
 		Headless::AimMouseAt(Controller, FVector(FindGrid(World)->GetTileWorldPos(Tile)));
+	}
+}
+
+namespace
+{
+	int32 CountOccupiedTiles(const AGrid_CPP* Grid)
+	{
+		int32 Count = 0;
+		for (const EBuildingType Value : Grid->isTileOccupied)
+		{
+			Count += Value != EBuildingType::Build_None && Value != EBuildingType::Build_Unvalid ? 1 : 0;
+		}
+		return Count;
+	}
+
+	// The build action in Build mode, as the build camera forwards it; then what it left.
+	void ActionBuild(UWorld* World, ABuilder* Builder, const AMainCharacter* Player, const TCHAR* What)
+	{
+		LogScript(FString::Printf(TEXT("Script: ActionBuild (%s)"), What));
+		CallBuilder(Builder, TEXT("PlacePreviewedBuildings"));
+		LogScript(FString::Printf(TEXT("Script: the test said %s; %d tiles occupied; the inventory holds %s"),
+			*FString(Headless::DescribeValue(Builder->buildingStatusMessage).c_str()), CountOccupiedTiles(FindGrid(World)), *DescribeInventory(Player)));
+	}
+
+	// The first tower that the builder placed: not a preview, not the level's own, standing.
+	ABuilding_CPP* FindPlacedTower(UWorld* World)
+	{
+		TArray<AActor*> Towers;
+		UGameplayStatics::GetAllActorsOfClass(World, TowerClass, Towers);
+		for (AActor* Actor : Towers)
+		{
+			ABuilding_CPP* Tower = Cast<ABuilding_CPP>(Actor);
+			UHealthComponent* Health = Tower->GetHealthComponent();
+			if (!Tower->isPreview && Tower->GetClass() == TowerClass && !(Health && Health->GetIsDead()))
+			{
+				return Tower;
+			}
+		}
+		return nullptr;
+	}
+
+	// The placing session: the workbench anywhere, building mode reopened so that its range counts, a tower near
+	// it, the 2 x 1 workbench turned, a taken tile and an edge tile refused, then towers until the stone runs out;
+	// last, one of them killed.
+	void ScriptPlacementFrame(UWorld* World, ABuilder* Builder, APlayerController* Controller, AMainCharacter* Player,
+		const TFunctionRef<bool(double)>& At)
+	{
+		if (At(23.0))
+		{
+			LogScript(TEXT("Script: the player walks to the base and loots 14 Stone and 3 Acacia; press B"));
+			Player->SetActorLocation(FVector(0.0, 1400.0, 100.0));
+			Player->InventoryComponent->AddResources({{EResources::Res_Stone, 14}, {EResources::Res_Acacia, 3}});
+			AimAtTile(World, Controller, FVector2D(9.0, 3.0));
+			Headless::PressKey(Controller, EKeys::B);
+		}
+		if (At(23.1) || At(23.8) || At(24.1) || At(28.1))
+		{
+			Headless::ReleaseKey(Controller, EKeys::B);
+		}
+		if (At(23.5))
+		{
+			ActionBuild(World, Builder, Player, TEXT("the workbench, which needs no range"));
+		}
+		if (At(23.7) || At(24.0))
+		{
+			LogScript(TEXT("Script: press B"));
+			Headless::PressKey(Controller, EKeys::B);
+		}
+		if (At(24.2))
+		{
+			LogScript(FString::Printf(TEXT("Script: within workbench range: %s; wheel up to the tower"), Player->inWorkbenchRange ? TEXT("yes") : TEXT("no")));
+			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), 1.f);
+			AimAtTile(World, Controller, FVector2D(9.0, 6.0));
+		}
+		if (At(24.5))
+		{
+			ActionBuild(World, Builder, Player, TEXT("the tower by the workbench"));
+		}
+		if (At(24.7))
+		{
+			LogScript(TEXT("Script: wheel down to the workbench, turn it left"));
+			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), -1.f);
+			AimAtTile(World, Controller, FVector2D(5.0, 5.0));
+		}
+		if (At(24.8))
+		{
+			Builder->cameraBuild->OnRotateLeft.Broadcast();
+		}
+		if (At(25.0))
+		{
+			ActionBuild(World, Builder, Player, TEXT("the turned workbench"));
+		}
+		if (At(25.2))
+		{
+			AimAtTile(World, Controller, FVector2D(9.0, 6.0));
+		}
+		if (At(25.4))
+		{
+			ActionBuild(World, Builder, Player, TEXT("on the tower's tile"));
+		}
+		if (At(25.6))
+		{
+			AimAtTile(World, Controller, FVector2D(4.0, 19.0));
+		}
+		if (At(25.8))
+		{
+			ActionBuild(World, Builder, Player, TEXT("across the grid's last row"));
+		}
+		if (At(26.0))
+		{
+			LogScript(TEXT("Script: wheel up to the tower"));
+			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), 1.f);
+		}
+		for (int32 Step = 0; Step < 4; ++Step)
+		{
+			const double Time = 26.2 + 0.4 * Step;
+			if (At(Time))
+			{
+				AimAtTile(World, Controller, FVector2D(1.0 + 3.0 * Step, 1.0));
+			}
+			if (At(Time + 0.2))
+			{
+				ActionBuild(World, Builder, Player, TEXT("another tower"));
+			}
+		}
+		if (At(27.9))
+		{
+			ABuilding_CPP* Tower = FindPlacedTower(World);
+			if (!Tower)
+			{
+				return;
+			}
+			LogScript(FString::Printf(TEXT("Script: %s takes 100000 damage; %d tiles occupied"), *Tower->GetName(), CountOccupiedTiles(FindGrid(World))));
+			Tower->DamageSelf(100000.f);
+			LogScript(FString::Printf(TEXT("Script: %d tiles occupied; press B"), CountOccupiedTiles(FindGrid(World))));
+			Headless::PressKey(Controller, EKeys::B);
+		}
 	}
 }
 
@@ -372,20 +512,22 @@ namespace QuillmoorSample
 			LogScript(TEXT("Script: press B"));
 			Headless::PressKey(Controller, EKeys::B);
 		}
+		ScriptPlacementFrame(World, Builder, Controller, Player, At);
 	}
 
 	TArray<FString> DescribeSampleBuilder(UWorld* World)
 	{
-		TArray<FString> Lines;
 		TArray<AActor*> Buildings;
 		UGameplayStatics::GetAllActorsOfClass(World, ABuilding_CPP::StaticClass(), Buildings);
+		int32 Standing = 0;
 		for (AActor* Actor : Buildings)
 		{
 			const ABuilding_CPP* Building = Cast<ABuilding_CPP>(Actor);
 			UHealthComponent* Health = Building->GetHealthComponent();
-			Lines.Add(FString::Printf(TEXT("%s: level %d%s%s"), *Building->GetName(), Building->level, Building->isPreview ? TEXT(", preview") : TEXT(""),
-				Health && Health->GetIsDead() ? TEXT(", dead") : TEXT("")));
+			Standing += Building->isActive && !Building->isPreview && !(Health && Health->GetIsDead()) ? 1 : 0;
 		}
-		return Lines;
+		const ABuilding_CPP* Nexus = Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass()));
+		return {FString::Printf(TEXT("builder: %d buildings placed, %d placed buildings standing; the Nexus at level %d"), PlacedCount, Standing,
+			Nexus ? Nexus->level : 0)};
 	}
 }

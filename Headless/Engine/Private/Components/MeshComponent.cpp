@@ -58,7 +58,7 @@ UMaterialInstanceDynamic* UMeshComponent::GetInstanceForParameters(int32 Element
 			DroppedInstances.RemoveAt(Index--);
 			continue;
 		}
-		if (Dropped->Parent == Material)
+		if (Dropped->Parent.Get() == Material)
 		{
 			DroppedInstances.RemoveAt(Index);
 			Dropped->ClearParameterValues();
