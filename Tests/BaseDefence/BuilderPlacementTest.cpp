@@ -321,7 +321,7 @@ TEST_F(FBuilderPlacementTest, APlacedBuildingTakesThePreviewsLookTurnTilesAndCos
 	EXPECT_EQ(Cast<UStaticMeshComponent>(FindObjectProperty(Tower, TEXT("baseBuilding")))->GetStaticMesh(), nullptr);
 	const UNavModifierComponent* NavModifier = Tower->FindComponentByClass<UNavModifierComponent>();
 	ASSERT_NE(NavModifier, nullptr);
-	EXPECT_EQ(NavModifier->AreaClass.Get(), UNavArea_Null::StaticClass());
+	EXPECT_EQ(NavModifier->GetAreaClass().Get(), UNavArea_Null::StaticClass());
 	EXPECT_TRUE(NavModifier->IsRegistered());
 	EXPECT_EQ(Tiles(Grid, {44, 45, 54, 55}), (std::vector<int>{TowerType, TowerType, Free, Free}));
 	EXPECT_EQ(Count(EResources::Res_Stone), 4);

@@ -3,8 +3,8 @@
 // integer types stay ambiguous as they are in the engine.
 //
 // Random numbers: Rand() is the Windows C runtime's generator (state * 214013 + 2531011, bits 16..30), so a seed
-// gives the shipped game's sequence on every platform; it never calls the C library's rand(). Tests can queue raw
-// draws with Headless::FRandomScript.
+// plays the same game in every build and on every platform; it never calls the C library's rand(). Tests can queue
+// raw draws with Headless::FRandomScript.
 #pragma once
 
 #include "CoreTypes.h"
@@ -777,6 +777,9 @@ struct FMath
 	static void RandInit(int32 Seed);
 	// Rand() scaled into [0, 1].
 	static float FRand();
+	// The engine's seeded stream, apart from Rand(): [0, 1), from seed 0 (per thread, like Rand's state).
+	static float SRand();
+	static void SRandInit(int32 Seed);
 	static float FRandRange(float InMin, float InMax) { return InMin + (InMax - InMin) * FRand(); }
 	static double FRandRange(double InMin, double InMax) { return InMin + (InMax - InMin) * FRand(); }
 	// 0..A-1 (0 when A <= 0).

@@ -4,9 +4,12 @@
 #include "NavAreas/NavArea.h"
 #include "NavArea_Null.generated.h"
 
-// The area that cuts its volume out of the navigation data: no path crosses it.
-UCLASS()
+// No navigation: cells of this area are impassable.
+UCLASS(Config = Engine)
 class UNavArea_Null : public UNavArea
 {
 	GENERATED_BODY()
+
+public:
+	UNavArea_Null();
 };
