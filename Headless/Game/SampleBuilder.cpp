@@ -38,7 +38,6 @@ using QuillmoorSample::LogScript;
 namespace
 {
 	// The base's grid: twenty by twenty tiles of 100 around the Nexus, its tile (10, 10).
-	constexpr float TileSize = 100.f;
 	constexpr double GridHalfWidth = 1000.0;
 	const FVector2D NexusTile(10.0, 10.0);
 	// The tower that the level places itself.
