@@ -37,19 +37,17 @@ namespace
 	UClass* TowerClass = nullptr;
 	UClass* HealthBarClass = nullptr;
 
-	UDataTable* MakeBuildingsTable(UClass* TowerActor, UClass* WallActor)
+	UDataTable* MakeBuildingsTable()
 	{
 		UDataTable* Table = NewObject<UDataTable>(nullptr, TEXT("DT_Buildings"));
 		Table->RowStruct = FBuildings_DT::StaticStruct();
 		FBuildings_DT Tower;
 		Tower.m_Type = EBuildingType::Build_Tower;
 		Tower.m_Size = FVector2D(2.0, 2.0);
-		Tower.BuildingActor = TowerActor;
 		Table->AddRow(TEXT("Tower"), Tower);
 		FBuildings_DT Wall;
 		Wall.m_Type = EBuildingType::Build_Wall;
 		Wall.m_Size = FVector2D(1.0, 2.0);
-		Wall.BuildingActor = WallActor;
 		Table->AddRow(TEXT("Wall"), Wall);
 		return Table;
 	}
@@ -171,10 +169,10 @@ namespace QuillmoorSample
 	void BuildSampleBase(UWorld* World)
 	{
 		ABuilder* Builder = World->SpawnActor<ABuilder>(ABuilder::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator);
+		Headless::SetObjectProperty(Builder, TEXT("buildingDT"), MakeBuildingsTable());
+		Headless::SetObjectProperty(Builder, TEXT("buildingDatas"), MakeGameplayTable());
 		WallClass = MakeBuildingClass(TEXT("BP_Wall"), ABuilding_Damageable_CPP::StaticClass(), TEXT("Wall"), 300.f);
 		TowerClass = MakeBuildingClass(TEXT("BP_Tower"), ABuilding_CPP::StaticClass(), TEXT("Tower"), 500.f);
-		Headless::SetObjectProperty(Builder, TEXT("buildingDT"), MakeBuildingsTable(TowerClass, WallClass));
-		Headless::SetObjectProperty(Builder, TEXT("buildingDatas"), MakeGameplayTable());
 		HealthBarClass = MakeHealthBarClass();
 
 		World->SpawnActor<AActor>(Headless::TContentClass<ABuilding_Nexus>(TEXT("BP_Nexus")), NexusLocation, FRotator::ZeroRotator);

@@ -22,9 +22,7 @@ using QuillmoorSample::LogScript;
 
 namespace
 {
-	// Above the middle of the base's grid, out of the way until building mode opens.
-	const FVector CameraPlace(0.0, 2500.0, 3000.0);
-		constexpr float CameraSpeed = 20.f;
+	constexpr float CameraSpeed = 20.f;
 
 	// An ease-in-out flight: flat at both ends.
 	UCurveFloat* MakeFlightCurve()
@@ -93,17 +91,16 @@ namespace
 	}
 }
 
+
 namespace QuillmoorSample
 {
-	void BuildSampleCamera(UWorld* World)
+	ACameraBuilding_CPP* SpawnSampleCamera(UWorld* World, const FVector& Location)
 	{
-		ACameraBuilding_CPP* Camera = World->SpawnActor<ACameraBuilding_CPP>(MakeCameraClass(), CameraPlace, FRotator::ZeroRotator);
-		if (ABuilder* Builder = FindFirst<ABuilder>(World))
-		{
-			Builder->cameraBuild = Camera;
-		}
+		return World->SpawnActor<ACameraBuilding_CPP>(MakeCameraClass(), Location, FRotator::ZeroRotator);
 	}
 
+	// The builder's session presses B: building mode opens at 18.5, closes at 22.0, opens again at 23.0 before the
+	// flight out has ended, and closes for good at 27.9. The camera's own keys go in while it first stands open.
 	void ScriptCameraFrame(UWorld* World, const TFunctionRef<bool(double)>& At)
 	{
 		APlayerController* Controller = World->GetFirstPlayerController();
@@ -117,96 +114,70 @@ namespace QuillmoorSample
 		{
 			WireGameMode(World);
 		}
-		if (At(18.0))
-		{
-			LogScript(TEXT("Script: press B (building mode)"));
-		}
-		if (At(18.0))
-		{
-			Headless::PressKey(Controller, EKeys::B);
-		}
-		if (At(18.05) || At(21.05))
+		if (At(18.55))
 		{
 			LogScript(FString::Printf(TEXT("Script: %s is played; the camera flies from %s to %s"), *Controller->GetPawn()->GetName(),
 				*Camera->startPos.GetTranslation().ToString(), *Camera->endPos.GetTranslation().ToString()));
 		}
-		if (At(18.1))
+		if (At(19.1))
 		{
-			Headless::ReleaseKey(Controller, EKeys::B);
+			LogScript(FString::Printf(TEXT("Script: the tower is chosen, the builder previews %s; press the left mouse button (build)"),
+				*DescribePreview(Builder)));
+			Headless::PressKey(Controller, EKeys::LeftMouseButton);
+		}
+		if (At(19.15))
+		{
+			Headless::ReleaseKey(Controller, EKeys::LeftMouseButton);
+			LogScript(FString::Printf(TEXT("Script: the placement test said %s; press Q (rotate left)"),
+				*FString(Headless::DescribeValue(Builder->buildingStatusMessage).c_str())));
+			Headless::PressKey(Controller, EKeys::Q);
 		}
 		if (At(19.2))
+		{
+			Headless::ReleaseKey(Controller, EKeys::Q);
+			LogScript(FString::Printf(TEXT("Script: the builder previews %s; press E (rotate right)"), *DescribePreview(Builder)));
+			Headless::PressKey(Controller, EKeys::E);
+		}
+		if (At(19.25))
+		{
+			Headless::ReleaseKey(Controller, EKeys::E);
+			LogScript(FString::Printf(TEXT("Script: the builder previews %s"), *DescribePreview(Builder)));
+		}
+		if (At(19.55))
 		{
 			LogScript(FString::Printf(TEXT("Script: the flight is over, the camera stands %s; hold W (forward)"), *DescribeCamera(Camera)));
 			Headless::PressKey(Controller, EKeys::W);
 		}
-		if (At(19.3))
+		if (At(19.65))
 		{
 			LogScript(FString::Printf(TEXT("Script: the camera moved to %s; release W, hold D (right)"), *Camera->GetActorLocation().ToString()));
 			Headless::ReleaseKey(Controller, EKeys::W);
 			Headless::PressKey(Controller, EKeys::D);
 		}
-		if (At(19.4))
+		if (At(19.75))
 		{
 			LogScript(FString::Printf(TEXT("Script: the camera moved to %s; release D, three wheel steps in"), *Camera->GetActorLocation().ToString()));
 			Headless::ReleaseKey(Controller, EKeys::D);
 		}
-		if (At(19.5) || At(19.6) || At(19.7))
+		if (At(19.75) || At(19.8) || At(19.85))
 		{
 			Headless::MoveAxisKey(Controller, EKeys::MouseWheelAxis, 1.f);
 		}
-		if (At(19.8))
+		if (At(19.9))
 		{
 			LogScript(FString::Printf(TEXT("Script: zoomed in, the camera stands %s"), *DescribeCamera(Camera)));
 		}
-		if (At(20.0))
+		if (At(22.05) || At(27.95))
 		{
-			// The first of this builder's buildings, selected as building mode opens.
-			LogScript(FString::Printf(TEXT("Script: the tower is selected; the builder previews %s; press the left mouse button (build)"),
-				*DescribePreview(Builder)));
+			LogScript(FString::Printf(TEXT("Script: the camera flies back from %s to %s"), *Camera->endPos.GetTranslation().ToString(),
+				*Camera->startPos.GetTranslation().ToString()));
 		}
-		if (At(20.0))
+		if (At(23.05))
 		{
-			Headless::PressKey(Controller, EKeys::LeftMouseButton);
+			LogScript(FString::Printf(TEXT("Script: building mode opened again before the flight out ended: %s is still played and flies back in from %s to %s"),
+				*Controller->GetPawn()->GetName(), *Camera->startPos.GetTranslation().ToString(), *Camera->endPos.GetTranslation().ToString()));
 		}
-		if (At(20.1))
-		{
-			Headless::ReleaseKey(Controller, EKeys::LeftMouseButton);
-		}
-		if (At(20.3))
-		{
-			LogScript(TEXT("Script: press Q (rotate left)"));
-		}
-		if (At(20.3))
-		{
-			Headless::PressKey(Controller, EKeys::Q);
-		}
-		if (At(20.4))
-		{
-			Headless::ReleaseKey(Controller, EKeys::Q);
-			LogScript(FString::Printf(TEXT("Script: the builder previews %s; press E (rotate right)"), *DescribePreview(Builder)));
-		}
-		if (At(20.5))
-		{
-			Headless::PressKey(Controller, EKeys::E);
-		}
-		if (At(20.6))
-		{
-			Headless::ReleaseKey(Controller, EKeys::E);
-			LogScript(FString::Printf(TEXT("Script: the builder previews %s"), *DescribePreview(Builder)));
-		}
-		if (At(21.0))
-		{
-			LogScript(TEXT("Script: press B (close building mode)"));
-		}
-		if (At(21.0))
-		{
-			Headless::PressKey(Controller, EKeys::B);
-		}
-		if (At(21.1))
-		{
-			Headless::ReleaseKey(Controller, EKeys::B);
-		}
-		if (At(22.2))
+		if (At(29.0))
 		{
 			LogScript(FString::Printf(TEXT("Script: %s is played again; the camera was left %s"), *Controller->GetPawn()->GetName(), *DescribeCamera(Camera)));
 		}

@@ -1,16 +1,18 @@
-// The sample level's build camera: building mode played through it from the scripted opening.
+// The sample level's build camera: its content class, and building mode played through it by the script.
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Templates/Function.h"
 
+class ACameraBuilding_CPP;
 class UWorld;
 
 namespace QuillmoorSample
 {
-	// Places the build camera content and hands it to the level's builder; the world has not begun play yet.
-	void BuildSampleCamera(UWorld* World);
+	// Places the build camera content (root, camera, timeline, flight curve, the two views); before play.
+	ACameraBuilding_CPP* SpawnSampleCamera(UWorld* World, const FVector& Location);
 
-	// The script's steps for building mode: "B" flies the camera in, it moves, zooms, previews and builds, turns
-	// the preview, and "B" flies it back to the character.
+	// The camera's part of the building session: the flight logged, build and turns pressed on the keys, the
+	// ground moves and the zoom, then the flight back once building mode closes.
 	void ScriptCameraFrame(UWorld* World, const TFunctionRef<bool(double)>& At);
 }

@@ -1,6 +1,7 @@
 #include "SampleLevel.h"
 
 #include "SampleBase.h"
+#include "SampleBuilder.h"
 #include "SampleCamera.h"
 #include "SampleCombat.h"
 
@@ -342,7 +343,7 @@ namespace QuillmoorSample
 		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
-		QuillmoorSample::BuildSampleCamera(World);
+		QuillmoorSample::BuildSampleBuilder(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -517,6 +518,7 @@ namespace QuillmoorSample
 		ScriptGatheringFrame(World, Controller, Player, At);
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
 		QuillmoorSample::ScriptBaseFrame(World, At);
+		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
 		QuillmoorSample::ScriptCameraFrame(World, At);
 	}
 
@@ -562,6 +564,7 @@ namespace QuillmoorSample
 				Health->GetIsDead() ? TEXT(", dead") : TEXT(""), *Actor->GetActorLocation().ToString()));
 		}
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
+		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
 		return Lines;
 	}
 }
