@@ -268,7 +268,7 @@ bool UPrimitiveComponent::CanOverlapWith(const UPrimitiveComponent& Other) const
 			Other.GetCollisionResponseToChannel(GetCollisionObjectType()) == ECR_Overlap);
 }
 
-void UPrimitiveComponent::FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps) const
+void UPrimitiveComponent::FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps)
 {
 	OutOverlaps.Reset();
 	UWorld* World = GetWorld();
@@ -281,7 +281,10 @@ void UPrimitiveComponent::FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutO
 	{
 		return;
 	}
-	Headless::FindOverlapCandidates(*World, MyShape.GetBounds(), OutOverlaps);
+	// The bounds are built once: this component's own slot takes them, and the query uses them.
+	const FBox MyBounds = MyShape.GetBounds();
+	World->GetOverlapBroadPhase().UpdateBounds(this, MyBounds);
+	Headless::FindOverlapCandidates(*World, MyBounds, OutOverlaps, GetOwner());
 	OutOverlaps.RemoveAll([this, &MyShape](const UPrimitiveComponent* Candidate)
 						  { return !CanOverlapWith(*Candidate) || !Headless::ShapesOverlap(MyShape, Candidate->GetOverlapShape()); });
 }
@@ -325,6 +328,12 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	}
 	// Shape changes (a new radius or extent) come here without a transform update.
 	MarkOverlapBoundsStale();
+	// A component that takes no part in overlaps and has none to end has nothing to look for (a character's mesh,
+	// carried along by every move of its capsule).
+	if (OverlappingComponents.Num() == 0 && !CanEverOverlap())
+	{
+		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
+	}
 	// Borrowed buffers: this runs on every move, and a move whose overlaps do not change allocates nothing.
 	Headless::TScratchArray<UPrimitiveComponent*> NewOverlaps;
 	FindCurrentOverlaps(NewOverlaps.Get());

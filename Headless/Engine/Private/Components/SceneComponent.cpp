@@ -402,11 +402,14 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-	// A child's update may change the list (an overlap handler attaching or detaching something): a snapshot, in a
-	// borrowed buffer since this runs on every move.
-	Headless::TScratchArray<USceneComponent*> Children;
-	Children->Append(AttachChildren);
-	for (USceneComponent* Child : Children.Get())
+	if (AttachChildren.Num() == 0)
+	{
+		return;
+	}
+	// A child's update may change the list (an overlap handler attaching or detaching something): a snapshot, kept
+	// off the heap since this runs on every move.
+	const Headless::TListSnapshot<USceneComponent*> Children(AttachChildren);
+	for (USceneComponent* Child : Children)
 	{
 		if (Child && Child->AttachParent == this)
 		{
@@ -679,9 +682,12 @@ bool USceneComponent::UpdateOverlapsImpl(const TOverlapArrayView* /*PendingOverl
 										 const TOverlapArrayView* /*OverlapsAtEndLocation*/)
 {
 	bool bCanSkipUpdateOverlaps = true;
-	Headless::TScratchArray<USceneComponent*> Children;
-	Children->Append(AttachChildren);
-	for (USceneComponent* Child : Children.Get())
+	if (AttachChildren.Num() == 0)
+	{
+		return bCanSkipUpdateOverlaps;
+	}
+	const Headless::TListSnapshot<USceneComponent*> Children(AttachChildren);
+	for (USceneComponent* Child : Children)
 	{
 		if (Child)
 		{

@@ -156,8 +156,9 @@ bool UWorld::OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const
 	return OutOverlaps.Num() > 0;
 }
 
-void Headless::FindOverlapCandidates(const UWorld& World, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates)
+void Headless::FindOverlapCandidates(const UWorld& World, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates,
+									 const AActor* IgnoredOwner)
 {
-	World.GetOverlapBroadPhase().Query(Bounds, OutCandidates);
+	World.GetOverlapBroadPhase().Query(Bounds, OutCandidates, IgnoredOwner);
 	OutCandidates.RemoveAll([](const UPrimitiveComponent* Candidate) { return !IsTraceable(Candidate->GetOwner()) || !Candidate->CanEverOverlap(); });
 }

@@ -57,6 +57,8 @@ namespace Headless
 	// other shape still does.
 	bool ShapesInterpenetrate(const FOverlapShape& A, const FOverlapShape& B);
 
-	// The broad phase: primitives that may overlap and whose bounds touch Bounds, in the world's list order.
-	void FindOverlapCandidates(const UWorld& World, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates);
+	// The broad phase: primitives that may overlap and whose bounds touch Bounds, in the world's list order,
+	// without those of IgnoredOwner (the asking primitive's own actor).
+	void FindOverlapCandidates(const UWorld& World, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates,
+							   const AActor* IgnoredOwner = nullptr);
 }

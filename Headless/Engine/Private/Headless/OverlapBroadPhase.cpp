@@ -46,6 +46,12 @@ namespace
 		return Hash;
 	}
 
+	template <typename TSlot>
+	bool IsKept(const TSlot& Slot, const AActor* IgnoredOwner)
+	{
+		return !IgnoredOwner || Slot.Owner != IgnoredOwner;
+	}
+
 	bool SegmentMeetsBox(const FVector& Start, const FVector& Delta, const FBox& Box)
 	{
 		double EnterTime = 0.0;
@@ -94,6 +100,7 @@ namespace Headless
 
 		FBox Bounds;
 		UPrimitiveComponent* Component = nullptr;
+		const AActor* Owner = nullptr;
 		int64 ActorOrder = UnknownActorOrder;
 		int64 ComponentOrder = 0;
 		int32 MinX = 0;
@@ -248,6 +255,7 @@ namespace Headless
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
 		Slot.Component = Component;
+		Slot.Owner = Component->GetOwner();
 		Slot.ComponentOrder = ++NextComponentOrder;
 		Slot.ActorOrder = OrderOf(Component->GetOwner());
 		Component->BroadPhaseSlot = SlotIndex;
@@ -348,12 +356,17 @@ namespace Headless
 			Unbucket(SlotIndex);
 			return;
 		}
-		const FBox Bounds = Component->GetOverlapShape().GetBounds();
+		PlaceSlot(SlotIndex, Component->GetOverlapShape().GetBounds());
+	}
+
+	void FOverlapBroadPhase::PlaceSlot(int32 SlotIndex, const FBox& Bounds)
+	{
 		if (!Bounds.IsValid)
 		{
 			Unbucket(SlotIndex);
 			return;
 		}
+		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot.Bounds = Bounds;
 		const int32 MinX = CellOf(Bounds.Min.X);
 		const int32 MinY = CellOf(Bounds.Min.Y);
@@ -371,6 +384,14 @@ namespace Headless
 		Slot.MaxX = MaxX;
 		Slot.MaxY = MaxY;
 		Bucket(SlotIndex);
+	}
+
+	void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
+	{
+		const int32 SlotIndex = SlotOf(Component);
+		// A stale entry for this slot stays in the stale list and is skipped there.
+		Slots[size_t(SlotIndex)].bStale = false;
+		PlaceSlot(SlotIndex, Bounds);
 	}
 
 	void FOverlapBroadPhase::Refresh()
@@ -418,7 +439,7 @@ namespace Headless
 		Candidates.clear();
 	}
 
-	void FOverlapBroadPhase::Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives)
+	void FOverlapBroadPhase::Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner)
 	{
 		Refresh();
 		if (!Bounds.IsValid)
@@ -428,7 +449,8 @@ namespace Headless
 		const uint32 QueryStamp = NextStamp();
 		for (const int32 SlotIndex : Large)
 		{
-			if (Slots[size_t(SlotIndex)].Bounds.Intersect(Bounds))
+			const FSlot& Slot = Slots[size_t(SlotIndex)];
+			if (IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds))
 			{
 				Collect(SlotIndex, QueryStamp);
 			}
@@ -443,7 +465,7 @@ namespace Headless
 			for (size_t SlotIndex = 0; SlotIndex < Slots.size(); ++SlotIndex)
 			{
 				const FSlot& Slot = Slots[SlotIndex];
-				if (Slot.Place == FSlot::EPlace::Cells && Slot.Bounds.Intersect(Bounds))
+				if (Slot.Place == FSlot::EPlace::Cells && IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds))
 				{
 					Collect(int32(SlotIndex), QueryStamp);
 				}
@@ -463,7 +485,7 @@ namespace Headless
 				for (const int32 SlotIndex : *List)
 				{
 					const FSlot& Slot = Slots[size_t(SlotIndex)];
-					if (Slot.Stamp != QueryStamp && Slot.Bounds.Intersect(Bounds))
+					if (Slot.Stamp != QueryStamp && IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds))
 					{
 						Collect(SlotIndex, QueryStamp);
 					}

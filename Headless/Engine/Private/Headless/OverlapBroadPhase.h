@@ -30,13 +30,17 @@ namespace Headless
 		void MarkStale(UPrimitiveComponent* Component);
 		// The actor has left the world's list: its components are unregistered from here on.
 		void NoteActorRemoved(const AActor* Actor);
+		// The primitive's bounds as its caller has just built them from its shape (it is registered and not being
+		// destroyed): its slot takes them now, so the query that follows does not build the shape again.
+		void UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds);
 		// The primitive leaves the world (its actor is destroyed).
 		void Remove(UPrimitiveComponent* Component);
 
 		// Every primitive whose bounds meet Bounds (touching counts), in the world's list order. Primitives that
 		// are unregistered, being destroyed or without a shape are left out; collision settings are the caller's.
-		// Box overlap queries by object type go through here.
-		void Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives);
+		// Box overlap queries by object type go through here. The components of IgnoredOwner, when given, are
+		// left out too (a primitive's own actor never overlaps it).
+		void Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner = nullptr);
 		// Every primitive whose bounds the segment from Start to End crosses or touches, in the world's list order.
 		void QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives);
 
@@ -51,6 +55,7 @@ namespace Headless
 		int32 SlotOf(UPrimitiveComponent* Component);
 		void Refresh();
 		void RefreshSlot(int32 SlotIndex);
+		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
 		void Unbucket(int32 SlotIndex);
 		void Bucket(int32 SlotIndex);
 		void AddToCell(int64 Key, int32 SlotIndex);

@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Headless
@@ -56,5 +57,41 @@ namespace Headless
 		}
 
 		TArray<T>& Array;
+	};
+
+	// A copy of a short list taken before walking it, for walks whose steps may change the list (a handler
+	// attaching or detaching something). A few entries live on the stack; a longer list borrows a scratch array.
+	template <typename T, int32 InlineCount = 8>
+	class TListSnapshot
+	{
+	public:
+		explicit TListSnapshot(const TArray<T>& Source)
+			: Count(Source.Num())
+		{
+			if (Count <= InlineCount)
+			{
+				for (int32 Index = 0; Index < Count; ++Index)
+				{
+					Inline[Index] = Source[Index];
+				}
+				Data = Inline;
+				return;
+			}
+			Overflow.emplace();
+			Overflow->Get().Append(Source);
+			Data = Overflow->Get().GetData();
+		}
+
+		TListSnapshot(const TListSnapshot&) = delete;
+		TListSnapshot& operator=(const TListSnapshot&) = delete;
+
+		const T* begin() const { return Data; }
+		const T* end() const { return Data + Count; }
+
+	private:
+		int32 Count = 0;
+		const T* Data = nullptr;
+		T Inline[InlineCount];
+		std::optional<TScratchArray<T>> Overflow;
 	};
 }

@@ -168,7 +168,7 @@ private:
 	void LeaveProfile();
 	bool CanOverlapWith(const UPrimitiveComponent& Other) const;
 	void MarkOverlapBoundsStale();
-	void FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps) const;
+	void FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps);
 
 	TArray<FOverlapInfo> OverlappingComponents;
 
