@@ -245,7 +245,14 @@ void UPrimitiveComponent::ClearComponentOverlaps(bool bDoNotifies, bool bSkipNot
 
 Headless::FOverlapShape UPrimitiveComponent::GetOverlapShape() const
 {
-	return Headless::FOverlapShape::MakeBox(GetComponentTransform(), GetLocalCollisionBox());
+	// Without geometry there is no shape, and the world transform is not needed (a character's mesh without a
+	// mesh asset is asked on every move of its capsule).
+	const FBox LocalBox = GetLocalCollisionBox();
+	if (!LocalBox.IsValid)
+	{
+		return Headless::FOverlapShape();
+	}
+	return Headless::FOverlapShape::MakeBox(GetComponentTransform(), LocalBox);
 }
 
 bool UPrimitiveComponent::CanEverOverlap() const

@@ -481,8 +481,9 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 	}
 
 	const FRotator NewRelativeRotation = RelativeRotationCache.QuatToRotator_ReadOnly(NewRotationQuat);
+	// Most moves keep the rotation exactly: the wrapped comparison (three fmod calls) is only needed otherwise.
 	const bool bDiffLocation = !NewLocation.Equals(GetRelativeLocation());
-	const bool bDiffRotation = !NewRelativeRotation.Equals(GetRelativeRotation());
+	const bool bDiffRotation = NewRelativeRotation != GetRelativeRotation() && !NewRelativeRotation.Equals(GetRelativeRotation());
 	if (!bDiffLocation && !bDiffRotation)
 	{
 		return false;

@@ -20,13 +20,18 @@ namespace
 	// Traces are tested against bounds a hair larger than the shapes, so a grazing hit is never lost to rounding.
 	constexpr double SegmentTolerance = 1.e-2;
 
+	// The cell's floor taken by truncation and one step down for negative fractions: the library floor is a call
+	// without SSE4.1, and every move and query asks for four of these. Clamping first keeps the truncation in range;
+	// the limits are whole numbers, so the result is the clamped floor.
 	int32 CellOf(double Coordinate)
 	{
 		if (Coordinate != Coordinate)
 		{
 			return 0;
 		}
-		return int32(FMath::Clamp(FMath::FloorToDouble(Coordinate * InverseCellSize), double(-CellLimit), double(CellLimit)));
+		const double Scaled = FMath::Clamp(Coordinate * InverseCellSize, double(-CellLimit), double(CellLimit));
+		const int32 Truncated = int32(Scaled);
+		return double(Truncated) > Scaled ? Truncated - 1 : Truncated;
 	}
 
 	int64 CellKey(int32 X, int32 Y)
