@@ -537,7 +537,7 @@ namespace HeaderTool
 				}
 				for (const FPropertyDecl& Property : Owner.Properties)
 				{
-					const std::string Flags = MakePropertyFlags(Property);
+					const std::string Flags = MakePropertyFlags(Property) + MakeMetaDataArgument(Property);
 					if (!Property.bBitfield)
 					{
 						Line("\tBuilder.Property<&" + Owner.Name + "::" + Property.Name + ">(TEXT(\"" + Property.Name + "\"), " + Flags + ");");
@@ -649,6 +649,22 @@ namespace HeaderTool
 			const FGeneratorInput& Input;
 			std::string Text;
 		};
+	}
+
+	std::string MakeMetaDataArgument(const FPropertyDecl& Property)
+	{
+		const std::vector<FSpecifier> MetaData = CollectMetaData(Property.Specifiers);
+		if (MetaData.empty())
+		{
+			return std::string();
+		}
+		std::string Text = ", {";
+		for (size_t Index = 0; Index < MetaData.size(); ++Index)
+		{
+			Text += (Index > 0 ? ", " : "") + std::string("{TEXT(\"") + EscapeForString(MetaData[Index].Key) + "\"), TEXT(\"" +
+				EscapeForString(MetaData[Index].Value) + "\")}";
+		}
+		return Text + "}";
 	}
 
 	std::string MakePropertyFlags(const FPropertyDecl& Property)

@@ -27,6 +27,8 @@ namespace HeaderTool
 
 	// "EPropertyFlags(CPF_Edit | CPF_BlueprintVisible)", "EPropertyFlags(CPF_None)" ...
 	std::string MakePropertyFlags(const FPropertyDecl& Property);
+	// The registration's metadata argument, `, {{TEXT("Key"), TEXT("Value")}, ...}`; empty without metadata.
+	std::string MakeMetaDataArgument(const FPropertyDecl& Property);
 	std::string MakeFunctionFlags(const FFunctionDecl& Function);
 	std::string MakeClassFlags(const FClassDecl& Class);
 }

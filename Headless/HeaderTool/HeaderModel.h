@@ -35,6 +35,8 @@ namespace HeaderTool
 	{
 		std::string Key;
 		std::string Value;
+		// The entries of a `meta = (...)` list, each with its value unquoted: `BindWidget`, `ClampMin = "0"`.
+		std::vector<FSpecifier> MetaData;
 	};
 
 	struct FPropertyDecl
@@ -132,4 +134,6 @@ namespace HeaderTool
 	};
 
 	bool HasSpecifier(const std::vector<FSpecifier>& Specifiers, const char* Key);
+	// Every entry of the list's `meta = (...)` specifiers, in order.
+	std::vector<FSpecifier> CollectMetaData(const std::vector<FSpecifier>& Specifiers);
 }

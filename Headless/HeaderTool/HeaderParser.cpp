@@ -9,17 +9,38 @@
 
 namespace HeaderTool
 {
+	namespace
+	{
+		// The engine matches specifiers without regard to case.
+		bool IsKey(const FSpecifier& Specifier, const std::string& Wanted)
+		{
+			return std::equal(Specifier.Key.begin(), Specifier.Key.end(), Wanted.begin(), Wanted.end(), [](char A, char B)
+			{
+				return std::tolower(static_cast<unsigned char>(A)) == std::tolower(static_cast<unsigned char>(B));
+			});
+		}
+	}
+
 	bool HasSpecifier(const std::vector<FSpecifier>& Specifiers, const char* Key)
 	{
 		const std::string Wanted(Key);
 		return std::any_of(Specifiers.begin(), Specifiers.end(), [&Wanted](const FSpecifier& Specifier)
 		{
-			// The engine matches specifiers without regard to case.
-			return std::equal(Specifier.Key.begin(), Specifier.Key.end(), Wanted.begin(), Wanted.end(), [](char A, char B)
-			{
-				return std::tolower(static_cast<unsigned char>(A)) == std::tolower(static_cast<unsigned char>(B));
-			});
+			return IsKey(Specifier, Wanted);
 		});
+	}
+
+	std::vector<FSpecifier> CollectMetaData(const std::vector<FSpecifier>& Specifiers)
+	{
+		std::vector<FSpecifier> MetaData;
+		for (const FSpecifier& Specifier : Specifiers)
+		{
+			if (IsKey(Specifier, "meta"))
+			{
+				MetaData.insert(MetaData.end(), Specifier.MetaData.begin(), Specifier.MetaData.end());
+			}
+		}
+		return MetaData;
 	}
 
 	namespace
@@ -220,7 +241,18 @@ namespace HeaderTool
 		{
 			if (Tokens.size() == 1 && Tokens[0].Kind == ETokenKind::String && Tokens[0].Text.size() >= 2 && Tokens[0].Text.front() == '"')
 			{
-				return Tokens[0].Text.substr(1, Tokens[0].Text.size() - 2);
+				// An escaped quote or backslash stands for itself; other escapes are kept as written.
+				const std::string Literal = Tokens[0].Text.substr(1, Tokens[0].Text.size() - 2);
+				std::string Text;
+				for (size_t Index = 0; Index < Literal.size(); ++Index)
+				{
+					if (Literal[Index] == '\\' && Index + 1 < Literal.size() && (Literal[Index + 1] == '"' || Literal[Index + 1] == '\\'))
+					{
+						++Index;
+					}
+					Text += Literal[Index];
+				}
+				return Text;
 			}
 			return JoinTokens(Tokens);
 		}
@@ -511,8 +543,29 @@ namespace HeaderTool
 				FSpecifier Specifier;
 				Specifier.Key = Tokens[0].Text;
 				const size_t ValueStart = Tokens.size() > 1 && Tokens[1].Is("=") ? 2 : 1;
-				Specifier.Value = Unquote(FTokens(Tokens.begin() + std::min(ValueStart, Tokens.size()), Tokens.end()));
+				const FTokens ValueTokens(Tokens.begin() + std::min(ValueStart, Tokens.size()), Tokens.end());
+				Specifier.Value = Unquote(ValueTokens);
+				if (IsKey(Specifier, "meta"))
+				{
+					Specifier.MetaData = ParseMetaData(ValueTokens, Markup);
+				}
 				Specifiers.push_back(std::move(Specifier));
+			}
+
+			// `(Key, Key = Value, ...)`: the same entry syntax as the specifier list itself.
+			static std::vector<FSpecifier> ParseMetaData(const FTokens& Tokens, const FToken& Markup)
+			{
+				if (Tokens.size() < 2 || !Tokens.front().Is("(") || !Tokens.back().Is(")"))
+				{
+					const int Line = Tokens.empty() ? Markup.Line : Tokens.front().Line;
+					Fail(Line, "meta in the specifier list of " + Markup.Text + " must be a list in parentheses: meta = (Key, Key = Value)");
+				}
+				std::vector<FSpecifier> MetaData;
+				for (const FTokens& Entry : SplitAtTopLevelCommas(FTokens(Tokens.begin() + 1, Tokens.end() - 1)))
+				{
+					AddSpecifier(MetaData, Entry, Markup);
+				}
+				return MetaData;
 			}
 
 			// ---- Classes, structures, interfaces ---------------------------------------------------------
@@ -538,7 +591,7 @@ namespace HeaderTool
 					NativeName.append(Class.Name, 1);
 					PendingInterfaces.push_back({ NativeName, Class.Name, Class.Line });
 				}
-				Info.Types.push_back(std::move(Class));
+				Info.Types.emplace_back(std::in_place_type<FClassDecl>, std::move(Class));
 			}
 
 			void ParseNativeInterface()
@@ -553,7 +606,7 @@ namespace HeaderTool
 				PendingInterfaces.erase(std::remove_if(PendingInterfaces.begin(), PendingInterfaces.end(), [&Class](const FPendingInterface& Pending) { return Pending.NativeName == Class.Name; }), PendingInterfaces.end());
 				ParseBody(Class, Head.bStruct ? EAccess::Public : EAccess::Private);
 				CheckClassComplete(Class, "interface");
-				Info.Types.push_back(std::move(Class));
+				Info.Types.emplace_back(std::in_place_type<FClassDecl>, std::move(Class));
 			}
 
 			FClassHead ParseClassHead(const FToken& Markup)
@@ -1211,7 +1264,7 @@ namespace HeaderTool
 				}
 				Enum.Enumerators = ParseEnumerators(Enum);
 				TryConsume(";");
-				Info.Types.push_back(std::move(Enum));
+				Info.Types.emplace_back(std::in_place_type<FEnumDecl>, std::move(Enum));
 			}
 
 			std::string ReadUnderlyingType(const FToken& Markup)

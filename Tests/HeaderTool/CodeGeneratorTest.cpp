@@ -406,6 +406,35 @@ INSTANTIATE_TEST_SUITE_P(Specifiers, CodeGeneratorPropertyFlags, ::testing::Valu
 	FPropertyFlagsCase{ "protected: UPROPERTY(EditAnywhere) int32 X;", "EPropertyFlags(CPF_Edit | CPF_Protected)" },
 	FPropertyFlagsCase{ "private: UPROPERTY() int32 X;", "EPropertyFlags(CPF_Protected | CPF_NativeAccessSpecifierPrivate)" }));
 
+struct FMetaDataCase
+{
+	const char* Members;
+	const char* Argument;
+};
+
+void PrintTo(const FMetaDataCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Members;
+}
+
+class CodeGeneratorMetaData : public ::testing::TestWithParam<FMetaDataCase>
+{
+};
+
+// The registration carries every meta entry, unquoted and escaped again, so the stand-in can read BindWidget.
+TEST_P(CodeGeneratorMetaData, WritesTheEntriesOfTheMetaList)
+{
+	const FHeaderInfo Info = ParseMem(ClassWith(GetParam().Members));
+	EXPECT_EQ(MakeMetaDataArgument(ClassAt(Info, 0).Properties.at(0)), GetParam().Argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meta, CodeGeneratorMetaData, ::testing::Values(
+	FMetaDataCase{ "UPROPERTY(EditAnywhere) int32 X;", "" },
+	FMetaDataCase{ "UPROPERTY(BlueprintReadOnly, meta = (BindWidget)) UObject* X;", ", {{TEXT(\"BindWidget\"), TEXT(\"\")}}" },
+	FMetaDataCase{ "UPROPERTY(Meta = (BindWidgetOptional), Category = \"UI\") UObject* X;", ", {{TEXT(\"BindWidgetOptional\"), TEXT(\"\")}}" },
+	FMetaDataCase{ "UPROPERTY(meta = (ClampMin = \"0\", ToolTip = \"Say \\\"hi\\\", (once)\")) int32 X;",
+		", {{TEXT(\"ClampMin\"), TEXT(\"0\")}, {TEXT(\"ToolTip\"), TEXT(\"Say \\\"hi\\\", (once)\")}}" }));
+
 struct FFunctionFlagsCase
 {
 	const char* Members;

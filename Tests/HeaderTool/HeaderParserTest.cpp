@@ -137,6 +137,12 @@ TEST(HeaderParser, ReadsSpecifiersWithNestedMetaAndQuotedCommas)
 	EXPECT_EQ(Property.Specifiers[1].Value, "Combat|Damage");
 	EXPECT_EQ(Property.Specifiers[2].Key, "meta");
 	EXPECT_THAT(Property.Specifiers[2].Value, HasSubstr("\"Hits, then (more) hits\""));
+	const std::vector<FSpecifier> MetaData = CollectMetaData(Property.Specifiers);
+	ASSERT_EQ(MetaData.size(), 2u);
+	EXPECT_EQ(MetaData[0].Key, "ClampMin");
+	EXPECT_EQ(MetaData[0].Value, "0");
+	EXPECT_EQ(MetaData[1].Key, "ToolTip");
+	EXPECT_EQ(MetaData[1].Value, "Hits, then (more) hits");
 }
 
 struct FPropertyCase
@@ -407,6 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, HeaderParserError, ::testing::Values(
 	FErrorCase{ "TwoDeclaratorsInOneProperty", ClassWith("\tUPROPERTY()\n\tint32 A, B; // @error"), "one member variable" },
 	FErrorCase{ "WideBitfield", ClassWith("\tUPROPERTY()\n\tuint8 bFlags : 3; // @error"), "one bit" },
 	FErrorCase{ "StaticProperty", ClassWith("\tUPROPERTY()\n\tstatic int32 Count; // @error"), "static" },
+	FErrorCase{ "MetaWithoutParentheses", ClassWith("\tUPROPERTY(meta = BindWidget) // @error\n\tUObject* Box;"), "meta = (Key, Key = Value)" },
 	FErrorCase{ "FunctionFollowedByMarkup", ClassWith("\tUFUNCTION() // @error\n\tUPROPERTY() int32 Count;"), "must be followed by a function declaration" },
 	FErrorCase{ "FunctionThatIsAVariable", ClassWith("\tUFUNCTION()\n\tint32 Count = 0; // @error"), "must be followed by a function declaration" },
 	FErrorCase{ "UnclosedParameterList", ClassWith("\tUFUNCTION()\n\tvoid Fire(int32 Count; // @error\n"), "never closed" },

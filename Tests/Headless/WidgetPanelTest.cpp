@@ -68,7 +68,7 @@ public:
 	Headless::TContentClass<UPanelTestWidget> InventoryClass;
 };
 
-TEST_F(FWidgetPanelTest, NamedWidgetsOfTheLayoutBindToPropertiesOfTheSameNameAndAFittingType)
+TEST_F(FWidgetPanelTest, NamedWidgetsOfTheLayoutBindOnlyToMarkedPropertiesOfTheSameName)
 {
 	UPanelTestWidget* Inventory = MakeInventory();
 	ASSERT_NE(Inventory, nullptr);
@@ -82,6 +82,7 @@ TEST_F(FWidgetPanelTest, NamedWidgetsOfTheLayoutBindToPropertiesOfTheSameNameAnd
 	const FCase Cases[] = {
 		{TEXT("Root"), Inventory->Root, true},
 		{TEXT("Title"), Inventory->Title, true},
+		// A plain property of a layout widget's name is left alone.
 		{TEXT("Health"), Inventory->Health, false},
 		{TEXT("ItemsBox"), Inventory->ItemsBox, true},
 		{TEXT("CloseButton"), Inventory->CloseButton, true},
@@ -94,6 +95,8 @@ TEST_F(FWidgetPanelTest, NamedWidgetsOfTheLayoutBindToPropertiesOfTheSameNameAnd
 		ASSERT_NE(InLayout, nullptr);
 		EXPECT_EQ(Case.Bound, Case.bBinds ? InLayout : nullptr);
 	}
+	// Optional and absent from the layout.
+	EXPECT_EQ(Inventory->Subtitle, nullptr);
 	EXPECT_EQ(Inventory->GetWidgetFromName(FName(TEXT("Missing"))), nullptr);
 	EXPECT_EQ(Inventory->WidgetTree->FindWidget<UTextBlock>(FName(TEXT("Health"))), Inventory->GetWidgetFromName(FName(TEXT("Health"))));
 
@@ -104,6 +107,73 @@ TEST_F(FWidgetPanelTest, NamedWidgetsOfTheLayoutBindToPropertiesOfTheSameNameAnd
 	UComponentTestWidget* Badge = Inventory->WidgetTree->FindWidget<UComponentTestWidget>(FName(TEXT("Badge")));
 	ASSERT_NE(Badge, nullptr);
 	EXPECT_EQ(Badge->GetWorld(), World);
+}
+
+// What the widget compiler refuses never makes a widget: a required widget missing from the layout, or a marked
+// property's widget of another type. Without a layout of its own (a native class) the bindings are simply null.
+TEST_F(FWidgetPanelTest, ALayoutWithoutARequiredWidgetOrWithAWronglyTypedOneIsRefused)
+{
+	struct FCase
+	{
+		const char* What;
+		std::function<void(UWidgetTree*)> Layout;
+		std::vector<std::string> Log;
+	};
+	const auto Canvas = [](UWidgetTree* Tree)
+	{
+		UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+		Tree->RootWidget = Root;
+		return Root;
+	};
+	// A class's name as its FName was first spelled in the process.
+	const auto NameOf = [](const UClass* Class) { return std::string(*Class->GetName()); };
+	const auto AddRequired = [](UWidgetTree* Tree, UCanvasPanel* Root, bool bWithItemsBox)
+	{
+		Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("Title")));
+		if (bWithItemsBox)
+		{
+			Root->AddChildToCanvas(Tree->ConstructWidget<UWrapBox>(UWrapBox::StaticClass(), TEXT("ItemsBox")));
+		}
+		Root->AddChildToCanvas(Tree->ConstructWidget<UButton>(UButton::StaticClass(), TEXT("CloseButton")));
+	};
+	const FCase Cases[] = {
+		{"no items box",
+		 [&](UWidgetTree* Tree) { AddRequired(Tree, Canvas(Tree), false); },
+		 {"LogUMG Error: WBP_Refused_C: a required widget binding \"ItemsBox\" of type " + NameOf(UWrapBox::StaticClass()) +
+		  " was not found in its layout; the widget is not created"}},
+		{"an icon that is a text",
+		 [&](UWidgetTree* Tree)
+		 {
+			 UCanvasPanel* Root = Canvas(Tree);
+			 AddRequired(Tree, Root, true);
+			 Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("Icon")));
+		 },
+		 {"LogUMG Error: WBP_Refused_C: the widget \"Icon\" of its layout is of type " + NameOf(UTextBlock::StaticClass()) +
+		  ", but its binding expects " + NameOf(UImage::StaticClass()) + "; the widget is not created"}},
+		{"only the required widgets", [&](UWidgetTree* Tree) { AddRequired(Tree, Canvas(Tree), true); }, {}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		Headless::TContentClass<UPanelTestWidget> Refused(TEXT("WBP_Refused"));
+		Refused.Layout(Case.Layout);
+		Headless::FEventLog::Get().Clear();
+
+		UPanelTestWidget* Widget = CreateWidget<UPanelTestWidget>(World, Refused.Get());
+
+		EXPECT_EQ(Headless::FEventLog::Get().Lines({EEventKind::Log}), Case.Log);
+		EXPECT_EQ(Widget != nullptr, Case.Log.empty());
+		if (Widget)
+		{
+			EXPECT_NE(Widget->ItemsBox, nullptr);
+			EXPECT_EQ(Widget->Icon, nullptr);
+		}
+	}
+
+	UPanelTestWidget* Native = CreateWidget<UPanelTestWidget>(World, UPanelTestWidget::StaticClass());
+	ASSERT_NE(Native, nullptr);
+	EXPECT_EQ(Native->Root, nullptr);
+	EXPECT_EQ(Native->ItemsBox, nullptr);
 }
 
 TEST_F(FWidgetPanelTest, AWrapBoxChildIsConstructedWithItsPanelAndNotBefore)

@@ -1,4 +1,4 @@
-// User widgets for the panel tests: one whose properties are named after the widgets of its layout, and one
+// User widgets for the panel tests: one whose bound properties are named after the widgets of its layout, and one
 // whose construction skips the engine's. Both record their life cycle as UComponentTestWidget does.
 #pragma once
 
@@ -19,19 +19,22 @@ class UPanelTestWidget : public UComponentTestWidget
 	GENERATED_BODY()
 
 public:
+	UPROPERTY(meta = (BindWidget))
+	TObjectPtr<UCanvasPanel> Root = nullptr;
+	UPROPERTY(meta = (BindWidget))
+	TObjectPtr<UTextBlock> Title = nullptr;
+	// Not marked: the layout's text block of this name stays its own.
 	UPROPERTY()
-	UCanvasPanel* Root = nullptr;
-	UPROPERTY()
-	UTextBlock* Title = nullptr;
-	// The layout names a text block so: a widget of another type does not bind.
-	UPROPERTY()
-	UProgressBar* Health = nullptr;
-	UPROPERTY()
-	UWrapBox* ItemsBox = nullptr;
-	UPROPERTY()
-	UButton* CloseButton = nullptr;
-	UPROPERTY()
-	UImage* Icon = nullptr;
+	TObjectPtr<UProgressBar> Health = nullptr;
+	UPROPERTY(meta = (BindWidget))
+	TObjectPtr<UWrapBox> ItemsBox = nullptr;
+	UPROPERTY(meta = (BindWidget))
+	TObjectPtr<UButton> CloseButton = nullptr;
+	UPROPERTY(meta = (BindWidgetOptional))
+	TObjectPtr<UImage> Icon = nullptr;
+	// No layout has one.
+	UPROPERTY(BlueprintReadOnly, meta = (BindWidgetOptional))
+	TObjectPtr<UTextBlock> Subtitle = nullptr;
 
 	int32 CloseClicks = 0;
 

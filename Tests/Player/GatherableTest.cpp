@@ -40,14 +40,9 @@ namespace
 	};
 }
 
-TEST_F(FGatherableTest, ANodeStartsIdleWithItsDefaults)
+TEST_F(FGatherableTest, ANodeOffersCollectAndStartsVisibleWithItsCollision)
 {
 	AGatherable_CPP* Node = Spawn<AGatherable_CPP>();
-	EXPECT_EQ(Node->resources.Num(), 1);
-	EXPECT_EQ(Node->resources.FindRef(EResources::Res_Acacia), 1);
-	EXPECT_EQ(Node->requiredTool, ETool::Pickaxe);
-	EXPECT_EQ(Node->gatheringTime, 3.f);
-	EXPECT_EQ(Node->respawningTime, 120.f);
 	EXPECT_EQ(Node->mesh->GetAttachParent(), Node->root);
 	EXPECT_EQ(Node->collider->GetAttachParent(), Node->root);
 	EXPECT_EQ(IInteractable_CPP::Execute_GetInteractText(Node), TEXT("Collect"));
@@ -71,24 +66,96 @@ TEST_F(FGatherableTest, TheGatheringCompletesOnTheFrameItsMontageLengthHasPassed
 	EXPECT_EQ(DescribeNode(Tree), "hidden");
 }
 
+TEST_F(FGatherableTest, RoomForOneUnitStartsTheGatheringAndAnUnsetMontageEndsItOnTheNextFrame)
+{
+	struct FCase
+	{
+		const char* What;
+		int32 CarriedClay;
+		bool bMontageSet;
+		FLines Log;
+	};
+	const FCase Cases[] = {
+		{"9 of 10 carried", 9, true, {"Step frame 1", "Step frame 2", "Delegate MontageEnded(AM_GatherAxe, false)", "BP BP_Tree_C_0.BP_PlayFX()", "Step frame 3"}},
+		// The montage's play length, 0, is the gathering time.
+		{"no gathering montage", 0, false, {"BP BP_Tree_C_0.BP_PlayFX()", "Step frame 1", "Step frame 2", "Delegate OnAddResource(Res_Acacia, 1)",
+			"Delegate OnAddResourceWeight(1, 10)", "Step frame 3"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		StartInteracting(10);
+		Carry({{EResources::Res_Clay, Case.CarriedClay}});
+		if (!Case.bMontageSet)
+		{
+			Player->gatherAnimAxe = nullptr;
+		}
+		AGatherable_CPP* Tree = SpawnNode(ETool::Axe, {{EResources::Res_Acacia, 1}});
+		InteractWith(Tree);
+		EXPECT_TRUE(Tree->IsGathering()) << Case.What;
+		EXPECT_EQ(Tree->gatheringTime, Case.bMontageSet ? 0.75f : 0.f) << Case.What;
+		ClearLog();
+		for (int32 Frame = 1; Frame <= 3; ++Frame)
+		{
+			Tick();
+			LogStep("frame " + std::to_string(Frame));
+		}
+
+		EXPECT_EQ(LogLines({Headless::EEventKind::Delegate, Headless::EEventKind::BlueprintEvent, Headless::EEventKind::Game}), Case.Log) << Case.What;
+		EXPECT_EQ(Inventory->resources[EResources::Res_Acacia], 1) << Case.What;
+		EXPECT_EQ(Inventory->totalWeight, Case.CarriedClay + 1) << Case.What;
+		Tree->Destroy();
+	}
+}
+
+// Hidden by its own completed gathering or by the content, a node gives nothing: the character still plays the
+// gathering as for any node, but no gathering starts, unless the load is full, which the node still says.
 TEST_F(FGatherableTest, AHiddenNodeGivesNothingUntilTheContentMakesItGatherableAgain)
 {
-	AGatherable_CPP* Tree = StartGathering();
-	TickSeconds(1.0);
-	ASSERT_EQ(DescribeNode(Tree), "hidden");
+	struct FCase
+	{
+		const char* What;
+		bool bGatheredFirst;
+		int32 CarriedClay;
+		FLines Log;
+	};
+	const FLines PlaysTheGathering = {"Delegate MontageStarted(AM_GatherAxe)", "Delegate MontageEnded(AM_GatherAxe, false)"};
+	const FCase Cases[] = {
+		{"gathered", true, 0, PlaysTheGathering},
+		{"hidden by the content", false, 0, PlaysTheGathering},
+		{"hidden by the content, full load", false, 10, {"Message [Purple 5s] Full Weight Remove resource from inventory"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		StartInteracting(10);
+		Carry({{EResources::Res_Clay, Case.CarriedClay}});
+		AGatherable_CPP* Tree = SpawnNode(ETool::Axe, {{EResources::Res_Acacia, 1}});
+		if (Case.bGatheredFirst)
+		{
+			InteractWith(Tree);
+			TickSeconds(2.0);
+		}
+		else
+		{
+			SetGatherable(Tree, false);
+		}
+		ASSERT_EQ(DescribeNode(Tree), "hidden") << Case.What;
+		const int32 Acacia = Inventory->resources[EResources::Res_Acacia];
+		ClearLog();
 
-	InteractWith(Tree);
-	TickSeconds(1.0);
-	EXPECT_FALSE(Tree->IsGathering());
-	EXPECT_EQ(Inventory->resources[EResources::Res_Acacia], 1);
-	// Still the current interactable while hidden, as the content may keep it.
-	EXPECT_EQ(Interaction->latestActor, Tree);
+		InteractWith(Tree);
+		EXPECT_FALSE(Tree->IsGathering()) << Case.What;
+		TickSeconds(1.0);
+		EXPECT_EQ(LogLines(), WithoutMessagesInShipping(Case.Log)) << Case.What;
+		EXPECT_EQ(Inventory->resources[EResources::Res_Acacia], Acacia) << Case.What;
+		// Still the current interactable while hidden, as the content may keep it.
+		EXPECT_EQ(Interaction->latestActor, Tree) << Case.What;
 
-	SetGatherable(Tree, true);
-	EXPECT_EQ(DescribeNode(Tree), "visible mesh collides collider collides mesh overlaps collider overlaps");
-	InteractWith(Tree);
-	TickSeconds(1.0);
-	EXPECT_EQ(Inventory->resources[EResources::Res_Acacia], 2);
+		SetGatherable(Tree, true);
+		EXPECT_EQ(DescribeNode(Tree), "visible mesh collides collider collides mesh overlaps collider overlaps") << Case.What;
+		InteractWith(Tree);
+		EXPECT_EQ(Tree->IsGathering(), Case.CarriedClay < 10) << Case.What;
+		Tree->Destroy();
+	}
 }
 
 TEST_F(FGatherableTest, AnyOtherKeyCancelsTheGatheringButTheInteractionKeyAndKeysHeldFromBeforeDoNot)

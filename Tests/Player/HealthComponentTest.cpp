@@ -45,7 +45,7 @@ TEST_F(FHealthComponentTest, ArmourTakesOnePercentOfWhatIsLeftPerPoint)
 		const char* Taken;
 		const char* Left;
 	};
-	// Computed in double and narrowed once, as the game always has; the listeners get the reduced damage.
+	// The armour factor is computed in double and the damage narrowed once; the listeners get the reduced damage.
 	const FCase Cases[] = {
 		{0.f, 10.f, "10", "90"},
 		{10.f, 10.f, "9.04382", "90.95618"},

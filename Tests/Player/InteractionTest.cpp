@@ -39,6 +39,8 @@ TEST_F(FInteractionTest, TheCurrentInteractableIsOutlinedAndEveryChangeIsAnnounc
 		{"set the bag", [&] { Interaction->SetInteract(Bag); }, 0, 50, Bag, true},
 		// Another actor leaving forgets the current one, whose outline stays, and keeps the flag.
 		{"break the rock", [&] { Interaction->BreakInteract(Rock); }, 0, 50, nullptr, true},
+		// Still allowed, but there is nothing to use: no montage, no turn.
+		{"interact", [&] { Interaction->Interact(); }, 0, 50, nullptr, true},
 		{"set the rock again", [&] { Interaction->SetInteract(Rock); }, 50, 50, Rock, true},
 		{"break the rock again", [&] { Interaction->BreakInteract(Rock); }, 0, 50, nullptr, false},
 		{"set nothing", [&] { Interaction->SetInteract(nullptr); }, 0, 50, nullptr, false},
@@ -53,7 +55,7 @@ TEST_F(FInteractionTest, TheCurrentInteractableIsOutlinedAndEveryChangeIsAnnounc
 		EXPECT_EQ(Interaction->canInteract, Case.bCanInteract) << Case.What;
 	}
 	EXPECT_EVENT_LOG({"Step set the rock", "Delegate OnCanInteract(BP_Rock_C_0)", "Step set the bag", "Delegate OnCanInteract(BP_ResourceBag_C_0)",
-		"Step break the rock", "Delegate OnCanInteract(None)", "Step set the rock again", "Delegate OnCanInteract(BP_Rock_C_0)",
+		"Step break the rock", "Delegate OnCanInteract(None)", "Step interact", "Step set the rock again", "Delegate OnCanInteract(BP_Rock_C_0)",
 		"Step break the rock again", "Delegate OnCanInteract(None)", "Step set nothing"});
 }
 
@@ -135,37 +137,27 @@ TEST_F(FInteractionTest, InteractingWithTheNexusOpensItThenAnnouncesItThenPlaysT
 	EXPECT_NEAR(Player->GetActorRotation().Yaw, -90.0, 1e-4);
 }
 
-TEST_F(FInteractionTest, AFullInventoryStillLetsThePlayerUseTheNexus)
+TEST_F(FInteractionTest, AFullInventoryHoldsBackEveryInteractionAndOnlyTheInteractableSaysWhy)
 {
-	StartInteracting(10);
-	Carry({{EResources::Res_Clay, 10}});
-	TContentClass<ABuilding_Nexus> NexusClass(TEXT("BP_Nexus"));
-	ABuilding_Nexus* Nexus = Spawn<ABuilding_Nexus>(NexusClass, FVector(0.f, -300.f, 0.f));
-	Record(Interaction->OnNexusInteract, "OnNexusInteract");
-	ClearLog();
-
-	InteractWith(Nexus);
-
-	EXPECT_EVENT_LOG({
-		"BP BP_Nexus_C_0.BP_OpenUpgradeMode()",
-		"Delegate OnNexusInteract()",
-		"Delegate MontageStarted(AM_Interact)",
-	});
-	EXPECT_NEAR(Player->GetActorRotation().Yaw, -90.0, 1e-4);
-}
-
-TEST_F(FInteractionTest, AFullInventoryLeavesTheCharacterAsItWasAndOnlyTheNodeSaysWhy)
-{
+	enum class ETarget
+	{
+		Node,
+		Bag,
+		Nexus
+	};
 	struct FCase
 	{
 		const char* What;
-		bool bNode;
+		ETarget Target;
 		FLines Log;
 	};
 	const FCase Cases[] = {
-		{"node", true, {"Message [Purple 5s] Full Weight Remove resource from inventory"}},
-		{"bag", false, {}},
+		{"node", ETarget::Node, {"Message [Purple 5s] Full Weight Remove resource from inventory"}},
+		{"bag", ETarget::Bag, {}},
+		// The Nexus still answers; only the character's side is held back: no announcement, no turn, no montage.
+		{"Nexus", ETarget::Nexus, {"BP BP_Nexus_C_0.BP_OpenUpgradeMode()"}},
 	};
+	TContentClass<ABuilding_Nexus> NexusClass(TEXT("BP_Nexus"));
 	for (const FCase& Case : Cases)
 	{
 		StartInteracting(10);
@@ -175,9 +167,12 @@ TEST_F(FInteractionTest, AFullInventoryLeavesTheCharacterAsItWasAndOnlyTheNodeSa
 		Player->SetActorRotation(FRotator(0.f, 30.f, 0.f));
 		AGatherable_CPP* Node = SpawnNode(ETool::Axe, {{EResources::Res_Acacia, 1}});
 		AResourceBag_CPP* Bag = SpawnBag({{EResources::Res_Clay, 1}});
+		ABuilding_Nexus* Nexus = Case.Target == ETarget::Nexus ? Spawn<ABuilding_Nexus>(NexusClass, FVector(0.f, -300.f, 0.f)) : nullptr;
+		Record(Interaction->OnNexusInteract, "OnNexusInteract");
 		ClearLog();
 
-		InteractWith(Case.bNode ? static_cast<AActor*>(Node) : Bag);
+		AActor* const Targets[] = {Node, Bag, Nexus};
+		InteractWith(Targets[int32(Case.Target)]);
 
 		EXPECT_EQ(LogLines(), WithoutMessagesInShipping(Case.Log)) << Case.What;
 		EXPECT_EQ(Player->GetActorRotation().Yaw, 30.0) << Case.What;

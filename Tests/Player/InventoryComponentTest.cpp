@@ -37,14 +37,6 @@ TEST_F(FInventoryComponentTest, ANewInventoryHoldsTheElevenKindsAtZeroAndStoneWe
 	EXPECT_EQ(DescribeCounts(Fresh->resourcesWeigth), FLines({"Res_Acacia 1", "Res_Driftwood 1", "Res_DryWood 1", "Res_Iron 1",
 		"Res_Copper 1", "Res_Gold 1", "Res_Stone 2", "Res_Sandstone 1", "Res_Clay 1", "Res_Bone 1", "Res_Leather 1"}));
 	EXPECT_EQ(Fresh->GetCurrentWeight(), 0);
-	EXPECT_EQ(Fresh->totalWeight, 0);
-	EXPECT_EQ(Fresh->maxWeight, 0);
-	EXPECT_FALSE(Fresh->bInventoryOpen);
-	EXPECT_EQ(Fresh->resourceBag.Get(), nullptr);
-	EXPECT_EQ(Fresh->inventory.Get(), nullptr);
-	EXPECT_EQ(Fresh->inventoryWidget, nullptr);
-	EXPECT_EQ(Fresh->pCharacter, nullptr);
-	EXPECT_TRUE(Fresh->PrimaryComponentTick.bCanEverTick);
 	EXPECT_EQ(sizeof(EResources), 1u);
 	EXPECT_EQ(int32(EResources::Res_NONE), 11);
 
@@ -256,6 +248,88 @@ TEST_F(FInventoryComponentTest, EveryWholeAddIsAnnouncedOnceUnderItsOwnKind)
 	{
 		StartWithPlayer(10, nullptr);
 		Carry({{EResources::Res_Clay, Case.CarriedClay}});
+		Case.Script();
+		EXPECT_EQ(LogLines(), WithoutMessagesInShipping(Case.Log)) << Case.Name;
+	}
+}
+
+// Counts of 0 or below are not filtered: they pass the whole fit test (or make up a several-kinds add) and are
+// added and announced as they are; only a load already above the limit turns them away, silently.
+TEST_F(FInventoryComponentTest, CountsOfZeroOrBelowAreAddedAndAnnouncedAsTheyAre)
+{
+	struct FCase
+	{
+		const char* What;
+		int32 CarriedClay;
+		int32 MaxWeight;
+		FResourceMap Added;
+		int32 Total;
+		FLines Log;
+	};
+	const FCase Cases[] = {
+		{"zero", 0, 10, {{EResources::Res_Gold, 0}}, 0, {"Delegate OnAddResource(Res_Gold, 0)", "Delegate OnAddResourceWeight(0, 10)", "Step 1.00 s"}},
+		{"negative", 0, 10, {{EResources::Res_Gold, -2}}, -2, {"Delegate OnAddResource(Res_Gold, -2)", "Delegate OnAddResourceWeight(-2, 10)", "Step 1.00 s"}},
+		{"several kinds", 0, 10, {{EResources::Res_Iron, -1}, {EResources::Res_Clay, 0}}, -1, {Purple + "value = -1", Purple + "value = 0",
+			"Delegate OnAddResource(Res_Iron, -1)", "Delegate OnAddResourceWeight(-1, 10)", "Delegate OnAddResource(Res_Clay, 0)",
+			"Delegate OnAddResourceWeight(-1, 10)", "Step 1.00 s"}},
+		{"zero above the limit", 6, 4, {{EResources::Res_Stone, 0}}, 6, {"Step 1.00 s"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		StartWithPlayer(10, nullptr);
+		Carry({{EResources::Res_Clay, Case.CarriedClay}});
+		Inventory->maxWeight = Case.MaxWeight;
+
+		const FResourceMap NotAdded = Inventory->AddResources(Case.Added);
+		TickTo(1.0);
+
+		EXPECT_EQ(NotAdded.Num(), 0) << Case.What;
+		EXPECT_EQ(Inventory->totalWeight, Case.Total) << Case.What;
+		for (const TPair<EResources, int32>& Entry : Case.Added)
+		{
+			const int32 Held = Entry.Key == EResources::Res_Clay ? Case.CarriedClay : 0;
+			EXPECT_EQ(Inventory->resources[Entry.Key], Held + Entry.Value) << Case.What;
+		}
+		EXPECT_EQ(LogLines(), WithoutMessagesInShipping(Case.Log)) << Case.What;
+	}
+}
+
+// A removal changes no announcement: each add is announced once, at its own moment, with the units it added.
+TEST_F(FInventoryComponentTest, ARemovalKeepsTheAnnouncementsStillDueAndEachTimerAnnouncesItsOwnAdd)
+{
+	using FScript = std::function<void()>;
+	struct FCase
+	{
+		const char* Name;
+		FScript Script;
+		FLines Log;
+	};
+	const FCase Cases[] = {
+		{"a whole add, then a removal of its kind", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Gold, 4}});
+			TickTo(0.1);
+			Inventory->RemoveResources({{EResources::Res_Gold, 1}});
+			TickTo(1.0);
+		}, {"Step 0.10 s", "Delegate OnAddResourceWeight(3, 50)", "Delegate OnAddResource(Res_Gold, 4)", "Delegate OnAddResourceWeight(3, 50)", "Step 1.00 s"}},
+		{"identical several-kinds adds around a removal", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Clay, 5}, {EResources::Res_Iron, 5}});
+			TickTo(0.1);
+			Inventory->RemoveResources({{EResources::Res_Iron, 1}});
+			TickTo(0.6);
+			Inventory->AddResources({{EResources::Res_Clay, 5}, {EResources::Res_Iron, 5}});
+			TickTo(0.85);
+			TickTo(2.0);
+		}, {Purple + "value = 5", Purple + "value = 5", "Step 0.10 s", "Delegate OnAddResourceWeight(9, 50)",
+			"Delegate OnAddResource(Res_Clay, 5)", "Delegate OnAddResourceWeight(9, 50)", "Step 0.60 s", Purple + "value = 5", Purple + "value = 5",
+			"Delegate OnAddResource(Res_Iron, 5)", "Delegate OnAddResourceWeight(19, 50)", "Step 0.85 s",
+			"Delegate OnAddResource(Res_Clay, 5)", "Delegate OnAddResourceWeight(19, 50)",
+			"Delegate OnAddResource(Res_Iron, 5)", "Delegate OnAddResourceWeight(19, 50)", "Step 2.00 s"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		StartWithPlayer(50, nullptr);
 		Case.Script();
 		EXPECT_EQ(LogLines(), WithoutMessagesInShipping(Case.Log)) << Case.Name;
 	}

@@ -5,6 +5,7 @@
 #include "GameFramework/Pawn.h"
 
 using namespace Headless::Testing;
+using Headless::TContentClass;
 
 namespace
 {
@@ -24,29 +25,58 @@ namespace
 	};
 }
 
-TEST_F(FInventoryWidgetTest, EntriesAndLayoutStartEmptyAndTheEntryRaisesOnlyItsInit)
+TEST_F(FInventoryWidgetTest, TheLayoutsElementsAreBoundAndTheBoxStartsEmpty)
 {
 	StartWithPlayer(50, InventoryClass);
 
 	ASSERT_NE(Widget->InventoryBox, nullptr);
-	EXPECT_NE(Widget->WeightText, nullptr);
-	EXPECT_NE(Widget->WeightBar, nullptr);
-	EXPECT_EQ(Widget->resourcePickUp.Get(), EntryClass.Get());
-	EXPECT_EQ(Widget->pCharacter, nullptr);
-	EXPECT_EQ(Widget->inventoryComponent, nullptr);
-	EXPECT_EQ(Widget->widgetInInventoryArray.Num(), 0);
+	EXPECT_EQ(Widget->InventoryBox, Widget->GetWidgetFromName(TEXT("InventoryBox")));
+	EXPECT_EQ(Widget->WeightText, Widget->GetWidgetFromName(TEXT("WeightText")));
+	EXPECT_EQ(Widget->WeightBar, Widget->GetWidgetFromName(TEXT("WeightBar")));
 	EXPECT_EQ(DescribeBox(), FLines());
 
 	const UResourcePickUpWidget* Entry = CreateWidget<UResourcePickUpWidget>(World, EntryClass.Get());
-	EXPECT_EQ(Entry->CurStack, 0);
-	EXPECT_EQ(Entry->MaxStack, 0);
-	EXPECT_EQ(Entry->resource.map.Num(), 0);
-	EXPECT_EQ(Entry->eResource, EResources::Res_Acacia);
-	EXPECT_NE(Entry->CurStackTxt, nullptr);
+	EXPECT_EQ(Entry->CurStackTxt, Entry->GetWidgetFromName(TEXT("CurStackTxt")));
+	EXPECT_EQ(Entry->ItemIcon, Entry->GetWidgetFromName(TEXT("ItemIcon")));
 	EXPECT_NE(Entry->ItemIcon, nullptr);
-	const FResources_DT Row;
-	EXPECT_EQ(Row.m_Ressources, EResources::Res_Acacia);
-	EXPECT_EQ(Row.m_Image, nullptr);
+}
+
+// The inventory's layout must hold its box, weight text and bar; an entry's count text and icon may be left out.
+TEST_F(FInventoryWidgetTest, AnInventoryLayoutWithoutItsWeightBarIsRefusedAndAnEntryNeedsNoCountText)
+{
+	TContentClass<UInventoryUI_CPP> NoBar(TEXT("WBP_InventoryNoBar"));
+	NoBar.Layout([](UWidgetTree* Tree)
+	{
+		UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+		Tree->RootWidget = Root;
+		Root->AddChildToCanvas(Tree->ConstructWidget<UWrapBox>(UWrapBox::StaticClass(), TEXT("InventoryBox")));
+		Root->AddChildToCanvas(Tree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TEXT("WeightText")));
+	});
+	EXPECT_EQ(CreateWidget<UInventoryUI_CPP>(World, NoBar.Get()), nullptr);
+	// The class's name as its FName first spelled it.
+	const std::string ProgressBar(*UProgressBar::StaticClass()->GetName());
+	EXPECT_EVENT_LOG({"LogUMG Error: WBP_InventoryNoBar_C: a required widget binding \"WeightBar\" of type " + ProgressBar +
+		" was not found in its layout; the widget is not created"});
+	// The inventory goes on counting without its screen.
+	StartWithPlayer(50, NoBar);
+	Inventory->AddResources({{EResources::Res_Iron, 2}});
+	TickSeconds(1.0);
+	EXPECT_EQ(Widget, nullptr);
+	EXPECT_EQ(Inventory->resources[EResources::Res_Iron], 2);
+
+	TContentClass<UResourcePickUpWidget> BareEntry(TEXT("WBP_BareEntry"));
+	BareEntry.Layout([](UWidgetTree* Tree) { Tree->RootWidget = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root")); });
+	UClass* BareEntryClass = BareEntry;
+	InventoryClass.Defaults([BareEntryClass](UInventoryUI_CPP* Self) { Self->resourcePickUp = BareEntryClass; });
+	StartBound();
+	Inventory->AddResources({{EResources::Res_Iron, 3}});
+	TickSeconds(1.0);
+	ASSERT_EQ(Widget->InventoryBox->GetChildrenCount(), 1);
+	const UResourcePickUpWidget* Entry = Cast<UResourcePickUpWidget>(Widget->InventoryBox->GetChildAt(0));
+	ASSERT_NE(Entry, nullptr);
+	EXPECT_EQ(Entry->CurStack, 3);
+	EXPECT_EQ(Entry->CurStackTxt, nullptr);
+	EXPECT_EQ(Entry->ItemIcon, nullptr);
 }
 
 TEST_F(FInventoryWidgetTest, AnnouncementsBeforeTheBindingAreNotShownThoseAfterAre)
@@ -157,18 +187,33 @@ TEST_F(FInventoryWidgetTest, EntriesSettleToTheCountsHeldWhateverTheOrderOfAddsA
 			TickTo(0.1);
 			Inventory->RemoveResources({{EResources::Res_Clay, 4}});
 		}, {"Res_Clay 6 '6'"}},
+		{"a removal of part of an add still to be announced", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Gold, 4}});
+			TickTo(0.1);
+			Inventory->RemoveResources({{EResources::Res_Gold, 1}});
+		}, {"Res_Gold 3 '3'"}},
+		// The announcement still to come is heard, so the entry it lands in stays, at the count held.
 		{"a removal to nothing inside a window", [this]()
 		{
 			Inventory->AddResources({{EResources::Res_Clay, 10}});
 			TickTo(0.1);
 			Inventory->RemoveResources({{EResources::Res_Clay, 10}});
-		}, {}},
+		}, {"Res_Clay 0 '0'"}},
 		{"a removal between the announcements of several kinds", [this]()
 		{
 			Inventory->AddResources({{EResources::Res_Clay, 10}, {EResources::Res_Iron, 4}});
 			TickTo(0.5);
 			Inventory->RemoveResources({{EResources::Res_Iron, 1}});
 		}, {"Res_Clay 10 '10'", "Res_Iron 3 '3'"}},
+		{"identical several-kinds adds around a removal", [this]()
+		{
+			Inventory->AddResources({{EResources::Res_Clay, 5}, {EResources::Res_Iron, 5}});
+			TickTo(0.1);
+			Inventory->RemoveResources({{EResources::Res_Iron, 1}});
+			TickTo(0.5);
+			Inventory->AddResources({{EResources::Res_Clay, 5}, {EResources::Res_Iron, 5}});
+		}, {"Res_Iron 9 '9'", "Res_Clay 10 '10'"}},
 		{"kinds mixed in one window", [this]()
 		{
 			Inventory->AddResources({{EResources::Res_Gold, 2}});

@@ -88,6 +88,44 @@ TEST_F(FMeleeWeaponTest, HoldingTheButtonPlaysTheListInOrderThenLoopsAndTheWindo
 	})));
 }
 
+TEST_F(FMeleeWeaponTest, AnEmptyListNeverAttacksAOneAttackListRepeatsItAndAWeaponThatCannotAttackIgnoresTheButton)
+{
+	struct FCase
+	{
+		const char* What;
+		int32 Attacks;
+		bool bCanAttack;
+		FLines Log;
+	};
+	const FCase Cases[] = {
+		{"empty list", 0, true, {"Step frame 1 idle next 0", "Step frame 2 idle next 0", "Step frame 3 idle next 0"}},
+		{"one attack", 1, true, Join({
+			Started("BP_Jab_C_0"), {"BP BP_Jab_C_0.ApplyEffect_BP()", "Step frame 1 attacking next 0"},
+			Ended("BP_Jab_C_0"), {"Step frame 2 attacking window next 0"},
+			Started("BP_Jab_C_1"), {"BP BP_Jab_C_1.ApplyEffect_BP()", "Step frame 3 attacking next 0"}})},
+		{"cannot attack", 1, false, {"Step frame 1 idle next 0", "Step frame 2 idle next 0", "Step frame 3 idle next 0"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		TArray<UClass*> Attacks;
+		if (Case.Attacks > 0)
+		{
+			Attacks.Add(MakeAttackClass(TEXT("BP_Jab")));
+		}
+		StartWithMace(MakeMaceClass(Attacks, nullptr, TEXT("BP_Fist")));
+		*Headless::FindPropertyValue<bool>(Mace, TEXT("CanAttack")) = Case.bCanAttack;
+		FrameCount = 0;
+
+		PressKey(EKeys::LeftMouseButton);
+		TickLogged(3);
+		ReleaseKey(EKeys::LeftMouseButton);
+
+		EXPECT_EQ(LogLines(EventsAndSteps), Case.Log) << Case.What;
+		TickLogged(4);
+		Player->Destroy();
+	}
+}
+
 TEST_F(FMeleeWeaponTest, AnAttackThatFinishesBeforeItsEffectNeverApplies)
 {
 	StartWithMace(MakeMaceClass({MakeAttackClass(TEXT("BP_Feint"), {false, 0.5f, 0.25f})}));

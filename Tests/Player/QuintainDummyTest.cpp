@@ -132,12 +132,13 @@ TEST_F(FQuintainDummyTest, APushIsAVelocityChangeAwayFromThePusherInThreeDimensi
 	}
 }
 
-TEST_F(FQuintainDummyTest, TheOutlineWritesTheMeshStencil)
+TEST_F(FQuintainDummyTest, TheOutlineWritesTheMeshStencilThatItsCustomDepthDraws)
 {
 	AQuintain_Dummy* Dummy = SpawnDummy(FVector(300.f, 0.f, 0.f));
+	EXPECT_TRUE(Dummy->GetMesh()->bRenderCustomDepth);
 
 	IOutlinable::Execute_SetOutlineActive(Dummy, true);
-	EXPECT_EQ(Dummy->GetMesh()->CustomDepthStencilValue, OutlineStencilValue);
+	EXPECT_EQ(Dummy->GetMesh()->CustomDepthStencilValue, 50);
 	IOutlinable::Execute_SetOutlineActive(Dummy, false);
 	EXPECT_EQ(Dummy->GetMesh()->CustomDepthStencilValue, 0);
 }

@@ -2,6 +2,7 @@
 // the cursor direction as the one outlined target, leaving and destruction, and the turn of an attack.
 #include "MeleeFixture.h"
 
+#include "Kismet/GameplayStatics.h"
 #include "Math/UnrealMathUtility.h"
 
 using namespace Headless::Testing;
@@ -106,6 +107,22 @@ TEST_F(FRangeAreaTest, OnlyEnemiesAreCountedInReachAndTheNearestInTheConeIsTheOn
 		"Step frame: target None; outlined BP_Ally_C_0; in range ",
 	});
 	EXPECT_EQ(StencilOf(Far), 0);
+}
+
+TEST_F(FRangeAreaTest, ARangeAreaClassThatIsNoRangeAreaSpawnsNoneAndTheMaceStillAttacksWithoutATarget)
+{
+	Headless::TContentClass<AActor> NotAnArea(TEXT("BP_NotAnArea"));
+	StartWithMace(MakeMaceClass({MakeAttackClass(TEXT("BP_Swing"))}, NotAnArea));
+	Player->CursorDirection = FVector(1.f, 0.f, 0.f);
+	AActor* Enemy = SpawnTarget(TEXT("BP_Enemy"), ETeam::ENEMY, AtBearing(0.f, 300.f));
+
+	Tick();
+	Combat->AttackPressed();
+
+	EXPECT_EQ(Field<AMeleeWeaponRangeArea>(TEXT("RangeArea")), nullptr);
+	EXPECT_EQ(UGameplayStatics::GetActorOfClass(World, NotAnArea.Get()), nullptr);
+	EXPECT_EQ(DescribeSelection({Enemy}), "target None; outlined ; in range ");
+	EXPECT_NE(CurAttack(), nullptr);
 }
 
 TEST_F(FRangeAreaTest, TheTargetLiesInTheConeAroundTheCursorDirection)

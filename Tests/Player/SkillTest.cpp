@@ -2,6 +2,7 @@
 #include "SkillTestTypes.h"
 
 #include "GameFramework/CharacterMovementComponent.h"
+#include "Kismet/GameplayStatics.h"
 #include "PlayerFixture.h"
 #include "Player/BaseSkill.h"
 #include "Sound/SoundWave.h"
@@ -93,6 +94,15 @@ TEST_F(FSkillTest, ACastStartsTheCooldownAndPerformsThenPlaysItsSoundEndsTheAtta
 	});
 	EXPECT_TRUE(Skill(0)->IsPerforming);
 	EXPECT_EQ(Weapon->GetCurrentSkill(), Skill(0));
+}
+
+TEST_F(FSkillTest, ASkillFindsItsWorldThroughTheWeaponThatMadeItAndItsClassDefaultHasNone)
+{
+	StartWithSkills({{TEXT("BP_Quake"), 2.f}});
+
+	EXPECT_EQ(Skill(0)->GetWorld(), World);
+	EXPECT_EQ(Skill(0)->GetClass()->GetDefaultObject()->GetWorld(), nullptr);
+	EXPECT_EQ(UGameplayStatics::GetPlayerCharacter(Skill(0), 0), Player);
 }
 
 TEST_F(FSkillTest, AfterACastPressesAreRefusedUntilTheFourthHalfSecondTickOfATwoSecondCooldown)

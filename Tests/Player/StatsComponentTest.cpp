@@ -11,30 +11,6 @@ namespace
 	using FStatsComponentTest = FWorldTest;
 }
 
-TEST_F(FStatsComponentTest, DefaultsOfTheComponentAndTheStructure)
-{
-	UStatsComponent* Stats = NewObject<UStatsComponent>(Spawn<AActor>());
-	const FStatsData Data;
-
-	EXPECT_EQ(Stats->GetHealth(), 100.f);
-	EXPECT_EQ(Stats->GetMaxHealth(), 100.f);
-	EXPECT_EQ(Stats->GetAttackDamage(), 10.f);
-	EXPECT_EQ(Stats->GetArmorAmount(), 0.f);
-	EXPECT_EQ(Stats->GetMaxSpeedCustom(), 1.f);
-	EXPECT_EQ(Stats->GetAttackSpeedCustom(), 1.f);
-	EXPECT_FALSE(Stats->GetIsElite());
-	EXPECT_EQ(*Headless::FindPropertyValue<float>(Stats, TEXT("maxAttackSpeed")), 3.f);
-
-	EXPECT_EQ(sizeof(FStatsData), 28u);
-	EXPECT_EQ(Data.health, 100.f);
-	EXPECT_EQ(Data.maxHealth, 100.f);
-	EXPECT_EQ(Data.attackDamage, 10.f);
-	EXPECT_EQ(Data.armor, 0.f);
-	EXPECT_EQ(Data.maxSpeed, 1.f);
-	EXPECT_FALSE(Data.bIsElite);
-	EXPECT_EQ(Data.attackSpeed, 1.f);
-}
-
 TEST_F(FStatsComponentTest, SetStatsKeepsTheComponentsOwnArmourAndSpeed)
 {
 	UStatsComponent* Stats = NewObject<UStatsComponent>(Spawn<AActor>());

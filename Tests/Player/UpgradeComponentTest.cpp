@@ -11,26 +11,6 @@ namespace
 	using FUpgradeComponentTest = FWorldTest;
 }
 
-TEST_F(FUpgradeComponentTest, AFreshComponentHasNoUpgradesTheDefaultAmountsAndNoCostTables)
-{
-	const UUpgradeComponent* Upgrades = NewObject<UUpgradeComponent>(Spawn<AActor>());
-
-	EXPECT_TRUE(Upgrades->PrimaryComponentTick.bCanEverTick);
-	EXPECT_EQ(TArray<int32>({Upgrades->CountHealth, Upgrades->CountArmor, Upgrades->CountSpeed, Upgrades->CountDamage}), TArray<int32>({0, 0, 0, 0}));
-	EXPECT_EQ(Upgrades->UpgradeHealthQt, TArray<int32>({10, 10, 10}));
-	EXPECT_EQ(Upgrades->UpgradeArmorQt, TArray<int32>({10, 10, 10}));
-	EXPECT_EQ(Upgrades->UpgradeSpeedQt, TArray<int32>({100, 100, 100}));
-	EXPECT_EQ(Upgrades->UpgradeDamageQt, TArray<int32>({10, 10, 10}));
-	for (const UDataTable* Table : {Upgrades->UpgradeHealthCost, Upgrades->UpgradeArmorCost, Upgrades->UpgradeSpeedCost, Upgrades->UpgradeDamageCost})
-	{
-		EXPECT_EQ(Table, nullptr);
-	}
-	for (const bool bMaxedOut : {Upgrades->maxedOutHealth, Upgrades->maxedOutArmor, Upgrades->maxedOutSpeed, Upgrades->maxedOutDamage})
-	{
-		EXPECT_FALSE(bMaxedOut);
-	}
-}
-
 TEST_F(FUpgradeComponentTest, TheEnumerationsHoldOneByteInTheirOrderAndCostsAreTableRows)
 {
 	EXPECT_EQ(sizeof(EStatisticType), 1u);

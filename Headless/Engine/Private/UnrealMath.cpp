@@ -52,7 +52,8 @@ void FMath::RandInit(int32 Seed)
 
 float FMath::FRand()
 {
-	// The single-precision scale, multiplied rather than divided, as the shipped build computes it.
+	// Scaled by the single-precision value nearest to 1/32767, a product rather than a quotient: the two differ in the
+	// last bit for some draws, and the game's random choices are defined by the product.
 	constexpr float Scale = 1.0f / 32767.0f;
 	return float(Rand() & 0x7FFF) * Scale;
 }

@@ -69,16 +69,16 @@ public:
 
 protected:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	USceneComponent* DefaultSceneComponent = nullptr;
+	TObjectPtr<USceneComponent> DefaultSceneComponent = nullptr;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	UStaticMeshComponent* CollisionMesh = nullptr;
+	TObjectPtr<UStaticMeshComponent> CollisionMesh = nullptr;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	ABaseWeapon* Weapon = nullptr;
+	TObjectPtr<ABaseWeapon> Weapon = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	UAnimMontage* AttackMontage = nullptr;
+	TObjectPtr<UAnimMontage> AttackMontage = nullptr;
 
 public:
 	// Runs before the weapon finishes the spawn, so the attack is already riding on the character when it is

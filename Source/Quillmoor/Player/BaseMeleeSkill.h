@@ -22,7 +22,7 @@ protected:
 
 	// Only set while the spawned area exists.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	ABaseSkillCollisionArea* CollisionActor = nullptr;
+	TObjectPtr<ABaseSkillCollisionArea> CollisionActor = nullptr;
 
 public:
 	UFUNCTION()

@@ -318,8 +318,8 @@ void ABaseMeleeWeapon::TurnCharacterAlong(const FVector& Direction) const
 		return;
 	}
 	const FRotator Current = Character->GetActorRotation();
-	const float Yaw = FRotationMatrix::MakeFromX(Direction).Rotator().Yaw;
-	Character->SetActorRotation(FRotator(Current.Pitch, Yaw, Current.Roll));
+	const FRotator Facing = FRotationMatrix::MakeFromX(Direction).Rotator();
+	Character->SetActorRotation(FRotator(Current.Pitch, Facing.Yaw, Current.Roll));
 }
 
 // ---- The range area and the target -------------------------------------------------------------------------

@@ -33,7 +33,7 @@ protected:
 	bool CanCombo = false;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	ABaseMeleeAttack* CurAttack = nullptr;
+	TObjectPtr<ABaseMeleeAttack> CurAttack = nullptr;
 
 	// How long the combo window waits for the button.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
@@ -46,18 +46,18 @@ protected:
 	TSubclassOf<AMeleeWeaponRangeArea> RangeAreaClass;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	AMeleeWeaponRangeArea* RangeArea = nullptr;
+	TObjectPtr<AMeleeWeaponRangeArea> RangeArea = nullptr;
 
 	// In the order they entered the range area.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	TArray<AActor*> InRangeEnemies;
+	TArray<TObjectPtr<AActor>> InRangeEnemies;
 
 	// Cosine of the half-angle of the cone around the cursor direction in which a target is chosen.
 	UPROPERTY(EditAnywhere)
 	float MinimumEnemyInAttackDirectionDotProductResult = 0.8f;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	AActor* Target = nullptr;
+	TObjectPtr<AActor> Target = nullptr;
 
 public:
 	virtual void Tick(float DeltaTime) override;

@@ -3,6 +3,16 @@
 #include "Kismet/GameplayStatics.h"
 #include "Player/BaseWeapon.h"
 
+UWorld* UBaseSkill::GetWorld() const
+{
+	if (HasAnyFlags(RF_ClassDefaultObject))
+	{
+		return nullptr;
+	}
+	const UObject* Outer = GetOuter();
+	return Outer ? Outer->GetWorld() : nullptr;
+}
+
 void UBaseSkill::Init(ABaseWeapon* _weapon)
 {
 	Weapon = _weapon;

@@ -10,6 +10,7 @@ class ABaseWeapon;
 class AMainCharacter;
 class USoundBase;
 class UTexture2D;
+class UWorld;
 
 UCLASS(Blueprintable, BlueprintType, EditInlineNew)
 class QUILLMOOR_API UBaseSkill : public UObject
@@ -30,14 +31,14 @@ public:
 
 	// Played when the skill is cast.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	USoundBase* Sound = nullptr;
+	TObjectPtr<USoundBase> Sound = nullptr;
 
 protected:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	ABaseWeapon* Weapon = nullptr;
+	TObjectPtr<ABaseWeapon> Weapon = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	UTexture2D* Icon = nullptr;
+	TObjectPtr<UTexture2D> Icon = nullptr;
 
 	// Seconds after a cast before the skill can be cast again.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
@@ -48,6 +49,10 @@ protected:
 	float CurrentCooldown = 0.f;
 
 public:
+	// The content's skill graphs call world functions (sounds, player lookups): the skill answers with its outer's
+	// world, the weapon that made it. The class default object has none.
+	virtual UWorld* GetWorld() const override;
+
 	virtual void Init(ABaseWeapon* _weapon);
 	// Every frame, through the weapon, whether or not the skill performs.
 	virtual void Tick(float DeltaTime);

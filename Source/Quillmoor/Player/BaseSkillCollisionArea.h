@@ -35,10 +35,10 @@ protected:
 								int32 OtherBodyIndex);
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	UBaseMeleeSkill* SkillOwner = nullptr;
+	TObjectPtr<UBaseMeleeSkill> SkillOwner = nullptr;
 
 private:
 	// The area's volume; its mesh comes from the content.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = "true"))
-	UStaticMeshComponent* MeshCollider = nullptr;
+	TObjectPtr<UStaticMeshComponent> MeshCollider = nullptr;
 };

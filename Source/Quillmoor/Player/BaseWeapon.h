@@ -50,13 +50,13 @@ protected:
 	virtual void BeginPlay() override;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	UStaticMeshComponent* StaticMesh = nullptr;
+	TObjectPtr<UStaticMeshComponent> StaticMesh = nullptr;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	UCombatComponent* CombatComponent = nullptr;
+	TObjectPtr<UCombatComponent> CombatComponent = nullptr;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	AMainCharacter* Character = nullptr;
+	TObjectPtr<AMainCharacter> Character = nullptr;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
 	bool IsAttacking = false;
@@ -66,10 +66,10 @@ protected:
 
 	// Indexed by skill button.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Instanced)
-	TArray<UBaseSkill*> Skills;
+	TArray<TObjectPtr<UBaseSkill>> Skills;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	UBaseSkill* CurrentSkill = nullptr;
+	TObjectPtr<UBaseSkill> CurrentSkill = nullptr;
 
 private:
 	// The skill at a button's index, or null for an index outside the array.

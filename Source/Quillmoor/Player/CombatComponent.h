@@ -66,10 +66,10 @@ protected:
 	virtual void BeginPlay() override;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	AMainCharacter* Character = nullptr;
+	TObjectPtr<AMainCharacter> Character = nullptr;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	ABaseWeapon* Weapon = nullptr;
+	TObjectPtr<ABaseWeapon> Weapon = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	FName LeftHandSocket;

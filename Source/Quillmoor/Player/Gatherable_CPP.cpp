@@ -12,11 +12,6 @@
 #include "Player/InventoryComponent.h"
 #include "Player/MainCharacter.h"
 
-namespace
-{
-	const FName InteractionAction(TEXT("Interaction"));
-}
-
 AGatherable_CPP::AGatherable_CPP()
 {
 	PrimaryActorTick.bCanEverTick = true;
@@ -71,14 +66,14 @@ void AGatherable_CPP::Interact_Implementation()
 	{
 		return;
 	}
-	// A node that was just gathered stays spent until the content makes it gatherable again.
-	if (!bIsGatherable)
-	{
-		return;
-	}
 	if (Inventory->totalWeight >= Inventory->maxWeight)
 	{
 		ShowMessage(TEXT("Full Weight Remove resource from inventory"));
+		return;
+	}
+	// A hidden node has nothing to give: nothing starts, as for a player without an inventory.
+	if (!bIsGatherable)
+	{
 		return;
 	}
 	isGathering = true;
@@ -106,7 +101,7 @@ bool AGatherable_CPP::WasCancelKeyPressed(bool& bOutCanTest) const
 	bOutCanTest = true;
 
 	TArray<FInputActionKeyMapping> Mappings;
-	Settings->GetActionMappingByName(InteractionAction, Mappings);
+	Settings->GetActionMappingByName(TEXT("Interaction"), Mappings);
 	// Without a mapped key the interaction key is simply never pressed, so any key cancels.
 	const bool bInteractionPressed = Mappings.Num() > 0 && Controller->WasInputKeyJustPressed(Mappings[0].Key);
 	const bool bAnyKeyPressed = Controller->WasInputKeyJustPressed(EKeys::AnyKey);
@@ -145,7 +140,6 @@ void AGatherable_CPP::CompleteGathering()
 	Inventory->AddResourcesOrSpawnBag(resources, this);
 	isGathering = false;
 	SetGatherable(false);
-	bIsGatherable = false;
 	BP_PlayFX();
 	gatheringTimer = 0.f;
 }
@@ -171,8 +165,5 @@ void AGatherable_CPP::SetGatherable(bool bActivate)
 	collider->SetCollisionEnabled(bActivate ? ECollisionEnabled::QueryOnly : ECollisionEnabled::NoCollision);
 	mesh->SetGenerateOverlapEvents(bActivate);
 	collider->SetGenerateOverlapEvents(bActivate);
-	if (bActivate)
-	{
-		bIsGatherable = true;
-	}
+	bIsGatherable = bActivate;
 }

@@ -27,13 +27,13 @@ public:
 	AGatherable_CPP();
 
 	UPROPERTY(VisibleAnywhere, Instanced)
-	USceneComponent* root = nullptr;
+	TObjectPtr<USceneComponent> root = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced)
-	UStaticMeshComponent* mesh = nullptr;
+	TObjectPtr<UStaticMeshComponent> mesh = nullptr;
 
 	UPROPERTY(EditAnywhere, Instanced)
-	USphereComponent* collider = nullptr;
+	TObjectPtr<USphereComponent> collider = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	TMap<EResources, int32> resources;
@@ -73,7 +73,7 @@ private:
 
 	bool isGathering = false;
 	float gatheringTimer = 0.f;
-	// Cleared by a completed gathering, set again only by SetGatherable(true): a hidden node gives nothing.
+	// Follows SetGatherable (the completed gathering's or the content's): a hidden node gives nothing.
 	bool bIsGatherable = true;
 
 	static AMainCharacter* GetPlayerCharacter(const UObject* WorldContext);

@@ -55,7 +55,8 @@ void UHealthComponent::ApplyDamage(const TScriptInterface<IDamager>& _attacker, 
 		return;
 	}
 
-	// Every point of armour takes 1 % of what is left; computed in double as the game always has.
+	// Every point of armour takes 1 % of what is left. The factor is computed in double and narrowed once, so a hit
+	// takes the same damage to the last bit in every build.
 	const float Reduced = float(double(_damage) * FMath::Pow(0.99, double(cStats->GetArmorAmount())));
 	const float NewHealth = cStats->GetHealth() - Reduced;
 	if (NewHealth >= 0.f)

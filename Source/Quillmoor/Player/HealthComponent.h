@@ -34,7 +34,7 @@ protected:
 
 public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Instanced)
-	UStatsComponent* cStats = nullptr;
+	TObjectPtr<UStatsComponent> cStats = nullptr;
 
 	UFUNCTION(BlueprintCallable)
 	void ApplyDamage(const TScriptInterface<IDamager>& _attacker, float _damage);

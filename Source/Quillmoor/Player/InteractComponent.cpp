@@ -6,7 +6,6 @@
 #include "Math/RotationMatrix.h"
 #include "Player/CombatComponent.h"
 #include "Player/Gatherable_CPP.h"
-#include "Player/ResourceBag_CPP.h"
 #include "Player/InventoryComponent.h"
 #include "Player/MainCharacter.h"
 #include "Player/Tools.h"
@@ -84,9 +83,8 @@ void UInteractComponent::Interact()
 	{
 		return;
 	}
-	// A full load only stops what would add to it (gathering, picking up): the interactable has already refused
-	// or told the player, and the character stays as it was. The Nexus is where a loaded player goes to spend.
-	if (IsInventoryFull(Character) && AddsToInventory(latestActor))
+	// With a full load the interactable has already refused or told the player; the character stays as it was.
+	if (IsInventoryFull(Character))
 	{
 		return;
 	}
@@ -104,11 +102,6 @@ void UInteractComponent::CancelLatestGathering()
 	{
 		Gatherable->CancelGathering();
 	}
-}
-
-bool UInteractComponent::AddsToInventory(const AActor* _actor)
-{
-	return Cast<AGatherable_CPP>(_actor) || Cast<AResourceBag_CPP>(_actor);
 }
 
 void UInteractComponent::PlayInteractionMontage(AMainCharacter* _character)

@@ -24,7 +24,7 @@ public:
 	UInteractComponent();
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	AActor* latestActor = nullptr;
+	TObjectPtr<AActor> latestActor = nullptr;
 
 	IInteractable_CPP* latestInteractable = nullptr;
 
@@ -54,7 +54,5 @@ private:
 	bool HasLiveInteractable() const;
 	static void SetOutline(AActor* _actor, bool _enable);
 	static bool IsInventoryFull(AMainCharacter* _character);
-	// Gatherables and bags: what a full inventory refuses.
-	static bool AddsToInventory(const AActor* _actor);
 	void PlayInteractionMontage(AMainCharacter* _character);
 };

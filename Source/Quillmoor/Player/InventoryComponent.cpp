@@ -33,7 +33,8 @@ void UInventoryComponent::BeginPlay()
 	Super::BeginPlay();
 
 	UClass* WidgetClass = inventory.Get();
-	if (WidgetClass && WidgetClass->IsChildOf(UInventoryUI_CPP::StaticClass()))
+	const bool bHasWidgetClass = WidgetClass && WidgetClass->IsChildOf(UInventoryUI_CPP::StaticClass());
+	if (bHasWidgetClass)
 	{
 		inventoryWidget = CreateWidget<UInventoryUI_CPP>(GetWorld(), WidgetClass, FName(TEXT("Inventory")));
 	}
@@ -41,7 +42,8 @@ void UInventoryComponent::BeginPlay()
 	if (!inventoryWidget)
 	{
 		// The counts still work; only their display is missing.
-		ShowMessage(TEXT("InventoryComponent : no inventory widget class, the inventory is not shown"));
+		ShowMessage(bHasWidgetClass ? TEXT("InventoryComponent : the inventory widget could not be created, the inventory is not shown")
+									: TEXT("InventoryComponent : no inventory widget class, the inventory is not shown"));
 		return;
 	}
 	inventoryWidget->AddToViewport(0);
@@ -158,7 +160,7 @@ void UInventoryComponent::AddSeveralKinds(const TMap<EResources, int32>& _resour
 	{
 		AddUnit(Entry.Key, Entry.Value);
 		ShowMessage(FString::Printf(TEXT("value = %d"), Entry.Value));
-		PendingManyKinds.Add(Entry);
+		ManyKindsDue.FindOrAdd(Entry.Key) += Entry.Value;
 
 		// Each kind gets its own moment on screen; these handles are not kept, so they cannot be cancelled.
 		addToStackDelegate.BindUFunction(this, FName(TEXT("AddToStack")), Entry.Value, Entry.Key, true);
@@ -249,17 +251,8 @@ void UInventoryComponent::AddToStack(int32 qtity, EResources resource, bool have
 {
 	if (haveManyItem)
 	{
-		const auto IsThisAnnouncement = [qtity, resource](const TPair<EResources, int32>& Pending)
-		{
-			return Pending.Key == resource && Pending.Value == qtity;
-		};
-		const int32 Due = PendingManyKinds.IndexOfByPredicate(IsThisAnnouncement);
-		// Gone when a removal of the kind rebuilt its entry with the whole count in the meantime.
-		if (Due == INDEX_NONE)
-		{
-			return;
-		}
-		PendingManyKinds.RemoveAt(Due);
+		// This timer's own payload: the kind and units of the add that started it.
+		ManyKindsDue.FindOrAdd(resource) -= qtity;
 		Announce(resource, qtity);
 		return;
 	}
@@ -349,21 +342,22 @@ void UInventoryComponent::RemoveResources(TMap<EResources, int32> _resources)
 			ShowMessage(TEXT("Too many resources removed : quantity went lower than zero."));
 		}
 		totalWeight -= resourcesWeigth.FindRef(Entry.Key) * Entry.Value;
-		SettleAnnouncements(Entry.Key);
 		ShowRemovalInWidget(Entry.Key);
 	}
 	OnAddResourceWeight.Broadcast(totalWeight, maxWeight);
 }
 
-void UInventoryComponent::SettleAnnouncements(EResources _resource)
+int32 UInventoryComponent::GetUnitsStillToAnnounce(EResources _resource) const
 {
-	// The rebuilt entry shows the kind's whole count, so units still due would be counted twice.
-	const auto IsOfKind = [_resource](const TPair<EResources, int32>& Pending)
+	int32 Units = ManyKindsDue.FindRef(_resource);
+	for (const TPair<EResources, int32>& Pending : PendingStack)
 	{
-		return Pending.Key == _resource;
-	};
-	PendingStack.RemoveAll(IsOfKind);
-	PendingManyKinds.RemoveAll(IsOfKind);
+		if (Pending.Key == _resource)
+		{
+			Units += Pending.Value;
+		}
+	}
+	return Units;
 }
 
 void UInventoryComponent::ShowRemovalInWidget(EResources _resource)
@@ -373,9 +367,13 @@ void UInventoryComponent::ShowRemovalInWidget(EResources _resource)
 		return;
 	}
 	inventoryWidget->RemovePickUpRessource(_resource);
+	// The widget adds every announcement it hears to the kind's entry, so the rebuilt entry leaves out the units
+	// whose announcement is still to come: once they are announced, the entry shows the count held.
+	const bool bWidgetHearsAnnouncements = OnAddResource.IsAlreadyBound(inventoryWidget.Get(), &UInventoryUI_CPP::OnAddRessourceWidget);
+	const int32 StillToAnnounce = bWidgetHearsAnnouncements ? GetUnitsStillToAnnounce(_resource) : 0;
 	const int32 Count = resources.FindRef(_resource);
-	if (Count > 0)
+	if (Count > 0 || StillToAnnounce != 0)
 	{
-		inventoryWidget->OnAddRessourceWidget(_resource, Count);
+		inventoryWidget->OnAddRessourceWidget(_resource, Count - StillToAnnounce);
 	}
 }

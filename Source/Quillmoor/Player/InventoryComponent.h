@@ -59,13 +59,13 @@ public:
 	FOpenInventory OnInventoryOpen;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	AMainCharacter* pCharacter = nullptr;
+	TObjectPtr<AMainCharacter> pCharacter = nullptr;
 
 	UPROPERTY(EditAnywhere)
 	TSubclassOf<UInventoryUI_CPP> inventory;
 
 	UPROPERTY()
-	UInventoryUI_CPP* inventoryWidget = nullptr;
+	TObjectPtr<UInventoryUI_CPP> inventoryWidget = nullptr;
 
 	virtual void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
@@ -105,9 +105,9 @@ private:
 	// Units of whole single-kind adds still to be announced, per kind in the order first added. The window's
 	// announcement names each kind with its own units, so a kind never borrows another's announcement.
 	TArray<TPair<EResources, int32>> PendingStack;
-	// The several-kinds announcements still due, as (kind, units): a removal settles them for its kind, since
-	// the widget's rebuilt entry already shows the whole count.
-	TArray<TPair<EResources, int32>> PendingManyKinds;
+	// Units of several-kinds adds whose announcement timers have not fired yet, per kind. Each timer announces
+	// its own payload; this only tells a removal what the widget is still going to hear.
+	TMap<EResources, int32> ManyKindsDue;
 
 	static void ShowMessage(const FString& Text);
 	static void ReportLostResources(const TMap<EResources, int32>& _lost, const AActor* _source);
@@ -121,7 +121,7 @@ private:
 	void OpenStackWindow();
 	void ScheduleStackAnnouncement();
 	void Announce(EResources _resource, int32 _count);
-	void SettleAnnouncements(EResources _resource);
+	int32 GetUnitsStillToAnnounce(EResources _resource) const;
 	void ShowRemovalInWidget(EResources _resource);
 	void SetWidgetVisibility(ESlateVisibility _visibility);
 };

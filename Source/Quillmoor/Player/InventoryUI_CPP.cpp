@@ -119,7 +119,7 @@ void UInventoryUI_CPP::AddStack(UResourcePickUpWidget* resource)
 void UInventoryUI_CPP::RemovePickUpRessource(EResources _res)
 {
 	EResources Removed = EResources::Res_NONE;
-	for (const TPair<EResources, UWidget*>& Mapping : widgetInInventoryArray)
+	for (const TPair<EResources, TObjectPtr<UWidget>>& Mapping : widgetInInventoryArray)
 	{
 		if (Mapping.Key != _res)
 		{

@@ -22,26 +22,26 @@ class QUILLMOOR_API UInventoryUI_CPP : public UUserWidget
 
 public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	AMainCharacter* pCharacter = nullptr;
+	TObjectPtr<AMainCharacter> pCharacter = nullptr;
 
 	// For the content; the game's code leaves it alone.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	UInventoryComponent* inventoryComponent = nullptr;
+	TObjectPtr<UInventoryComponent> inventoryComponent = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	TMap<EResources, UWidget*> widgetInInventoryArray;
+	TMap<EResources, TObjectPtr<UWidget>> widgetInInventoryArray;
 
-	UPROPERTY(BlueprintReadOnly)
-	UWrapBox* InventoryBox = nullptr;
+	UPROPERTY(BlueprintReadOnly, meta = (BindWidget))
+	TObjectPtr<UWrapBox> InventoryBox = nullptr;
 
 	UPROPERTY(EditAnywhere)
 	TSubclassOf<UResourcePickUpWidget> resourcePickUp;
 
-	UPROPERTY(BlueprintReadWrite)
-	UTextBlock* WeightText = nullptr;
+	UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+	TObjectPtr<UTextBlock> WeightText = nullptr;
 
-	UPROPERTY(BlueprintReadWrite)
-	UProgressBar* WeightBar = nullptr;
+	UPROPERTY(BlueprintReadWrite, meta = (BindWidget))
+	TObjectPtr<UProgressBar> WeightBar = nullptr;
 
 	// _curStack units more of the kind; a kind without an entry gets one.
 	UFUNCTION()

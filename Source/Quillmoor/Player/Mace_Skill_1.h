@@ -15,7 +15,7 @@ class QUILLMOOR_API UMace_Skill_1 : public UBaseMeleeSkill
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	UAnimMontage* SkillMontage = nullptr;
+	TObjectPtr<UAnimMontage> SkillMontage = nullptr;
 
 	// Dealt to each damageable actor hit, whatever the character's own statistics.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)

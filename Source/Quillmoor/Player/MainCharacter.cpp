@@ -63,8 +63,8 @@ void AMainCharacter::SetupPlayerInputComponent(UInputComponent* PlayerInputCompo
 	PlayerInputComponent->BindAxis(TEXT("Move Forward / Backward"), this, &AMainCharacter::MoveForward);
 	PlayerInputComponent->BindAxis(TEXT("Move Right / Left"), this, &AMainCharacter::MoveRight);
 
-	PlayerInputComponent->BindAction(TEXT("Attack"), IE_Pressed, CombatComponent, &UCombatComponent::AttackPressed);
-	PlayerInputComponent->BindAction(TEXT("Attack"), IE_Released, CombatComponent, &UCombatComponent::AttackReleased);
+	PlayerInputComponent->BindAction(TEXT("Attack"), IE_Pressed, CombatComponent.Get(), &UCombatComponent::AttackPressed);
+	PlayerInputComponent->BindAction(TEXT("Attack"), IE_Released, CombatComponent.Get(), &UCombatComponent::AttackReleased);
 
 	// One action per skill button, each bound with its skill index.
 	using FSkillButtonDelegate = TDelegate<void(int32)>;
@@ -72,14 +72,14 @@ void AMainCharacter::SetupPlayerInputComponent(UInputComponent* PlayerInputCompo
 	for (int32 SkillIndex = 0; SkillIndex < 3; ++SkillIndex)
 	{
 		const FName Action = SkillActions[SkillIndex];
-		PlayerInputComponent->BindAction<FSkillButtonDelegate>(Action, IE_Pressed, CombatComponent, &UCombatComponent::SkillPressed,
-			SkillIndex);
-		PlayerInputComponent->BindAction<FSkillButtonDelegate>(Action, IE_Released, CombatComponent, &UCombatComponent::SkillReleased,
-			SkillIndex);
+		PlayerInputComponent->BindAction<FSkillButtonDelegate>(Action, IE_Pressed, CombatComponent.Get(), &UCombatComponent::SkillPressed,
+															   SkillIndex);
+		PlayerInputComponent->BindAction<FSkillButtonDelegate>(Action, IE_Released, CombatComponent.Get(), &UCombatComponent::SkillReleased,
+															   SkillIndex);
 	}
 
 	FInputActionBinding& InventoryBinding =
-		PlayerInputComponent->BindAction(TEXT("OpenInventory"), IE_Pressed, InventoryComponent, &UInventoryComponent::OpenInventory);
+		PlayerInputComponent->BindAction(TEXT("OpenInventory"), IE_Pressed, InventoryComponent.Get(), &UInventoryComponent::OpenInventory);
 	InventoryBinding.bConsumeInput = true;
 	InventoryBinding.bExecuteWhenPaused = false;
 

@@ -40,45 +40,45 @@ public:
 
 private:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = "true"))
-	USpringArmComponent* CameraBoom = nullptr;
+	TObjectPtr<USpringArmComponent> CameraBoom = nullptr;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = "true"))
-	UCameraComponent* FollowCamera = nullptr;
+	TObjectPtr<UCameraComponent> FollowCamera = nullptr;
 
 public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	UStatsComponent* StatsComponent = nullptr;
+	TObjectPtr<UStatsComponent> StatsComponent = nullptr;
 
 private:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = "true"))
-	UPlayerHealthComponent* HealthComponent = nullptr;
+	TObjectPtr<UPlayerHealthComponent> HealthComponent = nullptr;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, meta = (AllowPrivateAccess = "true"))
-	UCombatComponent* CombatComponent = nullptr;
+	TObjectPtr<UCombatComponent> CombatComponent = nullptr;
 
 public:
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	UInventoryComponent* InventoryComponent = nullptr;
+	TObjectPtr<UInventoryComponent> InventoryComponent = nullptr;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	UInteractComponent* InteractComponent = nullptr;
+	TObjectPtr<UInteractComponent> InteractComponent = nullptr;
 
 	// Written by the workbench and the builder.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	bool inWorkbenchRange = false;
 
 	UPROPERTY(EditAnywhere)
-	UAnimMontage* interactAnim = nullptr;
+	TObjectPtr<UAnimMontage> interactAnim = nullptr;
 
 	UPROPERTY(EditAnywhere)
-	UAnimMontage* gatherAnimAxe = nullptr;
+	TObjectPtr<UAnimMontage> gatherAnimAxe = nullptr;
 
 	UPROPERTY(EditAnywhere)
-	UAnimMontage* gatherAnimPickaxe = nullptr;
+	TObjectPtr<UAnimMontage> gatherAnimPickaxe = nullptr;
 
 	// Made and assigned by the content.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced)
-	UHUD_Widget* HUD_widget = nullptr;
+	TObjectPtr<UHUD_Widget> HUD_widget = nullptr;
 
 	// Horizontal unit vector from the character towards the point under the mouse cursor.
 	FVector CursorDirection = FVector::ZeroVector;
@@ -88,7 +88,7 @@ protected:
 	TEnumAsByte<ETraceTypeQuery> MouseCursorHitChannel = TraceTypeQuery1;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	UAnimMontage* HitMontage = nullptr;
+	TObjectPtr<UAnimMontage> HitMontage = nullptr;
 
 public:
 	// Raised when a gathering is cancelled.

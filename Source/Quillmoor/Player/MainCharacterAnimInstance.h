@@ -20,11 +20,11 @@ public:
 
 protected:
 	UPROPERTY(BlueprintReadOnly)
-	AMainCharacter* Character = nullptr;
+	TObjectPtr<AMainCharacter> Character = nullptr;
 
 	UPROPERTY(BlueprintReadOnly)
-	UCharacterMovementComponent* MovementComponent = nullptr;
+	TObjectPtr<UCharacterMovementComponent> MovementComponent = nullptr;
 
 	UPROPERTY(BlueprintReadOnly)
-	UCombatComponent* CombatComponent = nullptr;
+	TObjectPtr<UCombatComponent> CombatComponent = nullptr;
 };

@@ -38,8 +38,8 @@ void AMainPlayerController::RepositionCursorCollider()
 	}
 	const FVector Location = PossessedCharacter->GetActorLocation();
 	const UCapsuleComponent* Capsule = PossessedCharacter->GetCapsuleComponent();
-	const float BoxHalfThickness = CursorCollider->GetScaledBoxExtent().Z;
-	const float CapsuleHalfHeight = Capsule->GetUnscaledCapsuleHalfHeight() * Capsule->GetComponentScale().Z;
+	const double BoxHalfThickness = CursorCollider->GetScaledBoxExtent().Z;
+	const double CapsuleHalfHeight = Capsule->GetUnscaledCapsuleHalfHeight() * Capsule->GetComponentScale().Z;
 	const FVector Feet(Location.X, Location.Y, Location.Z - BoxHalfThickness - CapsuleHalfHeight);
 	CursorCollider->SetWorldLocation(Feet, false, nullptr, ETeleportType::None);
 }

@@ -25,5 +25,5 @@ protected:
 	void RepositionCursorCollider();
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
-	UBoxComponent* CursorCollider = nullptr;
+	TObjectPtr<UBoxComponent> CursorCollider = nullptr;
 };

@@ -26,10 +26,10 @@ public:
 protected:
 	// Its mesh and size come from the content.
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	UStaticMeshComponent* CollisionMesh = nullptr;
+	TObjectPtr<UStaticMeshComponent> CollisionMesh = nullptr;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly)
-	ABaseMeleeWeapon* Weapon = nullptr;
+	TObjectPtr<ABaseMeleeWeapon> Weapon = nullptr;
 
 	UFUNCTION()
 	virtual void OnTriggerBegin(UPrimitiveComponent* OverlappedComp, AActor* OtherActor, UPrimitiveComponent* OtherComp,

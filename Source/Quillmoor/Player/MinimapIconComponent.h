@@ -21,7 +21,7 @@ protected:
 	virtual void BeginPlay() override;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	UTexture2D* IconTex = nullptr;
+	TObjectPtr<UTexture2D> IconTex = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	FVector2D IconSize = FVector2D(0.f, 0.f);

@@ -32,7 +32,7 @@ public:
 
 	// Made and assigned by the content.
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Instanced)
-	UPlayerDiedWidget* m_PlayerDiedWidgetInstance = nullptr;
+	TObjectPtr<UPlayerDiedWidget> m_PlayerDiedWidgetInstance = nullptr;
 
 protected:
 	virtual void BeginPlay() override;

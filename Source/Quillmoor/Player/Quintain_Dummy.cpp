@@ -11,6 +11,8 @@ AQuintain_Dummy::AQuintain_Dummy()
 
 	HealthComponent = CreateDefaultSubobject<UHealthComponent>(TEXT("HealthComponent"));
 	HealthComponent->SetTeam(ETeam::ENEMY);
+	// The outline is drawn from the custom-depth stencil, so the body must render into custom depth.
+	GetMesh()->SetRenderCustomDepth(true);
 }
 
 void AQuintain_Dummy::BeginPlay()

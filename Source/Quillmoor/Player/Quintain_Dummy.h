@@ -38,7 +38,7 @@ protected:
 	virtual void BeginPlay() override;
 
 	UPROPERTY(VisibleAnywhere, BlueprintReadOnly, Instanced)
-	UHealthComponent* HealthComponent = nullptr;
+	TObjectPtr<UHealthComponent> HealthComponent = nullptr;
 
 private:
 	// The name of whoever dealt the hit, empty when the hit has no damager behind it.

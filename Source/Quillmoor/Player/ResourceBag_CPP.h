@@ -28,13 +28,13 @@ public:
 	TMap<EResources, int32> resources;
 
 	UPROPERTY(VisibleAnywhere, Instanced)
-	USceneComponent* root = nullptr;
+	TObjectPtr<USceneComponent> root = nullptr;
 
 	UPROPERTY(EditAnywhere, Instanced)
-	UStaticMeshComponent* mesh = nullptr;
+	TObjectPtr<UStaticMeshComponent> mesh = nullptr;
 
 	UPROPERTY(EditAnywhere, Instanced)
-	USphereComponent* collider = nullptr;
+	TObjectPtr<USphereComponent> collider = nullptr;
 
 	virtual FString GetInteractText_Implementation() override;
 	virtual void Interact_Implementation() override;

@@ -27,11 +27,11 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	EResources eResource = EResources::Res_Acacia;
 
-	UPROPERTY(BlueprintReadWrite)
-	UTextBlock* CurStackTxt = nullptr;
+	UPROPERTY(BlueprintReadWrite, meta = (BindWidgetOptional))
+	TObjectPtr<UTextBlock> CurStackTxt = nullptr;
 
-	UPROPERTY(BlueprintReadWrite)
-	UImage* ItemIcon = nullptr;
+	UPROPERTY(BlueprintReadWrite, meta = (BindWidgetOptional))
+	TObjectPtr<UImage> ItemIcon = nullptr;
 
 	// Raised as the entry is shown, with its kind and count already set.
 	UFUNCTION(BlueprintImplementableEvent)

@@ -46,5 +46,5 @@ struct FResources_DT : public FTableRowBase
 	EResources m_Ressources = EResources::Res_Acacia;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	UTexture2D* m_Image = nullptr;
+	TObjectPtr<UTexture2D> m_Image = nullptr;
 };

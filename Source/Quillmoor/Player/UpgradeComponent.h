@@ -73,16 +73,16 @@ public:
 
 	// Rows of FUpgradeCost.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	UDataTable* UpgradeHealthCost = nullptr;
+	TObjectPtr<UDataTable> UpgradeHealthCost = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	UDataTable* UpgradeArmorCost = nullptr;
+	TObjectPtr<UDataTable> UpgradeArmorCost = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	UDataTable* UpgradeSpeedCost = nullptr;
+	TObjectPtr<UDataTable> UpgradeSpeedCost = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
-	UDataTable* UpgradeDamageCost = nullptr;
+	TObjectPtr<UDataTable> UpgradeDamageCost = nullptr;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)
 	bool maxedOutHealth = false;

@@ -46,7 +46,12 @@ UUserWidget* UUserWidget::CreateWidgetInstance(UObject* OwningObject, APlayerCon
 	{
 		Widget->OwningPlayer = InOwningPlayer ? InOwningPlayer : OwningWidget->GetOwningPlayer();
 	}
-	Widget->Initialize();
+	if (!Widget->Initialize())
+	{
+		// A layout the widget compiler would refuse never makes a widget.
+		Widget->MarkAsGarbage();
+		return nullptr;
+	}
 	return Widget;
 }
 
@@ -66,14 +71,17 @@ bool UUserWidget::Initialize()
 	{
 		WidgetTree = NewObject<UWidgetTree>(this, UWidgetTree::StaticClass(), FName(TEXT("WidgetTree")));
 	}
-	BuildContentLayout();
+	const bool bHasLayout = BuildContentLayout();
 	// Before NativeOnInitialized, so native code finds its bound widgets there (to bind OnClicked, say).
-	BindNamedWidgets();
+	if (!BindNamedWidgets(bHasLayout))
+	{
+		return false;
+	}
 	NativeOnInitialized();
 	return true;
 }
 
-void UUserWidget::BuildContentLayout()
+bool UUserWidget::BuildContentLayout()
 {
 	// The nearest content class with a layout gives it, as a Blueprint child shows its parent's designer tree
 	// unless it has its own.
@@ -83,23 +91,59 @@ void UUserWidget::BuildContentLayout()
 		if (Data && Data->WidgetLayout)
 		{
 			Data->WidgetLayout(WidgetTree);
-			return;
+			return true;
 		}
 	}
+	return false;
 }
 
-void UUserWidget::BindNamedWidgets()
+bool UUserWidget::BindNamedWidgets(bool bHasLayout)
 {
-	WidgetTree->ForEachWidget(
-		[this](UWidget* Widget)
+	// Only properties marked BindWidget or BindWidgetOptional take a layout's widget of their name: in the editor
+	// a layout element named like a plain property is a name conflict. A class without a layout of its own (a
+	// native class made directly) leaves them all null.
+	for (const UClass* Class = GetClass(); Class; Class = Class->GetSuperClass())
+	{
+		for (const FProperty* Property : Class->GetOwnProperties())
 		{
-			const FProperty* Property = GetClass()->FindPropertyByName(Widget->GetFName());
-			// Only a single object reference binds; SetObjectValue refuses a widget that does not fit its type.
-			if (Property && Property->GetKind() == Headless::EPropertyKind::Object)
+			if (!BindWidgetProperty(*Property, bHasLayout))
 			{
-				Property->SetObjectValue(this, Widget);
+				return false;
 			}
-		});
+		}
+	}
+	return true;
+}
+
+bool UUserWidget::BindWidgetProperty(const FProperty& Property, bool bHasLayout)
+{
+	const bool bOptional = Property.HasMetaData(TEXT("BindWidgetOptional")) ||
+						   (Property.HasMetaData(TEXT("BindWidget")) && Property.GetMetaData(TEXT("OptionalWidget")) == TEXT("true"));
+	if (!bOptional && !Property.HasMetaData(TEXT("BindWidget")))
+	{
+		return true;
+	}
+	const UClass* Expected = Property.GetPropertyClass();
+	const FString ExpectedName = Expected ? Expected->GetName() : FString(TEXT("widget"));
+	UWidget* Widget = WidgetTree->FindWidget(Property.GetFName());
+	if (!Widget)
+	{
+		if (bOptional || !bHasLayout)
+		{
+			return true;
+		}
+		UE_LOG(LogUMG, Error,
+			   TEXT("%s: a required widget binding \"%s\" of type %s was not found in its layout; the widget is not created"),
+			   *GetClass()->GetName(), *Property.GetName(), *ExpectedName);
+		return false;
+	}
+	if (Property.GetKind() == Headless::EPropertyKind::Object && Property.SetObjectValue(this, Widget))
+	{
+		return true;
+	}
+	UE_LOG(LogUMG, Error, TEXT("%s: the widget \"%s\" of its layout is of type %s, but its binding expects %s; the widget is not created"),
+		   *GetClass()->GetName(), *Property.GetName(), *Widget->GetClass()->GetName(), *ExpectedName);
+	return false;
 }
 
 UWidget* UUserWidget::GetWidgetFromName(const FName& Name) const

@@ -238,6 +238,13 @@ int64 UEnum::GetValueByNameString(const FString& InName) const
 	return INDEX_NONE;
 }
 
+const FString& FProperty::GetMetaData(const FName& Key) const
+{
+	static const FString Empty;
+	const FString* Value = MetaData.Find(Key);
+	return Value ? *Value : Empty;
+}
+
 bool FProperty::SetObjectValue(void* Container, UObject* Value) const
 {
 	void* Slot = ContainerPtrToValuePtr(Container);

@@ -8,12 +8,15 @@
 #include "UserWidget.generated.h"
 
 class APlayerController;
+class FProperty;
 class UWidgetTree;
 class UWorld;
 
 // A widget made from a (content) class with CreateWidget and shown with AddToViewport. CreateWidget builds its
-// layout (the content class's, see Headless::SetWidgetLayout) and binds every named widget of it to the property
-// of the same name when the widget fits the property's type. Every AddToViewport, and every addition to a
+// layout (the content class's, see Headless::SetWidgetLayout) and binds the named widgets of it to the properties
+// of the same name marked meta = (BindWidget) or meta = (BindWidgetOptional), when the widget fits the property's
+// type. A layout that lacks a BindWidget property's widget, or whose widget of a marked property's name has
+// another type, is refused: CreateWidget logs the error and returns null. Every AddToViewport, and every addition to a
 // constructed panel, constructs it with its layout (the layout's nested user widgets first, then NativeConstruct,
 // which raises the content's Construct); RemoveFromParent destructs it (NativeDestruct, Destruct). While it is
 // constructed, visible and in the viewport it ticks every frame, also while the game is paused.
@@ -47,7 +50,8 @@ public:
 	APlayerController* GetOwningPlayer() const;
 	void SetOwningPlayer(APlayerController* LocalPlayerController) { OwningPlayer = LocalPlayerController; }
 
-	// What CreateWidget runs once the object exists: NativeOnInitialized, which raises OnInitialized.
+	// What CreateWidget runs once the object exists: the layout and its bindings, then NativeOnInitialized, which
+	// raises OnInitialized. False when already initialised or when the bindings refuse the layout.
 	virtual bool Initialize();
 
 	virtual void NativeTick(const FGeometry& MyGeometry, float InDeltaTime);
@@ -80,8 +84,11 @@ protected:
 
 private:
 	bool HasScriptTick() const;
-	void BuildContentLayout();
-	void BindNamedWidgets();
+	// True when a content class gave the layout.
+	bool BuildContentLayout();
+	// False when a binding refuses the layout, which then makes no widget.
+	bool BindNamedWidgets(bool bHasLayout);
+	bool BindWidgetProperty(const FProperty& Property, bool bHasLayout);
 
 	UWorld* OwningWorld = nullptr;
 	APlayerController* OwningPlayer = nullptr;

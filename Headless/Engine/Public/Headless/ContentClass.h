@@ -67,11 +67,53 @@ namespace Headless
 
 	// Sets a reflected property by name; false (and a log line) when the name or type does not match.
 	bool SetObjectProperty(UObject* Object, FName PropertyName, UObject* Value);
+	// A T* member and a TObjectPtr<T> member are the same object property, as in the engine, and hold the same
+	// single pointer: a lookup by either type finds both (arrays of them likewise).
+	template<typename T>
+	struct TObjectHandleTwin
+	{
+		using Type = void;
+	};
+	template<typename T>
+	struct TObjectHandleTwin<T*>
+	{
+		using Type = TObjectPtr<T>;
+	};
+	template<typename T>
+	struct TObjectHandleTwin<TObjectPtr<T>>
+	{
+		using Type = T*;
+	};
+	template<typename T>
+	struct TObjectHandleTwin<TArray<T*>>
+	{
+		using Type = TArray<TObjectPtr<T>>;
+	};
+	template<typename T>
+	struct TObjectHandleTwin<TArray<TObjectPtr<T>>>
+	{
+		using Type = TArray<T*>;
+	};
+
 	template<typename T>
 	T* FindPropertyValue(UObject* Object, FName PropertyName)
 	{
 		FProperty* Property = Object ? Object->GetClass()->FindPropertyByName(PropertyName) : nullptr;
-		return Property ? Property->ContainerPtrToValuePtr<T>(Object) : nullptr;
+		if (!Property)
+		{
+			return nullptr;
+		}
+		if (T* Value = Property->ContainerPtrToValuePtr<T>(Object))
+		{
+			return Value;
+		}
+		using FTwin = typename TObjectHandleTwin<T>::Type;
+		if constexpr (!std::is_void_v<FTwin>)
+		{
+			static_assert(sizeof(FTwin) == sizeof(T), "an object handle holds one pointer");
+			return reinterpret_cast<T*>(Property->ContainerPtrToValuePtr<FTwin>(Object));
+		}
+		return nullptr;
 	}
 	template<typename T>
 	bool SetPropertyValue(UObject* Object, FName PropertyName, const T& Value)

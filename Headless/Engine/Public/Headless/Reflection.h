@@ -46,6 +46,11 @@ namespace Headless
 	struct TIsTMap<TMap<K, V>> : std::true_type {};
 
 	template<typename T>
+	struct TIsObjectPtr : std::false_type {};
+	template<typename T>
+	struct TIsObjectPtr<TObjectPtr<T>> : std::true_type {};
+
+	template<typename T>
 	struct TIsSubclassOf : std::false_type {};
 	template<typename T>
 	struct TIsSubclassOf<TSubclassOf<T>> : std::true_type {};
@@ -87,6 +92,10 @@ namespace Headless
 			// function's header often only forward-declares it.
 			static_assert(std::is_standard_layout_v<T> && sizeof(T) == sizeof(UClass*), "TSubclassOf holds one UClass*");
 			return DescribeClass(*reinterpret_cast<UClass* const*>(&Value));
+		}
+		else if constexpr (TIsObjectPtr<T>::value)
+		{
+			return DescribeValue(Value.Get());
 		}
 		else if constexpr (std::is_pointer_v<T>)
 		{

@@ -3,8 +3,8 @@
 // integer types stay ambiguous as they are in the engine.
 //
 // Random numbers: Rand() is the Windows C runtime's generator (state * 214013 + 2531011, bits 16..30), so a seed
-// gives the shipped game's sequence on every platform; it never calls the C library's rand(). Tests can queue raw
-// draws with Headless::FRandomScript.
+// plays the same game in every build and on every platform; it never calls the C library's rand(). Tests can queue
+// raw draws with Headless::FRandomScript.
 #pragma once
 
 #include "CoreTypes.h"

@@ -2,6 +2,7 @@
 
 #include "UObject/Object.h"
 #include "UObject/Class.h"
+#include "UObject/ObjectPtr.h"
 #include <type_traits>
 
 namespace Headless
@@ -87,4 +88,23 @@ To* CastChecked(From* Src, ECastCheckedType CheckType = ECastCheckedType::NullCh
 		Headless::FatalCastError(Object, ToClass);
 	}
 	return Result;
+}
+
+// The same casts of an object handle, as of the pointer it holds.
+template<typename To, typename From>
+To* Cast(const TObjectPtr<From>& Src)
+{
+	return Cast<To>(Src.Get());
+}
+
+template<typename To, typename From>
+To* ExactCast(const TObjectPtr<From>& Src)
+{
+	return ExactCast<To>(Src.Get());
+}
+
+template<typename To, typename From>
+To* CastChecked(const TObjectPtr<From>& Src, ECastCheckedType CheckType = ECastCheckedType::NullChecked)
+{
+	return CastChecked<To>(Src.Get(), CheckType);
 }

@@ -12,7 +12,9 @@
 #include "UObject/ObjectPtr.h"
 #include "Templates/SubclassOf.h"
 #include "Headless/Reflection.h"
+#include <initializer_list>
 #include <new>
+#include <utility>
 #include <type_traits>
 #include <typeindex>
 
@@ -137,6 +139,18 @@ namespace Headless
 
 	FProperty* MakeBitfieldProperty(const TCHAR* Name, EPropertyFlags Flags, FProperty::FGetBoolFn Get, FProperty::FSetBoolFn Set);
 
+	// A property's meta = (...) entries as the header tool writes them: key, then value.
+	using FMetaDataList = std::initializer_list<std::pair<const TCHAR*, const TCHAR*>>;
+
+	inline FProperty* WithMetaData(FProperty* Property, FMetaDataList MetaData)
+	{
+		for (const std::pair<const TCHAR*, const TCHAR*>& Entry : MetaData)
+		{
+			Property->MetaData.Add(FName(Entry.first), FString(Entry.second));
+		}
+		return Property;
+	}
+
 	class FClassBuilder
 	{
 	public:
@@ -197,14 +211,19 @@ namespace Headless
 		}
 
 		template<auto Member>
-		void Property(const TCHAR* Name, EPropertyFlags Flags)
+		void Property(const TCHAR* Name, EPropertyFlags Flags, FMetaDataList MetaData = {})
 		{
-			Class->AddProperty(MakeMemberProperty<Member, UObject>(Name, Flags));
+			Class->AddProperty(WithMetaData(MakeMemberProperty<Member, UObject>(Name, Flags), MetaData));
 		}
 
 		void BoolBitfield(const TCHAR* Name, EPropertyFlags Flags, FProperty::FGetBoolFn Get, FProperty::FSetBoolFn Set)
 		{
 			Class->AddProperty(MakeBitfieldProperty(Name, Flags, Get, Set));
+		}
+
+		void BoolBitfield(const TCHAR* Name, EPropertyFlags Flags, FMetaDataList MetaData, FProperty::FGetBoolFn Get, FProperty::FSetBoolFn Set)
+		{
+			Class->AddProperty(WithMetaData(MakeBitfieldProperty(Name, Flags, Get, Set), MetaData));
 		}
 
 		// Makes the class of T: name without prefix, parent T::Super, size and constructor of T.
@@ -261,14 +280,19 @@ namespace Headless
 		}
 
 		template<auto Member>
-		void Property(const TCHAR* Name, EPropertyFlags Flags)
+		void Property(const TCHAR* Name, EPropertyFlags Flags, FMetaDataList MetaData = {})
 		{
-			Struct->AddProperty(MakeMemberProperty<Member, void>(Name, Flags));
+			Struct->AddProperty(WithMetaData(MakeMemberProperty<Member, void>(Name, Flags), MetaData));
 		}
 
 		void BoolBitfield(const TCHAR* Name, EPropertyFlags Flags, FProperty::FGetBoolFn Get, FProperty::FSetBoolFn Set)
 		{
 			Struct->AddProperty(MakeBitfieldProperty(Name, Flags, Get, Set));
+		}
+
+		void BoolBitfield(const TCHAR* Name, EPropertyFlags Flags, FMetaDataList MetaData, FProperty::FGetBoolFn Get, FProperty::FSetBoolFn Set)
+		{
+			Struct->AddProperty(WithMetaData(MakeBitfieldProperty(Name, Flags, Get, Set), MetaData));
 		}
 
 		// Makes the structure of T; TSuper is void for a root structure.

@@ -55,6 +55,10 @@ public:
 	bool GetBoolValue(void* Container) const;
 	void SetBoolValue(void* Container, bool bValue) const;
 
+	// The entries of the declaration's meta = (...) list; a key without a value has the empty string.
+	bool HasMetaData(const FName& Key) const { return MetaData.Contains(Key); }
+	const FString& GetMetaData(const FName& Key) const;
+
 	// Filled by the generated registration.
 	FName Name;
 	EPropertyFlags PropertyFlags = CPF_None;
@@ -64,4 +68,5 @@ public:
 	FClassFn PropertyClass = nullptr;
 	FGetBoolFn GetBool = nullptr;
 	FSetBoolFn SetBool = nullptr;
+	TMap<FName, FString> MetaData;
 };
