@@ -1,0 +1,135 @@
+// The workbenches' range check: a character at most buildingRange away is marked as within range and the
+// builder's menu enables its buttons; the mark is only ever set. The builder's workbench tests the game mode's
+// player character, the damageable one the first player controller's pawn, unless it is invincible.
+#include "DefenceFixture.h"
+
+#include "BaseDefence/WorkBench_CPP.h"
+#include "Components/Button.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
+
+using namespace Headless;
+using namespace Headless::Testing;
+
+namespace
+{
+	enum class EBench : uint8
+	{
+		// ABuilding_Workbench, the one the builder places.
+		Placed,
+		// AWorkBench_CPP, the damageable one the content starts.
+		Damageable
+	};
+
+	enum class ELevel : uint8
+	{
+		Complete,
+		MenuMissing,
+		BuilderMissing,
+		// The first player controller possesses another pawn, as in building mode.
+		BuildCameraPossessed,
+		EngineGameMode,
+		GameModeWithoutCharacter
+	};
+
+	struct FWorkbenchCase
+	{
+		const char* Name;
+		EBench Bench;
+		ELevel Level;
+		// How far past buildingRange the workbench stands from the character.
+		double Beyond;
+		bool bInvincible;
+		bool bMarkedBefore;
+		bool bExpectMarked;
+		bool bExpectButtonsEnabled;
+	};
+
+	const FWorkbenchCase WorkbenchCases[] = {
+		{"PlacedExactlyAtRange", EBench::Placed, ELevel::Complete, 0.0, false, false, true, true},
+		{"DamageableExactlyAtRange", EBench::Damageable, ELevel::Complete, 0.0, false, false, true, true},
+		{"PlacedJustBeyond", EBench::Placed, ELevel::Complete, 0.01, false, false, false, false},
+		{"DamageableJustBeyond", EBench::Damageable, ELevel::Complete, 0.01, false, false, false, false},
+		{"PlacedJustBeyondKeepsTheEarlierMark", EBench::Placed, ELevel::Complete, 0.01, false, true, true, false},
+		{"DamageableJustBeyondKeepsTheEarlierMark", EBench::Damageable, ELevel::Complete, 0.01, false, true, true, false},
+		{"InvincibleDamageableNextToTheCharacter", EBench::Damageable, ELevel::Complete, -1000.0, true, false, false, false},
+		{"InvinciblePlacedStillMarks", EBench::Placed, ELevel::Complete, 0.0, true, false, true, true},
+		{"PlacedWhileTheBuildCameraIsPossessed", EBench::Placed, ELevel::BuildCameraPossessed, -500.0, false, false, true, true},
+		{"DamageableWhileTheBuildCameraIsPossessed", EBench::Damageable, ELevel::BuildCameraPossessed, -500.0, false, false, false, false},
+		{"PlacedWithoutAMenu", EBench::Placed, ELevel::MenuMissing, 0.0, false, false, true, false},
+		{"DamageableWithoutAMenu", EBench::Damageable, ELevel::MenuMissing, 0.0, false, false, true, false},
+		{"PlacedWithoutABuilder", EBench::Placed, ELevel::BuilderMissing, 0.0, false, false, true, false},
+		{"DamageableWithoutABuilder", EBench::Damageable, ELevel::BuilderMissing, 0.0, false, false, true, false},
+		{"PlacedUnderTheEngineGameMode", EBench::Placed, ELevel::EngineGameMode, -500.0, false, false, false, false},
+		{"DamageableUnderTheEngineGameMode", EBench::Damageable, ELevel::EngineGameMode, -500.0, false, false, true, true},
+		{"PlacedWithoutTheGameModesCharacter", EBench::Placed, ELevel::GameModeWithoutCharacter, -500.0, false, false, false, false},
+	};
+
+	class FWorkbenchTest : public FDefenceFixture, public ::testing::WithParamInterface<FWorkbenchCase>
+	{
+	protected:
+		void StartLevelFor(ELevel Level)
+		{
+			if (Level == ELevel::EngineGameMode)
+			{
+				GameModeClass = AGameModeBase::StaticClass();
+			}
+			BeginPlay();
+			WavesMode = Cast<AGameMode_Waves_CPP>(GameMode);
+			if (WavesMode && Level != ELevel::GameModeWithoutCharacter)
+			{
+				WavesMode->playerCharacter = Player;
+			}
+			if (Level == ELevel::MenuMissing)
+			{
+				SetObjectProperty(Builder, TEXT("building_UI"), nullptr);
+			}
+			if (Level == ELevel::BuilderMissing)
+			{
+				Builder->Destroy();
+			}
+			if (Level == ELevel::BuildCameraPossessed)
+			{
+				PlayerController->Possess(Spawn<APawn>(APawn::StaticClass(), PlayerStart + FVector(0.0, 0.0, 1500.0)));
+			}
+			Menu->ToggleButtons(false);
+		}
+
+		// Along X from the character, so the distance is exact in doubles.
+		void SpawnWorkbenchAndCheck(const FWorkbenchCase& Case)
+		{
+			const FVector Location = PlayerStart + FVector(1000.0 + Case.Beyond, 0.0, 0.0);
+			if (Case.Bench == EBench::Placed)
+			{
+				ABuilding_Workbench* Bench = SpawnBuilding<ABuilding_Workbench>(WorkbenchClass, Case.Level == ELevel::BuilderMissing ? nullptr : Builder, 1, Location);
+				Bench->GetHealthComponent()->isInvincible = Case.bInvincible;
+				Bench->OnBuildingSpawn();
+				return;
+			}
+			TContentClass<AWorkBench_CPP> BenchClass(TEXT("BP_DamageableWorkbench"));
+			AWorkBench_CPP* Bench = Spawn<AWorkBench_CPP>(BenchClass, Location);
+			Bench->GetHealthComponent()->isInvincible = Case.bInvincible;
+			Bench->OnBuildingSpawn();
+		}
+
+		bool ButtonEnabled(int32 Index) const { return Menu->buttonsPanel->GetChildAt(Index)->GetIsEnabled(); }
+	};
+}
+
+TEST_P(FWorkbenchTest, MarksTheCharacterWithinRangeAndEnablesTheMenu)
+{
+	const FWorkbenchCase& Case = GetParam();
+	StartLevelFor(Case.Level);
+	Player->inWorkbenchRange = Case.bMarkedBefore;
+
+	SpawnWorkbenchAndCheck(Case);
+
+	EXPECT_EQ(Player->inWorkbenchRange, Case.bExpectMarked);
+	// The first button is usable anywhere; the others follow the mark when the menu is told.
+	EXPECT_TRUE(ButtonEnabled(0));
+	EXPECT_EQ(ButtonEnabled(1), Case.bExpectButtonsEnabled);
+	EXPECT_EQ(ButtonEnabled(2), Case.bExpectButtonsEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbench, FWorkbenchTest, ::testing::ValuesIn(WorkbenchCases),
+	[](const ::testing::TestParamInfo<FWorkbenchCase>& Info) { return std::string(Info.param.Name); });
