@@ -133,3 +133,39 @@ TEST_P(FWorkbenchTest, MarksTheCharacterWithinRangeAndEnablesTheMenu)
 
 INSTANTIATE_TEST_SUITE_P(Workbench, FWorkbenchTest, ::testing::ValuesIn(WorkbenchCases),
 	[](const ::testing::TestParamInfo<FWorkbenchCase>& Info) { return std::string(Info.param.Name); });
+
+namespace
+{
+	class FDamageableWorkbenchTest : public FDefenceFixture
+	{
+	};
+}
+
+TEST_F(FDamageableWorkbenchTest, ShowsItsBarWhileDamagedAndLeavesOnceWhenItDies)
+{
+	StartLevel();
+	UBuildingHealthBar_CPP* Bar = MakeHealthBar();
+	Bar->progressBar->SetPercent(0.25f);
+	TContentClass<AWorkBench_CPP> BenchClass(TEXT("BP_DamageableWorkbench"));
+	BenchClass.Defaults([](AWorkBench_CPP* Self) { Cast<UStatsComponent>(Self->GetDefaultSubobjectByName(TEXT("StatsComponent")))->SetMaxHealth(200.f); });
+	AWorkBench_CPP* Bench = SpawnBuilding<AWorkBench_CPP>(BenchClass, nullptr, 1, [Bar](AWorkBench_CPP* Self) { Self->healthBarWidget = Bar; });
+	EXPECT_EQ(Bar->progressBar->GetPercent(), 1.f);
+	Bar->progressBar->SetVisibility(ESlateVisibility::Hidden);
+	Record(Bench->GetHealthComponent()->OnDeathDelegate, "OnDeath");
+	Attacker = Spawn<ADefenceTestAttacker>();
+	ClearLog();
+
+	// It has no damage interface of its own: its health component takes the hits directly.
+	Bench->GetHealthComponent()->ApplyDamage(TScriptInterface<IDamager>(Attacker), 50.f);
+	LogStep("bar at " + std::to_string(Bar->progressBar->GetPercent()) + ", " + (Bar->progressBar->GetVisibility() == ESlateVisibility::Visible ? "shown" : "hidden"));
+	Bench->GetHealthComponent()->ApplyDamage(TScriptInterface<IDamager>(Attacker), 1000.f);
+
+	EXPECT_EVENT_LOG({
+		"Step bar at 0.750000, shown",
+		"BP BP_DamageableWorkbench_C_0.BP_Death()",
+		"BP BP_DamageableWorkbench_C_0.ReceiveEndPlay(Destroyed)",
+		"BP BP_DamageableWorkbench_C_0.ReceiveDestroyed()",
+		"Delegate OnDeath()",
+	});
+	EXPECT_FALSE(IsValid(Bench));
+}
