@@ -234,6 +234,8 @@ namespace
 		Headless::TContentClass<AMainCharacter> Player(TEXT("BP_Player"));
 		Player.Defaults([MaceClass, InventoryClass](AMainCharacter* Self)
 			{
+				// Placed for the first player, so no AI controller takes it first.
+				Self->AutoPossessPlayer = EAutoReceiveInput::Player0;
 				Self->InventoryComponent->maxWeight = PlayerMaxWeight;
 				Self->InventoryComponent->inventory = InventoryClass;
 				Self->InventoryComponent->resourceBag = BagClass;

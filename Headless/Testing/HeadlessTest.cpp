@@ -33,7 +33,11 @@ namespace Headless::Testing
 	void FWorldTest::BeginPlay()
 	{
 		// The player's pawn is placed, so it comes before the game mode; the player logs in after it.
-		APawn* PlayerPawn = MakePlayerPawn();
+		APawn* PlayerPawn = nullptr;
+		{
+			const FPlayerPawnPlacementScope PlayerPawnPlacement;
+			PlayerPawn = MakePlayerPawn();
+		}
 		if (GameModeClass)
 		{
 			GameMode = SpawnGameMode(World, GameModeClass);

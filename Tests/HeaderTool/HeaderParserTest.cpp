@@ -240,6 +240,9 @@ INSTANTIATE_TEST_SUITE_P(Declarations, HeaderParserFunction, ::testing::Values(
 		{ "TArray<int32>& Values", "int32 Count" }, false, false, false },
 	FFunctionCase{ "void Pick(TArray<TPair<int32, int32>> Pairs = TArray<TPair<int32, int32>>());", "Pick", "void",
 		{ "TArray<TPair<int32, int32>> Pairs = TArray<TPair<int32, int32>>()" }, false, false, false },
+	FFunctionCase{ "TArray<FVector> TryRecomputePath(UWorld* world, const UNavigationSystemV1* navMesh, const AActor* curTarget);",
+		"TryRecomputePath", "TArray<FVector>", { "UWorld* world", "const UNavigationSystemV1* navMesh", "const AActor* curTarget" }, false, false,
+		false },
 	FFunctionCase{ "void Clamp(bool bLow = (Min < Max), TFunction<void(int32, float)> Then = {});", "Clamp", "void",
 		{ "bool bLow = (Min < Max)", "TFunction<void(int32, float)> Then = {}" }, false, false, false }));
 

@@ -128,6 +128,17 @@ TEST(SampleReflection, CallsPlainAndStaticFunctionsByName)
 	EXPECT_EQ(std::get<1>(TwiceParms), 42);
 }
 
+TEST(SampleReflection, CallsAFunctionOfConstPointersReturningAnArrayByName)
+{
+	USampleObject* Object = NewObject<USampleObject>();
+	Object->SetValue(3);
+	UFunction* Recompute = Object->FindFunction(FName(TEXT("TryRecomputePath")));
+	ASSERT_NE(Recompute, nullptr);
+	Headless::TFunctionTraits<decltype(&USampleObject::TryRecomputePath)>::FParms Parms{ Object, nullptr, Object, {} };
+	Object->ProcessEvent(Recompute, &Parms);
+	EXPECT_EQ(std::get<3>(Parms), (TArray<FVector>{ FVector(3, 0, 0), FVector(0, 0, 0), FVector(3, 0, 0) }));
+}
+
 TEST(SampleReflection, NativeEventRunsItsImplementationUnlessContentOverridesIt)
 {
 	USampleObject* Object = NewObject<USampleObject>();

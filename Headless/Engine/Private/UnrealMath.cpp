@@ -9,6 +9,7 @@
 #include "Math/Vector2D.h"
 
 #include <cstdio>
+#include <cstring>
 #include <deque>
 
 namespace
@@ -17,6 +18,7 @@ namespace
 	struct FRandomState
 	{
 		uint32 Seed = 1;
+		int32 SSeed = 0;
 		std::deque<int32> Scripted;
 	};
 
@@ -48,6 +50,22 @@ int32 FMath::Rand()
 void FMath::RandInit(int32 Seed)
 {
 	GetRandomState().Seed = uint32(Seed);
+}
+
+// A linear congruential step whose 23 low bits become the mantissa of a float in [1, 2); minus 1.
+float FMath::SRand()
+{
+	FRandomState& State = GetRandomState();
+	State.SSeed = int32(uint32(State.SSeed) * 196314165u + 907633515u);
+	const uint32 Bits = 0x3F800000u | (uint32(State.SSeed) & 0x007FFFFFu);
+	float Value = 0.f;
+	std::memcpy(&Value, &Bits, sizeof(Value));
+	return Value - 1.f;
+}
+
+void FMath::SRandInit(int32 Seed)
+{
+	GetRandomState().SSeed = Seed;
 }
 
 float FMath::FRand()
@@ -138,6 +156,7 @@ void Headless::FRandomScript::Reset(int32 Seed)
 {
 	Clear();
 	FMath::RandInit(Seed);
+	FMath::SRandInit(0);
 }
 
 int32 Headless::FRandomScript::NumQueued()

@@ -40,6 +40,18 @@ public:
 	UFUNCTION(BlueprintCallable)
 	static int32 Twice(int32 X) { return X * 2; }
 
+	// Const pointer parameters and an array result, called by name: one point per argument that is set.
+	UFUNCTION()
+	TArray<FVector> TryRecomputePath(UObject* world, const UObject* navMesh, const USampleBase* curTarget)
+	{
+		TArray<FVector> Points;
+		for (const UObject* Argument : { static_cast<const UObject*>(world), navMesh, static_cast<const UObject*>(curTarget) })
+		{
+			Points.Add(FVector(Argument ? double(Value) : 0.0, 0.0, 0.0));
+		}
+		return Points;
+	}
+
 	UFUNCTION(BlueprintImplementableEvent)
 	void OnValueChanged(int32 NewValue, UPARAM(ref) TArray<int32>& History);
 

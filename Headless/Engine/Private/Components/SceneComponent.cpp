@@ -393,6 +393,10 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 	}
 	ComponentToWorld = NewTransform;
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
+	if (TransformUpdated.IsBound())
+	{
+		TransformUpdated.Broadcast(this, UpdateTransformFlags, Teleport);
+	}
 	UpdateChildTransforms(UpdateTransformFlags | EUpdateTransformFlags::PropagateFromParent, Teleport);
 }
 

@@ -281,6 +281,7 @@ void UWorld::NotifyBeginPlay()
 		}
 	}
 	bBegunPlay = true;
+	OnWorldBeginPlay.Broadcast();
 }
 
 bool UWorld::IsWaitingForItsPlayerController(const AActor& Actor) const

@@ -1,6 +1,8 @@
 #include "GameFramework/Actor.h"
 
 #include "Components/PrimitiveComponent.h"
+#include "Components/CapsuleComponent.h"
+#include "Headless/CollisionMath.h"
 
 #include "Components/InputComponent.h"
 #include "Engine/World.h"
@@ -273,6 +275,32 @@ FVector AActor::GetActorRightVector() const
 FVector AActor::GetActorUpVector() const
 {
 	return RootComponent ? RootComponent->GetUpVector() : FVector::UpVector;
+}
+
+void AActor::GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const
+{
+	OutLocation = GetActorLocation();
+	OutRotation = GetActorRotation();
+}
+
+void AActor::GetSimpleCollisionCylinder(float& CollisionRadius, float& CollisionHalfHeight) const
+{
+	CollisionRadius = 0.f;
+	CollisionHalfHeight = 0.f;
+	if (const UCapsuleComponent* Capsule = Cast<UCapsuleComponent>(RootComponent.Get()))
+	{
+		Capsule->GetScaledCapsuleSize(CollisionRadius, CollisionHalfHeight);
+		return;
+	}
+	const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(RootComponent.Get());
+	const Headless::FOverlapShape Shape = Primitive ? Primitive->GetOverlapShape() : Headless::FOverlapShape();
+	if (!Shape.IsValid())
+	{
+		return;
+	}
+	const FVector Extent = Shape.GetBounds().GetExtent();
+	CollisionRadius = float(FMath::Max(Extent.X, Extent.Y));
+	CollisionHalfHeight = float(Extent.Z);
 }
 
 bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)

@@ -97,6 +97,46 @@ void AController::SetPawn(APawn* InPawn)
 	Character = Cast<ACharacter>(InPawn);
 }
 
+void AController::GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const
+{
+	if (Pawn)
+	{
+		Pawn->GetActorEyesViewPoint(OutLocation, OutRotation);
+		return;
+	}
+	Super::GetActorEyesViewPoint(OutLocation, OutRotation);
+}
+
+bool AController::LineOfSightTo(const AActor* Other, FVector ViewPoint, bool /*bAlternateChecks*/) const
+{
+	UWorld* World = GetWorld();
+	if (!Other || !World)
+	{
+		return false;
+	}
+	if (ViewPoint.IsZero())
+	{
+		FRotator ViewRotation;
+		GetActorEyesViewPoint(ViewPoint, ViewRotation);
+		if (ViewPoint.IsZero())
+		{
+			return false;
+		}
+	}
+	FCollisionQueryParams Params(FName(TEXT("LineOfSight")), true, Pawn);
+	Params.AddIgnoredActor(Other);
+	FHitResult Hit;
+	const FVector OtherLocation = Other->GetActorLocation();
+	if (!World->LineTraceSingleByChannel(Hit, ViewPoint, OtherLocation, ECC_Visibility, Params))
+	{
+		return true;
+	}
+	float OtherRadius = 0.f;
+	float OtherHalfHeight = 0.f;
+	Other->GetSimpleCollisionCylinder(OtherRadius, OtherHalfHeight);
+	return !World->LineTraceSingleByChannel(Hit, ViewPoint, OtherLocation + FVector(0.f, 0.f, OtherHalfHeight), ECC_Visibility, Params);
+}
+
 void AController::SetControlRotation(const FRotator& NewRotation)
 {
 	ControlRotation = NewRotation;

@@ -1,6 +1,9 @@
 #include "GameFramework/Pawn.h"
 
+#include "AIController.h"
 #include "Components/InputComponent.h"
+#include "Engine/World.h"
+#include "Headless/WorldSetup.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/PawnMovementComponent.h"
 #include "GameFramework/PlayerController.h"
@@ -10,6 +13,62 @@ DEFINE_LOG_CATEGORY(LogPawn);
 APawn::APawn()
 {
 	PrimaryActorTick.bCanEverTick = true;
+	AIControllerClass = AAIController::StaticClass();
+}
+
+void APawn::PostInitializeComponents()
+{
+	Super::PostInitializeComponents();
+	if (Headless::FPlayerPawnPlacementScope::IsActive())
+	{
+		AutoPossessPlayer = EAutoReceiveInput::Player0;
+	}
+	UWorld* World = GetWorld();
+	if (!IsValid(this) || !World || AutoPossessPlayer != EAutoReceiveInput::Disabled)
+	{
+		return;
+	}
+	// The level's actors are those that exist before play begins.
+	const bool bPlacedInWorld = !World->HasBegunPlay();
+	if (AutoPossessAI == EAutoPossessAI::PlacedInWorldOrSpawned || (AutoPossessAI == EAutoPossessAI::PlacedInWorld && bPlacedInWorld) ||
+		(AutoPossessAI == EAutoPossessAI::Spawned && !bPlacedInWorld))
+	{
+		SpawnDefaultController();
+	}
+}
+
+void APawn::SpawnDefaultController()
+{
+	UWorld* World = GetWorld();
+	if (Controller || !AIControllerClass || !World)
+	{
+		return;
+	}
+	FActorSpawnParameters SpawnInfo;
+	SpawnInfo.Instigator = GetInstigator();
+	SpawnInfo.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+	SpawnInfo.ObjectFlags |= RF_Transient;
+	AController* NewController = World->SpawnActor<AController>(AIControllerClass, GetActorLocation(), GetActorRotation(), SpawnInfo);
+	if (NewController)
+	{
+		NewController->Possess(this);
+	}
+}
+
+FVector APawn::GetPawnViewLocation() const
+{
+	return GetActorLocation() + FVector(0.f, 0.f, BaseEyeHeight);
+}
+
+FRotator APawn::GetViewRotation() const
+{
+	return Controller ? Controller->GetControlRotation() : GetActorRotation();
+}
+
+void APawn::GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const
+{
+	OutLocation = GetPawnViewLocation();
+	OutRotation = GetViewRotation();
 }
 
 bool APawn::IsPlayerControlled() const

@@ -112,6 +112,26 @@ namespace Headless
 		World->MarkAsGarbage();
 	}
 
+	namespace
+	{
+		thread_local int32 GPlayerPawnPlacementDepth = 0;
+	}
+
+	FPlayerPawnPlacementScope::FPlayerPawnPlacementScope()
+	{
+		++GPlayerPawnPlacementDepth;
+	}
+
+	FPlayerPawnPlacementScope::~FPlayerPawnPlacementScope()
+	{
+		--GPlayerPawnPlacementDepth;
+	}
+
+	bool FPlayerPawnPlacementScope::IsActive()
+	{
+		return GPlayerPawnPlacementDepth > 0;
+	}
+
 	void TickWorld(UWorld* World, float DeltaSeconds, int32 NumFrames)
 	{
 		for (int32 Frame = 0; Frame < NumFrames; ++Frame)

@@ -182,6 +182,13 @@ protected:
 									const TOverlapArrayView* OverlapsAtEndLocation = nullptr);
 	// Called after the world transform changed (also when a parent's move carried this component along).
 	virtual void OnUpdateTransform(EUpdateTransformFlags /*UpdateTransformFlags*/, ETeleportType /*Teleport*/ = ETeleportType::None) {}
+
+public:
+	// Raised after the component's world transform changed (its own move or its parent's).
+	DECLARE_EVENT_ThreeParams(USceneComponent, FTransformUpdated, USceneComponent*, EUpdateTransformFlags, ETeleportType);
+	FTransformUpdated TransformUpdated;
+
+protected:
 	virtual void OnVisibilityChanged() {}
 	virtual void OnHiddenInGameChanged() {}
 	virtual void OnChildAttached(USceneComponent* /*ChildComponent*/) {}

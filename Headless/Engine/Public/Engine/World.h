@@ -18,6 +18,7 @@ class FTimerManager;
 class UGameInstance;
 struct FCollisionShape;
 struct FOverlapResult;
+class UNavigationSystemBase;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogSpawn, Warning, All);
 
@@ -158,6 +159,14 @@ public:
 	template <class T> T* GetGameInstance() const { return Cast<T>(OwningGameInstance); }
 	void SetGameInstance(UGameInstance* NewGI) { OwningGameInstance = NewGI; }
 
+	// The world's navigation system, made on first use by UNavigationSystemV1 (it owns the navigation data).
+	UNavigationSystemBase* GetNavigationSystem() const { return NavigationSystem; }
+	void SetNavigationSystem(UNavigationSystemBase* InNavigationSystem) { NavigationSystem = InNavigationSystem; }
+
+	// Broadcast once every actor has begun play.
+	DECLARE_MULTICAST_DELEGATE(FOnWorldBeginPlay);
+	FOnWorldBeginPlay OnWorldBeginPlay;
+
 	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
 	template <class T> T* GetAuthGameMode() const { return Cast<T>(AuthorityGameMode); }
 
@@ -244,6 +253,7 @@ private:
 	FTimerManager* TimerManager = nullptr;
 	UGameInstance* OwningGameInstance = nullptr;
 	AGameModeBase* AuthorityGameMode = nullptr;
+	UNavigationSystemBase* NavigationSystem = nullptr;
 	double TimeSeconds = 0.0;
 	double RealTimeSeconds = 0.0;
 	double UnpausedTimeSeconds = 0.0;

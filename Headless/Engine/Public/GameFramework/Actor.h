@@ -178,6 +178,11 @@ public:
 	FVector GetActorRightVector() const;
 	FVector GetActorUpVector() const;
 
+	// Where the actor looks from and where to: its location and rotation (pawns and controllers refine it).
+	virtual void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const;
+	// The upright cylinder around the root's collision: a capsule's own size, else the root's bounds; 0 without.
+	virtual void GetSimpleCollisionCylinder(float& CollisionRadius, float& CollisionHalfHeight) const;
+
 	bool SetActorLocation(const FVector& NewLocation, bool bSweep = false, FHitResult* OutSweepHitResult = nullptr,
 						  ETeleportType Teleport = ETeleportType::None);
 	bool SetActorRotation(FRotator NewRotation, ETeleportType Teleport = ETeleportType::None);

@@ -21,6 +21,10 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: Walking")
 	float BrakingDecelerationWalking = 2048.f;
 
+	// Lateral friction while falling; the stand-in's characters never fall, so it only holds the setting.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement: Jumping / Falling")
+	float FallingLateralFriction = 0.f;
+
 	// Impulses without a velocity change are divided by it.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Character Movement (General Settings)")
 	float Mass = 100.f;

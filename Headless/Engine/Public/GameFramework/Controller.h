@@ -59,6 +59,15 @@ public:
 	virtual bool IsLocalPlayerController() const { return false; }
 	bool IsPlayerController() const { return IsLocalPlayerController(); }
 
+	// Its pawn's eyes while it has one.
+	void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const override;
+	// No visibility-channel geometry between the eyes (or ViewPoint when not zero) and the other actor's
+	// location, or, failing that, the top of its collision cylinder. The pawn and the other actor never block.
+	UFUNCTION(BlueprintCallable, Category = "Controller")
+	virtual bool LineOfSightTo(const AActor* Other, FVector ViewPoint = FVector::ZeroVector, bool bAlternateChecks = false) const;
+	UFUNCTION(BlueprintCallable, Category = "Pawn")
+	virtual void StopMovement() {}
+
 	// The possessed pawn is being destroyed.
 	virtual void PawnPendingDestroy(APawn* InPawn);
 

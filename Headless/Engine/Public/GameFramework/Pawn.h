@@ -24,6 +24,17 @@ namespace EAutoReceiveInput
 	};
 }
 
+// Whether a pawn gets an AI controller of its AIControllerClass by itself: placed in the level (here: spawned
+// before play begins), spawned later, both or never.
+UENUM(BlueprintType)
+enum class EAutoPossessAI : uint8
+{
+	Disabled,
+	PlacedInWorld,
+	Spawned,
+	PlacedInWorldOrSpawned,
+};
+
 // An actor that a controller can possess. A player's pawn gets a fresh input component at every possession,
 // set up by SetupPlayerInputComponent, and loses it when unpossessed.
 UCLASS()
@@ -44,6 +55,31 @@ public:
 	bool bUseControllerRotationYaw = true;
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pawn")
 	bool bUseControllerRotationRoll = false;
+
+	// The controller SpawnDefaultController makes.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Pawn")
+	TSubclassOf<AController> AIControllerClass;
+
+	UPROPERTY(EditAnywhere, Category = "Pawn")
+	EAutoPossessAI AutoPossessAI = EAutoPossessAI::PlacedInWorld;
+
+	// Height of the eyes above the pawn's location.
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Camera")
+	float BaseEyeHeight = 64.f;
+
+	// Spawns an AIControllerClass controller at the pawn and lets it possess the pawn, unless it has a controller.
+	UFUNCTION(BlueprintCallable, Category = "Pawn")
+	virtual void SpawnDefaultController();
+
+	UFUNCTION(BlueprintCallable, Category = "Pawn")
+	virtual FVector GetPawnViewLocation() const;
+	// The controller's rotation while possessed, else the pawn's.
+	UFUNCTION(BlueprintCallable, Category = "Pawn")
+	virtual FRotator GetViewRotation() const;
+	void GetActorEyesViewPoint(FVector& OutLocation, FRotator& OutRotation) const override;
+
+	// A pawn placed in the level gets its AI controller here, before it begins play.
+	void PostInitializeComponents() override;
 
 	AController* GetController() const { return Controller; }
 	template<class T> T* GetController() const { return Cast<T>(Controller); }

@@ -51,6 +51,17 @@ namespace Headless
 	// their memory stays readable until the objects are destroyed.
 	void DestroyWorld(UWorld* World, EEndPlayReason::Type Reason = EEndPlayReason::Quit);
 
+	// Pawns initialised while one of these lives are the level's pawn for the first player, as if placed with
+	// Auto Possess Player 0: they get no AI controller of their own. The test kit places its player pawns so.
+	struct FPlayerPawnPlacementScope
+	{
+		FPlayerPawnPlacementScope();
+		~FPlayerPawnPlacementScope();
+		FPlayerPawnPlacementScope(const FPlayerPawnPlacementScope&) = delete;
+		FPlayerPawnPlacementScope& operator=(const FPlayerPawnPlacementScope&) = delete;
+		static bool IsActive();
+	};
+
 	// Frames at a fixed step.
 	void TickWorld(UWorld* World, float DeltaSeconds, int32 NumFrames = 1);
 }

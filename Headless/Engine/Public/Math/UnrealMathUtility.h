@@ -777,6 +777,9 @@ struct FMath
 	static void RandInit(int32 Seed);
 	// Rand() scaled into [0, 1].
 	static float FRand();
+	// The engine's seeded stream, apart from Rand(): [0, 1), from seed 0 (per thread, like Rand's state).
+	static float SRand();
+	static void SRandInit(int32 Seed);
 	static float FRandRange(float InMin, float InMax) { return InMin + (InMax - InMin) * FRand(); }
 	static double FRandRange(double InMin, double InMax) { return InMin + (InMax - InMin) * FRand(); }
 	// 0..A-1 (0 when A <= 0).

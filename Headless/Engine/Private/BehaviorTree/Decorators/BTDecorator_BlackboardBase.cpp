@@ -1,0 +1,50 @@
+#include "BehaviorTree/Decorators/BTDecorator_BlackboardBase.h"
+
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/BehaviorTreeComponent.h"
+
+UBTDecorator_BlackboardBase::UBTDecorator_BlackboardBase()
+{
+	bNotifyBecomeRelevant = true;
+	bNotifyCeaseRelevant = true;
+}
+
+void UBTDecorator_BlackboardBase::InitializeFromAsset(UBehaviorTree& Asset)
+{
+	Super::InitializeFromAsset(Asset);
+	if (Asset.BlackboardAsset)
+	{
+		BlackboardKey.ResolveSelectedKey(*Asset.BlackboardAsset);
+	}
+}
+
+void UBTDecorator_BlackboardBase::OnBecomeRelevant(UBehaviorTreeComponent& OwnerComp, uint8* /*NodeMemory*/)
+{
+	if (UBlackboardComponent* Blackboard = OwnerComp.GetBlackboardComponent(); Blackboard && BlackboardKey.IsSet())
+	{
+		UBehaviorTreeComponent* Comp = &OwnerComp;
+		Blackboard->RegisterObserver(BlackboardKey.GetSelectedKeyID(), this,
+									 FOnBlackboardChangeNotification::CreateLambda(
+										 [this, Comp](const UBlackboardComponent& InBlackboard, FBlackboard::FKey ChangedKeyID)
+										 {
+											 // The decorator answers for the tree that registered it.
+											 return Comp->GetBlackboardComponent() == &InBlackboard
+														? OnBlackboardKeyValueChange(InBlackboard, ChangedKeyID)
+														: EBlackboardNotificationResult::RemoveObserver;
+										 }));
+	}
+}
+
+void UBTDecorator_BlackboardBase::OnCeaseRelevant(UBehaviorTreeComponent& OwnerComp, uint8* /*NodeMemory*/)
+{
+	if (UBlackboardComponent* Blackboard = OwnerComp.GetBlackboardComponent())
+	{
+		Blackboard->UnregisterObserversFrom(this);
+	}
+}
+
+EBlackboardNotificationResult UBTDecorator_BlackboardBase::OnBlackboardKeyValueChange(const UBlackboardComponent& /*Blackboard*/,
+																					   FBlackboard::FKey /*ChangedKeyID*/)
+{
+	return EBlackboardNotificationResult::ContinueObserving;
+}

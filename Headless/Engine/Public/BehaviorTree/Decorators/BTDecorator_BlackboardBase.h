@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "BehaviorTree/BTDecorator.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "BTDecorator_BlackboardBase.generated.h"
+
+// A decorator on one blackboard key: it observes the key while it is relevant.
+UCLASS(Abstract)
+class UBTDecorator_BlackboardBase : public UBTDecorator
+{
+	GENERATED_BODY()
+
+public:
+	UBTDecorator_BlackboardBase();
+
+	UPROPERTY(EditAnywhere, Category = "Blackboard")
+	FBlackboardKeySelector BlackboardKey;
+
+	void InitializeFromAsset(UBehaviorTree& Asset) override;
+
+protected:
+	void OnBecomeRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override;
+	void OnCeaseRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override;
+	virtual EBlackboardNotificationResult OnBlackboardKeyValueChange(const UBlackboardComponent& Blackboard, FBlackboard::FKey ChangedKeyID);
+};

@@ -1,0 +1,5 @@
+#include "BaseDefence/Enemy_CPP.h"
+
+AEnemy_CPP::AEnemy_CPP()
+{
+}
