@@ -2,6 +2,7 @@
 
 #include "SampleBase.h"
 #include "SampleCombat.h"
+#include "SampleDefences.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -341,6 +342,7 @@ namespace QuillmoorSample
 		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
+		QuillmoorSample::BuildSampleDefences(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -515,6 +517,7 @@ namespace QuillmoorSample
 		ScriptGatheringFrame(World, Controller, Player, At);
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
 		QuillmoorSample::ScriptBaseFrame(World, At);
+		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
@@ -559,6 +562,7 @@ namespace QuillmoorSample
 				Health->GetIsDead() ? TEXT(", dead") : TEXT(""), *Actor->GetActorLocation().ToString()));
 		}
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
+		Lines.Append(QuillmoorSample::DescribeSampleDefences(World));
 		return Lines;
 	}
 }
