@@ -36,7 +36,6 @@
 #include "Player/Quintain_Dummy.h"
 #include "Player/StatsComponent.h"
 #include "TimerManager.h"
-#include "UObject/UObjectGlobals.h"
 
 using QuillmoorSample::LogScript;
 
@@ -301,21 +300,6 @@ namespace
 		return Building;
 	}
 
-	// The content's game mode, unless the level's content already has one: it knows the player until the game
-	// mode wires the level itself.
-	void MakeGameModeClass()
-	{
-		if (FindFirstClassByName(TEXT("BP_GameMode_Waves_C")))
-		{
-			return;
-		}
-		Headless::TContentClass<AGameMode_Waves_CPP> GameMode(TEXT("BP_GameMode_Waves"));
-		GameMode.Override(TEXT("ReceiveBeginPlay"), [](AGameMode_Waves_CPP* Self)
-		{
-			Self->playerCharacter = Cast<AMainCharacter>(UGameplayStatics::GetPlayerCharacter(Self, 0));
-		});
-	}
-
 	// ---- The script's steps --------------------------------------------------------------------------------------
 
 	void PlaceTowerAndYardDummy(UWorld* World)
@@ -369,7 +353,7 @@ namespace
 		const ABuilder* Builder = FindFirst<ABuilder>(World);
 		LogScript(FString::Printf(TEXT("Script: the player walks up to the workbench's tile; the builder places %s %.0f away; within range: %s; %s shows %s"),
 			*Bench->GetName(), FVector::Dist(Bench->GetActorLocation(), Player->GetActorLocation()), Player->inWorkbenchRange ? TEXT("yes") : TEXT("no"),
-			*NameOf(Builder ? Builder->building_UI.Get() : nullptr), Builder && Builder->building_UI == Menu ? *DescribeMenu(Menu) : TEXT("its buttons")));
+			*NameOf(Builder ? Builder->building_UI.Get() : nullptr), Builder && Builder->building_UI ? *DescribeMenu(Builder->building_UI) : TEXT("nothing")));
 	}
 
 	void UseNexus(UWorld* World, AMainCharacter* Player)
@@ -388,7 +372,6 @@ namespace QuillmoorSample
 {
 	void BuildSampleDefences(UWorld* World)
 	{
-		MakeGameModeClass();
 		if (ABuilding_Nexus* Nexus = FindFirst<ABuilding_Nexus>(World))
 		{
 			StatsOf(Nexus)->SetMaxHealth(NexusHealth);

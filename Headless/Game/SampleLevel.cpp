@@ -1,6 +1,7 @@
 #include "SampleLevel.h"
 
 #include "SampleBase.h"
+#include "SampleBuilder.h"
 #include "SampleCombat.h"
 #include "SampleDefences.h"
 
@@ -342,6 +343,7 @@ namespace QuillmoorSample
 		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
+		QuillmoorSample::BuildSampleBuilder(World);
 		QuillmoorSample::BuildSampleDefences(World);
 	}
 
@@ -517,6 +519,7 @@ namespace QuillmoorSample
 		ScriptGatheringFrame(World, Controller, Player, At);
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
 		QuillmoorSample::ScriptBaseFrame(World, At);
+		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
 		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
 	}
 
@@ -562,6 +565,7 @@ namespace QuillmoorSample
 				Health->GetIsDead() ? TEXT(", dead") : TEXT(""), *Actor->GetActorLocation().ToString()));
 		}
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
+		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
 		Lines.Append(QuillmoorSample::DescribeSampleDefences(World));
 		return Lines;
 	}

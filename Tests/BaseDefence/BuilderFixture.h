@@ -20,6 +20,7 @@
 #include "Components/WrapBox.h"
 #include "Engine/GameInstance.h"
 #include "Engine/SkeletalMesh.h"
+#include "Materials/Material.h"
 #include "GameFramework/PlayerController.h"
 #include "Player/InventoryComponent.h"
 #include "Player/MainCharacter.h"
@@ -51,6 +52,8 @@ namespace Headless::Testing
 			Builder = SpawnBuilder(BuildingDT, BuildingDatas, NexusMeshes);
 			Menu = MakeMenu();
 			SetObjectProperty(Builder, TEXT("building_UI"), Menu);
+			Builder->Placeble_MAT = PlaceableMaterial;
+			Builder->Unplaceble_MAT = UnplaceableMaterial;
 		}
 
 		APawn* MakePlayerPawn() override
@@ -73,6 +76,13 @@ namespace Headless::Testing
 
 		void MakeTables()
 		{
+			// The buildings' material with the parameters the builder sets, the base plane's two looks.
+			BuildingMaterial = NewObject<UMaterial>(nullptr, TEXT("M_Building"));
+			AddScalarParameter(BuildingMaterial, TEXT("PreviewOpacity"), 1.f);
+			AddVectorParameter(BuildingMaterial, TEXT("PreviewColor"), FLinearColor(1.f, 1.f, 1.f));
+			AddScalarParameter(BuildingMaterial, TEXT("IsPreview"), 1.f);
+			PlaceableMaterial = NewObject<UMaterial>(nullptr, TEXT("M_Placeable"));
+			UnplaceableMaterial = NewObject<UMaterial>(nullptr, TEXT("M_Unplaceable"));
 			PreviewMesh = MakeSkeletalMesh(TEXT("SK_Building"));
 			WorkbenchClass = MakePlacedClass(TEXT("BP_Workbench"), ABuilding_Workbench::StaticClass(), TEXT("Workbench"));
 			TowerClass = MakePlacedClass(TEXT("BP_Tower"), ABuilding_CPP::StaticClass(), TEXT("Tower"), 3);
@@ -118,10 +128,11 @@ namespace Headless::Testing
 		static ABuilding_CPP* GetMutableDefault(UClass* Class) { return Cast<ABuilding_CPP>(Class->GetDefaultObject()); }
 
 		// A mesh whose physics body, 100 wide and 200 high, is what the Visibility trace finds.
-		static USkeletalMesh* MakeSkeletalMesh(const TCHAR* Name)
+		USkeletalMesh* MakeSkeletalMesh(const TCHAR* Name) const
 		{
 			USkeletalMesh* Mesh = NewObject<USkeletalMesh>(nullptr, Name);
 			SetPhysicsBounds(Mesh, FBox(FVector(-50.0, -50.0, 0.0), FVector(50.0, 50.0, 200.0)));
+			Mesh->SetMaterials({FSkeletalMaterial(BuildingMaterial)});
 			return Mesh;
 		}
 
@@ -168,10 +179,20 @@ namespace Headless::Testing
 		ABuilding_CPP* PlaceBuilding(UClass* Class, const FVector2D& Tile, const FVector2D& Size = FVector2D(1.0, 1.0))
 		{
 			const FVector Location = FVector(Grid->GetTileWorldPos(Tile)) + FVector(50.0, 50.0, 0.1);
-			ABuilding_CPP* Building = SpawnBuilding(Class, Builder, 1, Location);
+			ABuilding_CPP* Building = SpawnBuildingAt(Class, Location);
 			Building->isActive = true;
 			PlaceOnGrid(Building, Grid, Size, Tile);
 			Building->smeshBuilding->SetCollisionResponseToChannel(ECC_Visibility, ECR_Block);
+			return Building;
+		}
+
+		// Spawned as the builder spawns, at a place: deferred, with the builder set before BeginPlay.
+		ABuilding_CPP* SpawnBuildingAt(UClass* Class, const FVector& Location)
+		{
+			const FTransform Transform(Location);
+			ABuilding_CPP* Building = World->SpawnActorDeferred<ABuilding_CPP>(Class, Transform);
+			Building->m_builder = Builder;
+			Building->FinishSpawning(Transform);
 			return Building;
 		}
 
@@ -262,6 +283,9 @@ namespace Headless::Testing
 		UDataTable* BuildingDatas = nullptr;
 		UDataTable* NexusMeshes = nullptr;
 		USkeletalMesh* PreviewMesh = nullptr;
+		UMaterial* BuildingMaterial = nullptr;
+		UMaterial* PlaceableMaterial = nullptr;
+		UMaterial* UnplaceableMaterial = nullptr;
 		UClass* WorkbenchClass = nullptr;
 		UClass* TowerClass = nullptr;
 		UClass* WallClass = nullptr;

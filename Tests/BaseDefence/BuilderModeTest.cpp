@@ -188,7 +188,7 @@ TEST_F(FBuilderModeTest, OpeningMeasuresTheWorkbenchesInListOrderAndStopsAtTheFi
 		TArray<AActor*> Workbenches;
 		for (double Distance : Case.WorkbenchDistances)
 		{
-			Workbenches.Add(SpawnBuilding(WorkbenchClass, Builder, 1, PlayerStart + FVector(0.0, Distance, 0.0)));
+			Workbenches.Add(SpawnBuildingAt(WorkbenchClass, PlayerStart + FVector(0.0, Distance, 0.0)));
 		}
 		Player->inWorkbenchRange = Case.bFlagBefore;
 		SetButtons(Case.bButtonsBefore);

@@ -169,3 +169,23 @@ TEST_F(FDamageableWorkbenchTest, ShowsItsBarWhileDamagedAndLeavesOnceWhenItDies)
 	});
 	EXPECT_FALSE(IsValid(Bench));
 }
+
+TEST_F(FDamageableWorkbenchTest, TheBuildersPlacementOfAWorkbenchNextToThePlayerMarksItWithinRange)
+{
+	StartLevel();
+	Player->SetActorLocation(FVector(Grid->GetTileWorldPos(FVector2D(3.0, 1.0))) + FVector(0.0, 0.0, 100.0));
+	Player->InventoryComponent->resources.Add(EResources::Res_Acacia, 2);
+	AimAtTile(FVector2D(1.0, 1.0));
+	Builder->FlipFlopBuildingMode();
+	Call(TEXT("ChangeBuildingType"), EBuildingType::Build_WorkBench);
+	Tick(2);
+	Player->inWorkbenchRange = false;
+	Menu->ToggleButtons(false);
+
+	Call(TEXT("PlacePreviewedBuildings"));
+
+	EXPECT_EQ(Grid->isTileOccupied[11], EBuildingType::Build_WorkBench);
+	EXPECT_TRUE(Player->inWorkbenchRange);
+	EXPECT_TRUE(Menu->buttonsPanel->GetChildAt(1)->GetIsEnabled());
+	EXPECT_TRUE(Menu->buttonsPanel->GetChildAt(2)->GetIsEnabled());
+}

@@ -9,7 +9,12 @@
 #include "BaseDefence/Grid_CPP.h"
 #include "BaseDefence/Raids_Subsystem.h"
 #include "Components/SceneComponent.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Components/StaticMeshComponent.h"
+#include "Animation/AnimInstance.h"
+#include "Materials/MaterialInstance.h"
+#include "NavAreas/NavArea_Null.h"
+#include "NavModifierComponent.h"
 #include "Engine/DataTable.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
@@ -347,6 +352,8 @@ ABuilding_CPP* ABuilder::SpawnPreview(const FTransform& Transform, bool bSetLeve
 		Preview->level = levelOfPreview;
 	}
 	Preview->FinishSpawning(Transform);
+	// Not placeable until its first test: a build action in the same frame must not place it untested.
+	Preview->isPlaceable = false;
 	return Preview;
 }
 
@@ -355,6 +362,18 @@ FTransform ABuilder::GetLastPreviewTransform() const
 	const ABuilding_CPP* Last = buildingPreviewList.IsEmpty() ? nullptr : buildingPreviewList.Last().Get();
 	const USceneComponent* Root = IsValid(Last) ? Last->GetRootComponent() : nullptr;
 	return Root ? Root->GetComponentTransform() : FTransform::Identity;
+}
+
+int32 ABuilder::GetLastPreviewQuarterTurns() const
+{
+	const ABuilding_CPP* Last = buildingPreviewList.IsEmpty() ? nullptr : buildingPreviewList.Last().Get();
+	if (!IsValid(Last) || !Last->smeshBuilding)
+	{
+		return 0;
+	}
+	// Turns are given to the mesh under its mesh root, a quarter at a time.
+	const int32 Turns = FMath::RoundToInt(Last->smeshBuilding->GetRelativeRotation().Yaw / 90.0);
+	return ((Turns % 4) + 4) % 4;
 }
 
 void ABuilder::ChangeBuildingType(EBuildingType buildingType)
@@ -397,6 +416,7 @@ void ABuilder::ChangeBuilding()
 		return;
 	}
 	const FTransform Transform = GetLastPreviewTransform();
+	const int32 QuarterTurns = GetLastPreviewQuarterTurns();
 	ClearBuildingPreview();
 	ABuilding_CPP* Preview = SpawnPreview(Transform, false);
 	if (!Preview)
@@ -413,6 +433,11 @@ void ABuilder::ChangeBuilding()
 	CheckGameplayRow(Preview->m_Type, levelOfPreview);
 	Preview->isPreview = true;
 	buildingPreviewList.Add(Preview);
+	// The new building faces as the last one did, mesh and footprint together.
+	for (int32 Turn = 0; Turn < QuarterTurns; ++Turn)
+	{
+		ApplyRotation(Preview, FRotator(0.0, 90.0, 0.0));
+	}
 	Preview->SetActorEnableCollision(false);
 	BP_UpdateUI();
 	ResetStartTile();
@@ -699,49 +724,348 @@ void ABuilder::DestroyBuilding()
 	buildingTarget = nullptr;
 }
 
-// ---- Placement, rotation and walls ------------------------------------------------------------------------------
+// ---- Placement test and tint -----------------------------------------------------------------------------------
 
-void ABuilder::ChangeBuildingMaterial(ABuilding_CPP* /*aBuilding*/, int32 /*index*/)
+bool ABuilder::IsFootprintInsideGrid(const ABuilding_CPP* Building) const
 {
+	const FVector2D& Start = Building->placedTilePosition.PosOnGrid;
+	return grid && Start.X + Building->size.X <= grid->gridSize.X && Start.Y + Building->size.Y <= grid->gridSize.Y;
 }
 
-EBuildingReturnMessage ABuilder::CheckIfTilesAreOccupied(ABuilding_CPP* /*_building*/)
+bool ABuilder::IsInWorkbenchRange() const
 {
+	return (gameMode && gameMode->IgnoreWorkbench) || (player && player->inWorkbenchRange);
+}
+
+void ABuilder::ChangeBuildingMaterial(ABuilding_CPP* aBuilding, int32 index)
+{
+	if (!aBuilding)
+	{
+		return;
+	}
+	USkeletalMeshComponent* Mesh = aBuilding->smeshBuilding;
+	if (Mesh)
+	{
+		Mesh->SetScalarParameterValueOnMaterials(TEXT("PreviewOpacity"), 0.9f);
+	}
+	FVector Colour(1.0, 0.0, 0.0);
+	UMaterialInterface* BaseMaterial = Unplaceble_MAT;
+	EBuildingReturnMessage Answer = EBuildingReturnMessage::Valid;
+	if (!(gameMode && gameMode->IgnoreResources))
+	{
+		// The index-th preview of a chain is paid for after the ones before it.
+		Answer = HasEnoughResourcesFor(aBuilding->m_Type, levelOfPreview, index + 1);
+	}
+	if (Answer == EBuildingReturnMessage::Valid)
+	{
+		if (currentBuildingIndex != int32(EBuildingType::Build_WorkBench) && !IsInWorkbenchRange())
+		{
+			if (Mesh)
+			{
+				Mesh->SetVectorParameterValueOnMaterials(TEXT("PreviewColor"), Colour);
+			}
+			if (Unplaceble_MAT && aBuilding->baseBuilding)
+			{
+				aBuilding->baseBuilding->SetMaterial(0, Unplaceble_MAT);
+			}
+			buildingStatusMessage = EBuildingReturnMessage::NotCloseEnough;
+			aBuilding->isPlaceable = false;
+			return;
+		}
+		Answer = CheckIfTilesAreOccupied(aBuilding);
+		if (Answer == EBuildingReturnMessage::Valid)
+		{
+			if (IsFootprintInsideGrid(aBuilding))
+			{
+				Colour = FVector(0.0, 1.0, 1.0);
+				BaseMaterial = Placeble_MAT;
+			}
+			else
+			{
+				// A footprint past the last row wraps into the next column: free tiles, but not this building's.
+				Answer = EBuildingReturnMessage::SpaceIsOccupied;
+			}
+		}
+	}
+	buildingStatusMessage = Answer;
+	aBuilding->isPlaceable = Answer == EBuildingReturnMessage::Valid;
+	if (Mesh)
+	{
+		Mesh->SetVectorParameterValueOnMaterials(TEXT("PreviewColor"), Colour);
+	}
+	if (BaseMaterial && aBuilding->baseBuilding)
+	{
+		aBuilding->baseBuilding->SetMaterial(0, BaseMaterial);
+	}
+}
+
+EBuildingReturnMessage ABuilder::CheckIfTilesAreOccupied(ABuilding_CPP* _building)
+{
+	// Without a grid there is nowhere to stand.
+	if (!_building || !grid)
+	{
+		return EBuildingReturnMessage::SpaceIsOccupied;
+	}
+	const double TileCount = grid->gridSize.X * grid->gridSize.Y;
+	for (const int32 Index : _building->GetTilesIndexOfBuilding(grid))
+	{
+		const bool bFree = Index >= 0 && double(Index) < TileCount && grid->isTileOccupied.IsValidIndex(Index) &&
+						   grid->isTileOccupied[Index] == EBuildingType::Build_None;
+		if (!bFree)
+		{
+			return EBuildingReturnMessage::SpaceIsOccupied;
+		}
+	}
 	return EBuildingReturnMessage::Valid;
 }
 
-void ABuilder::MovePreviewToTile(int32 /*index*/, const FVector3f& /*_tileWorldPosition*/, const FTile& /*_tile*/)
+void ABuilder::MovePreviewToTile(int32 index, const FVector3f& _tileWorldPosition, const FTile& _tile)
 {
+	if (!buildingPreviewList.IsValidIndex(index))
+	{
+		return;
+	}
+	ABuilding_CPP* Preview = buildingPreviewList[index];
+	RelocatePreviewBuilding(Preview, _tileWorldPosition);
+	if (Preview)
+	{
+		Preview->placedTilePosition = _tile;
+	}
+	ChangeBuildingMaterial(Preview, index);
 }
 
 void ABuilder::ChangePreviewModels()
 {
+	const uint8 Selected = uint8(currentBuildingIndex);
+	if (Selected == uint8(EBuildingType::Build_Tower))
+	{
+		ABuilding_CPP* Last = buildingPreviewList.IsEmpty() ? nullptr : buildingPreviewList.Last().Get();
+		if (IsValid(Last))
+		{
+			Last->UpdateMeshInfos();
+		}
+	}
+	else if (Selected == uint8(EBuildingType::Build_Wall))
+	{
+		ChangeWallsModels();
+	}
 }
+
+// ---- Rotation ---------------------------------------------------------------------------------------------------
 
 void ABuilder::OnRotateLeft()
 {
+	RotateLastPreview(90.0);
 }
 
 void ABuilder::OnRotateRight()
 {
+	RotateLastPreview(-90.0);
 }
 
-void ABuilder::ApplyRotation(ABuilding_CPP* /*_buildToRotate*/, const FRotator& /*_rotation*/)
+void ABuilder::RotateLastPreview(double Yaw)
 {
+	// Walls are not turned.
+	if (currentBuildingIndex == int32(EBuildingType::Build_Wall) || buildingPreviewList.IsEmpty())
+	{
+		return;
+	}
+	ApplyRotation(buildingPreviewList.Last(), FRotator(0.0, Yaw, 0.0));
 }
 
-TArray<FBuildingPattern> ABuilder::RotateMatrix(TArray<FBuildingPattern> _mat, int32 /*_size*/)
+void ABuilder::ApplyRotation(ABuilding_CPP* _buildToRotate, const FRotator& _rotation)
 {
+	if (!_buildToRotate)
+	{
+		return;
+	}
+	if (_buildToRotate->smeshBuilding)
+	{
+		_buildToRotate->smeshBuilding->AddLocalRotation(_rotation);
+	}
+	// The footprint takes one quarter turn whatever the sign: occupancy reads the size alone.
+	_buildToRotate->pattern = RotateMatrix(_buildToRotate->pattern, _buildToRotate->pattern.Num());
+	Swap(_buildToRotate->startPoint.X, _buildToRotate->startPoint.Y);
+	Swap(_buildToRotate->size.X, _buildToRotate->size.Y);
+}
+
+TArray<FBuildingPattern> ABuilder::RotateMatrix(TArray<FBuildingPattern> _mat, int32 _size)
+{
+	const int32 N = _size;
+	if (N < 2)
+	{
+		return _mat;
+	}
+	bool bSquare = _mat.Num() >= N;
+	for (int32 Row = 0; bSquare && Row < N; ++Row)
+	{
+		bSquare = _mat[Row].pattern.Num() >= N;
+	}
+	if (!bSquare)
+	{
+		ShowBuilderError(FString::Printf(TEXT("a footprint pattern needs %d entries in each of its %d rows; left unturned"), N, N));
+		return _mat;
+	}
+	for (int32 X = 0; X < N / 2; ++X)
+	{
+		for (int32 Y = X; Y < N - 1 - X; ++Y)
+		{
+			const bool Kept = _mat[X].pattern[Y];
+			_mat[X].pattern[Y] = _mat[Y].pattern[N - 1 - X];
+			_mat[Y].pattern[N - 1 - X] = _mat[N - 1 - X].pattern[N - 1 - Y];
+			_mat[N - 1 - X].pattern[N - 1 - Y] = _mat[N - 1 - Y].pattern[X];
+			_mat[N - 1 - Y].pattern[X] = Kept;
+		}
+	}
 	return _mat;
 }
 
-void ABuilder::SpawnBuilding(ABuilding_CPP* /*_buildingTarget*/)
-{
-}
+// ---- Placement --------------------------------------------------------------------------------------------------
 
 void ABuilder::PlacePreviewedBuildings()
 {
+	// A copy: the placements' handlers may change the list.
+	const TArray<TObjectPtr<ABuilding_CPP>> Previews = buildingPreviewList;
+	for (ABuilding_CPP* Preview : Previews)
+	{
+		SpawnBuilding(Preview);
+	}
+	BP_UpdateUI();
 }
+
+bool ABuilder::CanPlaceNow(ABuilding_CPP* Preview)
+{
+	if (!Preview->isPlaceable)
+	{
+		return false;
+	}
+	// The tick tested where the preview stood last frame, and an earlier placement may have taken the tiles or
+	// spent the resources since: the preview is tested again where it stands now.
+	if (CheckIfTilesAreOccupied(Preview) != EBuildingReturnMessage::Valid || !IsFootprintInsideGrid(Preview))
+	{
+		return false;
+	}
+	UInventoryComponent* Inventory = GetChargedInventory();
+	return !Inventory || InventoryHolds(Inventory->resources, Preview->ressources, 1);
+}
+
+UInventoryComponent* ABuilder::GetChargedInventory() const
+{
+	if (!gameMode || gameMode->IgnoreResources || !gameMode->playerCharacter)
+	{
+		return nullptr;
+	}
+	return gameMode->playerCharacter->InventoryComponent;
+}
+
+void ABuilder::SpawnBuilding(ABuilding_CPP* _buildingTarget)
+{
+	ABuilding_CPP* Preview = _buildingTarget;
+	if (!Preview)
+	{
+		return;
+	}
+	if (!CanPlaceNow(Preview))
+	{
+		onBuildingCantPlace.Broadcast();
+		return;
+	}
+	onBuildingPlace.Broadcast(Preview->m_Type);
+
+	// The preview floats 0.2 above its tile, the building 0.1.
+	FVector Location = Preview->GetRootComponent() ? Preview->GetRootComponent()->GetComponentLocation() : FVector::ZeroVector;
+	Location.Z -= 0.1;
+	const FTransform Transform(FRotator::ZeroRotator, Location, FVector::OneVector);
+	UWorld* World = GetWorld();
+	ABuilding_CPP* Building = World ? World->SpawnActorDeferred<ABuilding_CPP>(Preview->GetClass(), Transform) : nullptr;
+	if (!Building)
+	{
+		ShowBuilderError(TEXT("the building of ") + Preview->GetName() + TEXT(" cannot be spawned"));
+		return;
+	}
+	Building->m_builder = this;
+	Building->level = levelOfPreview;
+	Building->isActive = true;
+	Building->FinishSpawning(Transform);
+	// Its BeginPlay read the unturned footprint from its row; the tiles below are taken with the preview's.
+	Building->size = Preview->size;
+	Building->startPoint = Preview->startPoint;
+	Building->pattern = Preview->pattern;
+
+	TakeOverLook(Building, Preview);
+	Building->m_Grid = grid;
+	if (Building->HealthComponent)
+	{
+		Building->HealthComponent->OnDeathDelegate.AddDynamic(Building, &ABuilding_CPP::DestroySelf);
+	}
+	if (ABuilding_Workbench* Workbench = Cast<ABuilding_Workbench>(Building))
+	{
+		Workbench->OnBuildingSpawn();
+	}
+	if (Building->baseBuilding)
+	{
+		Building->baseBuilding->SetStaticMesh(nullptr);
+	}
+	if (Building->smeshBuilding)
+	{
+		Building->smeshBuilding->SetScalarParameterValueOnMaterials(TEXT("IsPreview"), 0.f);
+	}
+	Building->placedTilePosition = Preview->placedTilePosition;
+	OccupyTiles(Preview);
+	if (UInventoryComponent* Inventory = GetChargedInventory())
+	{
+		Inventory->RemoveResources(Preview->ressources);
+	}
+	// The building's area drops out of the navigation data: enemies path around it.
+	if (UNavModifierComponent* NavModifier =
+			Cast<UNavModifierComponent>(Building->AddComponentByClass(UNavModifierComponent::StaticClass(), false, FTransform::Identity, false)))
+	{
+		NavModifier->SetAreaClass(UNavArea_Null::StaticClass());
+	}
+	// The Destroy and Upgrade traces find it from now on.
+	if (Building->smeshBuilding)
+	{
+		Building->smeshBuilding->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+		Building->smeshBuilding->SetCollisionResponseToChannel(ECC_Visibility, ECR_Block);
+	}
+}
+
+void ABuilder::TakeOverLook(ABuilding_CPP* Building, const ABuilding_CPP* Preview)
+{
+	USkeletalMeshComponent* Mesh = Building->smeshBuilding;
+	const USkeletalMeshComponent* PreviewMesh = Preview->smeshBuilding;
+	if (Mesh && PreviewMesh)
+	{
+		Mesh->SetSkeletalMesh(PreviewMesh->SkeletalMesh, true);
+		UClass* AnimClass = PreviewMesh->AnimClass.Get();
+		Mesh->SetAnimInstanceClass(AnimClass && AnimClass->IsChildOf(UAnimInstance::StaticClass()) ? AnimClass : nullptr);
+		// The material under the preview's tint: the preview's own instance stays the preview's.
+		UMaterialInterface* Material = PreviewMesh->GetMaterial(0);
+		if (const UMaterialInstance* Instance = Cast<UMaterialInstance>(Material))
+		{
+			Material = Instance->Parent;
+		}
+		Mesh->SetMaterial(0, Material);
+		if (Building->meshRoot)
+		{
+			// The turns given to the preview carry over to the building.
+			Building->meshRoot->SetWorldRotation(PreviewMesh->GetComponentRotation());
+		}
+	}
+}
+
+void ABuilder::OccupyTiles(ABuilding_CPP* Preview)
+{
+	for (const int32 Index : Preview->GetTilesIndexOfBuilding(grid))
+	{
+		if (grid->isTileOccupied.IsValidIndex(Index))
+		{
+			grid->isTileOccupied[Index] = Preview->m_Type;
+		}
+	}
+}
+
+// ---- Walls ------------------------------------------------------------------------------------------------------
 
 void ABuilder::SetStartTile()
 {

@@ -14,6 +14,7 @@ class AGrid_CPP;
 class AMainCharacter;
 class UBuildingUI_CPP;
 class UDataTable;
+class UInventoryComponent;
 class UMaterialInterface;
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE(FPlaceBuilding);
@@ -316,4 +317,15 @@ private:
 	// Whether an inventory's counts hold qt times a cost; kinds the inventory does not keep are skipped, as the
 	// inventory's removal skips them.
 	static bool InventoryHolds(const TMap<EResources, int32>& Counts, const TMap<EResources, int32>& Cost, int32 qt);
+	// The quarter turns that the last preview's mesh carries, 0 to 3.
+	int32 GetLastPreviewQuarterTurns() const;
+	void RotateLastPreview(double Yaw);
+	bool IsFootprintInsideGrid(const ABuilding_CPP* Building) const;
+	bool IsInWorkbenchRange() const;
+	// The placement test made again at the build action, where the preview stands now.
+	bool CanPlaceNow(ABuilding_CPP* Preview);
+	// The inventory that placements are charged to; null when nothing is charged.
+	UInventoryComponent* GetChargedInventory() const;
+	static void TakeOverLook(ABuilding_CPP* Building, const ABuilding_CPP* Preview);
+	void OccupyTiles(ABuilding_CPP* Preview);
 };
