@@ -2,6 +2,7 @@
 
 #include "SampleBase.h"
 #include "SampleBuilder.h"
+#include "SampleCamera.h"
 #include "SampleCombat.h"
 #include "SampleDefences.h"
 
@@ -520,6 +521,7 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
 		QuillmoorSample::ScriptBaseFrame(World, At);
 		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
+		QuillmoorSample::ScriptCameraFrame(World, At);
 		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
 	}
 
