@@ -4,6 +4,7 @@
 #include "SampleBuilder.h"
 #include "SampleCamera.h"
 #include "SampleCombat.h"
+#include "SampleDefences.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -344,6 +345,7 @@ namespace QuillmoorSample
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
 		QuillmoorSample::BuildSampleBuilder(World);
+		QuillmoorSample::BuildSampleDefences(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -520,6 +522,7 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptBaseFrame(World, At);
 		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
 		QuillmoorSample::ScriptCameraFrame(World, At);
+		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
@@ -565,6 +568,7 @@ namespace QuillmoorSample
 		}
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
 		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
+		Lines.Append(QuillmoorSample::DescribeSampleDefences(World));
 		return Lines;
 	}
 }
