@@ -17,7 +17,9 @@ void UHasRange_Service::TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeM
 	{
 		return;
 	}
-	const AActor* Target = Cast<AActor>(BlackboardComp->GetValueAsObject(TEXT("Target")));
+	static const FName TargetKey(TEXT("Target"));
+	static const FName InRangeKey(TEXT("IsInAttackRange"));
+	const AActor* Target = Cast<AActor>(BlackboardComp->GetValueAsObject(TargetKey));
 	if (!Target)
 	{
 		return;
@@ -25,5 +27,5 @@ void UHasRange_Service::TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeM
 	// Between the two locations, whatever the sizes of the two actors.
 	const float SquaredDistance = EnemyAI::GetSquaredDistance(EnemyAI::GetRootLocation(Target), EnemyAI::GetRootLocation(Enemy));
 	const float Range = Enemy->attackRange;
-	BlackboardComp->SetValueAsBool(TEXT("IsInAttackRange"), Range * Range >= SquaredDistance);
+	BlackboardComp->SetValueAsBool(InRangeKey, Range * Range >= SquaredDistance);
 }

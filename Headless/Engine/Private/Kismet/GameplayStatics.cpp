@@ -154,15 +154,18 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
 	{
 		return;
 	}
-	ForEachLiveActor(WorldContextObject,
-					 [Class, &OutActors](AActor* Actor)
-					 {
-						 if (Actor->IsA(Class))
-						 {
-							 OutActors.Add(Actor);
-						 }
-						 return true;
-					 });
+	const UWorld* World = GetWorldOf(WorldContextObject);
+	if (!World)
+	{
+		return;
+	}
+	for (AActor* Actor : World->GetActorsOfClass(Class))
+	{
+		if (IsValid(Actor))
+		{
+			OutActors.Add(Actor);
+		}
+	}
 }
 
 AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass)
