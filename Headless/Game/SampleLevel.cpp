@@ -1,6 +1,8 @@
 #include "SampleLevel.h"
 
 #include "SampleBase.h"
+#include "SampleBuilder.h"
+#include "SampleCamera.h"
 #include "SampleCombat.h"
 
 #include "Animation/AnimInstance.h"
@@ -341,6 +343,7 @@ namespace QuillmoorSample
 		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
+		QuillmoorSample::BuildSampleBuilder(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -515,6 +518,8 @@ namespace QuillmoorSample
 		ScriptGatheringFrame(World, Controller, Player, At);
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
 		QuillmoorSample::ScriptBaseFrame(World, At);
+		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
+		QuillmoorSample::ScriptCameraFrame(World, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
@@ -559,6 +564,7 @@ namespace QuillmoorSample
 				Health->GetIsDead() ? TEXT(", dead") : TEXT(""), *Actor->GetActorLocation().ToString()));
 		}
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
+		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
 		return Lines;
 	}
 }

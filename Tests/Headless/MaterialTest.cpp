@@ -66,14 +66,23 @@ TEST_F(FMaterialTest, SlotsShowTheirOverrideElseTheMeshsMaterialAndParameterWrit
 	EXPECT_TRUE(Tinted->GetScalarParameterValue(FMaterialParameterInfo(TEXT("Opacity")), Default));
 	EXPECT_EQ(Default, 1.f);
 
-	// Setting a material replaces the instance; the next write makes a new one from it.
+	// Setting a material replaces the instance; the next write takes an instance of it again. The dropped one is
+	// in no slot any more (garbage to the engine's collector): it serves again, its old values cleared.
 	Component->SetMaterial(0, Plain);
 	Component->SetVectorParameterValueOnMaterials(TEXT("Tint"), FVector(1.0, 0.0, 0.0));
 	EXPECT_EQ(Component->GetMaterial(0), Plain);
 	Component->SetMaterial(0, Tinted);
 	Component->SetVectorParameterValueOnMaterials(TEXT("Tint"), FVector(1.0, 0.0, 0.0));
+	EXPECT_EQ(Component->GetMaterial(0), First);
+	EXPECT_EQ(First->K2_GetScalarParameterValue(TEXT("Opacity")), 1.f);
+	EXPECT_EQ(First->K2_GetVectorParameterValue(TEXT("Tint")), FLinearColor(1.f, 0.f, 0.f));
+	// One that another slot took meanwhile is that slot's: the write makes a new instance.
+	Component->SetMaterial(0, Tinted);
+	Component->SetMaterial(1, First);
+	Component->SetVectorParameterValueOnMaterials(TEXT("Tint"), FVector(0.0, 1.0, 0.0));
 	EXPECT_NE(Component->GetMaterial(0), First);
 	EXPECT_TRUE(Component->GetMaterial(0)->IsA<UMaterialInstanceDynamic>());
+	EXPECT_EQ(Component->GetMaterial(1), First);
 
 	// Without a mesh there are no slots to write.
 	Component->SetStaticMesh(nullptr);

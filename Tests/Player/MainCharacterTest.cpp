@@ -114,7 +114,8 @@ TEST_F(FMainCharacterTest, BindsTheAxesThenTheActionsInOrderAndBuildingModeOnlyW
 	std::vector<std::string> WithBuilder = Common;
 	WithBuilder.push_back("BuildingMode pressed -> PlayerTestBuilder_0");
 	EXPECT_THAT(DescribeBindings(Player->InputComponent), NameLinesAre(WithBuilder));
-	EXPECT_EQ(Builder->player, nullptr);
+	// The builder's own BeginPlay found the character.
+	EXPECT_EQ(Builder->player, Player);
 }
 
 TEST_F(FMainCharacterTest, ABuilderInTheLevelLearnsThePlayerAndItsKeyReachesItAsAVirtualCall)

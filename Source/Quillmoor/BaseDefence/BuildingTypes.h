@@ -38,6 +38,41 @@ enum class EBuildingCategory : uint8
 	Build_Other = 3,
 };
 
+// What the builder is doing: closed (None), placing a building, or picking one to destroy or to upgrade.
+UENUM(BlueprintType)
+enum class EBuildingMode : uint8
+{
+	Invalid = 0,
+	Build = 1,
+	Destroy = 2,
+	Upgrade = 3,
+	None = 4,
+};
+
+// The answer of the placement and cost tests, shown by the widgets.
+UENUM(BlueprintType)
+enum class EBuildingReturnMessage : uint8
+{
+	Valid = 0,
+	NotEnoughResources = 1,
+	NotCloseEnough = 2,
+	SpaceIsOccupied = 3,
+	Invalid = 4,
+	// The cost cannot be tested.
+	Error = 5,
+};
+
+// How a chain of walls runs from its first tile to the tile under the cursor.
+UENUM(BlueprintType)
+enum class EWallPlacementMode : uint8
+{
+	HorizontalFirst = 0,
+	VerticalFirst = 1,
+	StraightLine = 2,
+	// The number of layouts; not a layout.
+	TOTAL = 3,
+};
+
 // A grid tile: its column and row, and the world position of its centre.
 USTRUCT(BlueprintType)
 struct FTile

@@ -23,6 +23,9 @@ class QUILLMOOR_API ABuilding_CPP : public AActor, public IOutlinable
 {
 	GENERATED_BODY()
 
+	// The builder turns, tints, levels and kills the buildings it places through their components.
+	friend class ABuilder;
+
 public:
 	ABuilding_CPP();
 

@@ -21,7 +21,55 @@ void UMeshComponent::SetMaterial(int32 ElementIndex, UMaterialInterface* Materia
 	{
 		OverrideMaterials.SetNum(ElementIndex + 1);
 	}
+	UMaterialInterface* Old = OverrideMaterials[ElementIndex];
+	if (Old == Material)
+	{
+		return;
+	}
 	OverrideMaterials[ElementIndex] = Material;
+	if (Material)
+	{
+		++Material->MeshSlotUses;
+	}
+	if (Old)
+	{
+		--Old->MeshSlotUses;
+	}
+	UMaterialInstanceDynamic* OldInstance = Cast<UMaterialInstanceDynamic>(Old);
+	if (OldInstance && OldInstance->MeshSlotUses <= 0 && ParameterInstances.Contains(OldInstance))
+	{
+		DroppedInstances.AddUnique(OldInstance);
+	}
+}
+
+UMaterialInstanceDynamic* UMeshComponent::GetInstanceForParameters(int32 ElementIndex)
+{
+	UMaterialInterface* Material = GetMaterial(ElementIndex);
+	if (UMaterialInstanceDynamic* Dynamic = Cast<UMaterialInstanceDynamic>(Material))
+	{
+		return Dynamic;
+	}
+	for (int32 Index = 0; Index < DroppedInstances.Num(); ++Index)
+	{
+		UMaterialInstanceDynamic* Dropped = DroppedInstances[Index];
+		// Taken into a slot since it was dropped: no longer free.
+		if (Dropped->MeshSlotUses > 0)
+		{
+			DroppedInstances.RemoveAt(Index--);
+			continue;
+		}
+		if (Dropped->Parent.Get() == Material)
+		{
+			DroppedInstances.RemoveAt(Index);
+			Dropped->ClearParameterValues();
+			SetMaterial(ElementIndex, Dropped);
+			return Dropped;
+		}
+	}
+	UMaterialInstanceDynamic* Dynamic = UMaterialInstanceDynamic::Create(Material, this);
+	ParameterInstances.Add(Dynamic);
+	SetMaterial(ElementIndex, Dynamic);
+	return Dynamic;
 }
 
 void UMeshComponent::SetScalarParameterValueOnMaterials(const FName ParameterName, const float ParameterValue)
@@ -31,7 +79,7 @@ void UMeshComponent::SetScalarParameterValueOnMaterials(const FName ParameterNam
 		const UMaterialInterface* Material = GetMaterial(ElementIndex);
 		if (Material && Material->HasScalarParameter(ParameterName))
 		{
-			CreateAndSetMaterialInstanceDynamic(ElementIndex)->SetScalarParameterValue(ParameterName, ParameterValue);
+			GetInstanceForParameters(ElementIndex)->SetScalarParameterValue(ParameterName, ParameterValue);
 		}
 	}
 }
@@ -44,7 +92,7 @@ void UMeshComponent::SetVectorParameterValueOnMaterials(const FName ParameterNam
 		const UMaterialInterface* Material = GetMaterial(ElementIndex);
 		if (Material && Material->HasVectorParameter(ParameterName))
 		{
-			CreateAndSetMaterialInstanceDynamic(ElementIndex)->SetVectorParameterValue(ParameterName, Value);
+			GetInstanceForParameters(ElementIndex)->SetVectorParameterValue(ParameterName, Value);
 		}
 	}
 }

@@ -140,6 +140,57 @@ void AActor::RemoveOwnedComponent(UActorComponent* Component)
 	OwnedComponents.Remove(Component);
 }
 
+UActorComponent* AActor::AddComponentByClass(TSubclassOf<UActorComponent> Class, bool bManualAttachment, const FTransform& RelativeTransform,
+											 bool bDeferredFinish)
+{
+	UClass* ComponentClass = Class.Get();
+	if (!ComponentClass || ComponentClass->HasAnyClassFlags(CLASS_Abstract))
+	{
+		return nullptr;
+	}
+	UActorComponent* Component = NewObject<UActorComponent>(this, ComponentClass);
+	if (!bDeferredFinish)
+	{
+		FinishAddComponent(Component, bManualAttachment, RelativeTransform);
+	}
+	return Component;
+}
+
+void AActor::FinishAddComponent(UActorComponent* Component, bool bManualAttachment, const FTransform& RelativeTransform)
+{
+	if (!Component)
+	{
+		return;
+	}
+	if (USceneComponent* SceneComponent = Cast<USceneComponent>(Component))
+	{
+		if (!RootComponent)
+		{
+			SetRootComponent(SceneComponent);
+		}
+		else if (!bManualAttachment && SceneComponent != RootComponent)
+		{
+			SceneComponent->SetupAttachment(RootComponent);
+		}
+		SceneComponent->SetRelativeTransform(RelativeTransform);
+	}
+	AddInstanceComponent(Component);
+	Component->RegisterComponent();
+}
+
+void AActor::AddInstanceComponent(UActorComponent* Component)
+{
+	if (Component)
+	{
+		InstanceComponents.AddUnique(Component);
+	}
+}
+
+void AActor::RemoveInstanceComponent(UActorComponent* Component)
+{
+	InstanceComponents.Remove(Component);
+}
+
 void AActor::RegisterAllComponents()
 {
 	UWorld* World = GetWorld();

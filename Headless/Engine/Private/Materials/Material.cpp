@@ -107,6 +107,12 @@ UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* P
 	return Instance;
 }
 
+void UMaterialInstanceDynamic::ClearParameterValues()
+{
+	ScalarParameterValues.Reset();
+	VectorParameterValues.Reset();
+}
+
 void UMaterialInstanceDynamic::SetScalarParameterValue(FName ParameterName, float Value)
 {
 	ScalarParameterValues.Add(ParameterName, Value);

@@ -5,6 +5,7 @@
 #include "MeshComponent.generated.h"
 
 class UMaterialInterface;
+class UMaterialInstanceDynamic;
 
 // The common parent of static and skeletal mesh components: per-slot material overrides over the asset's own
 // slot materials, and parameter writes that go through dynamic instances of them.
@@ -31,4 +32,14 @@ public:
 protected:
 	// The asset's material of a slot; null past its slots.
 	virtual UMaterialInterface* GetAssetMaterial(int32 /*ElementIndex*/) const { return nullptr; }
+
+private:
+	// The slot's dynamic instance for a parameter write: the one in the slot, else one this component made for an
+	// earlier write and has since dropped (garbage to the engine's collector), else a new one.
+	UMaterialInstanceDynamic* GetInstanceForParameters(int32 ElementIndex);
+
+	// Instances made by the parameter writes, never handed out by them.
+	TSet<UMaterialInstanceDynamic*> ParameterInstances;
+	// Those of them dropped from every mesh slot, free to serve again.
+	TArray<UMaterialInstanceDynamic*> DroppedInstances;
 };

@@ -158,6 +158,16 @@ public:
 
 	void AddOwnedComponent(UActorComponent* Component);
 	void RemoveOwnedComponent(UActorComponent* Component);
+
+	// A component made at run time: kept among the instance components, a scene component attached to the root
+	// (or made the root) unless the attachment is manual, and registered, beginning play at once when the actor
+	// has. A deferred finish leaves the registration to FinishAddComponent. Null for a null or abstract class.
+	UActorComponent* AddComponentByClass(TSubclassOf<UActorComponent> Class, bool bManualAttachment, const FTransform& RelativeTransform,
+										 bool bDeferredFinish);
+	void FinishAddComponent(UActorComponent* Component, bool bManualAttachment, const FTransform& RelativeTransform);
+	void AddInstanceComponent(UActorComponent* Component);
+	void RemoveInstanceComponent(UActorComponent* Component);
+	const TArray<UActorComponent*>& GetInstanceComponents() const { return InstanceComponents; }
 	const TSet<UActorComponent*>& GetComponents() const { return OwnedComponents; }
 
 	void RegisterAllComponents();
@@ -351,6 +361,7 @@ private:
 	APawn* Instigator = nullptr;
 
 	TSet<UActorComponent*> OwnedComponents;
+	TArray<UActorComponent*> InstanceComponents;
 	FTransform DeferredSpawnTransform;
 	float CreationTime = 0.f;
 	EActorBeginPlayState ActorHasBegunPlay = EActorBeginPlayState::HasNotBegunPlay;

@@ -16,6 +16,9 @@ public:
 
 	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
 	void SetScalarParameterValue(FName ParameterName, float Value);
+	// Every parameter back to the parent's value.
+	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
+	void ClearParameterValues();
 	UFUNCTION(BlueprintCallable, Category = "Rendering|Material")
 	void SetVectorParameterValue(FName ParameterName, const FLinearColor& Value);
 

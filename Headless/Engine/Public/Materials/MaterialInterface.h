@@ -52,4 +52,10 @@ public:
 	// Headless: whether the base material declares the parameter, which is what a mesh asks before it writes one.
 	bool HasScalarParameter(FName ParameterName) const;
 	bool HasVectorParameter(FName ParameterName) const;
+
+private:
+	friend class UMeshComponent;
+	// How many mesh slots hold this material: one that a mesh made for its parameters and that no slot holds any
+	// more is what the engine's collector would reclaim.
+	int32 MeshSlotUses = 0;
 };

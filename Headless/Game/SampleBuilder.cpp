@@ -1,0 +1,532 @@
+#include "SampleBuilder.h"
+
+#include "SampleCamera.h"
+#include "SampleLevel.h"
+
+#include "BaseDefence/Builder.h"
+#include "BaseDefence/BuildingTypes.h"
+#include "BaseDefence/BuildingUI_CPP.h"
+#include "BaseDefence/Building_CPP.h"
+#include "BaseDefence/Building_Nexus.h"
+#include "BaseDefence/Building_Workbench.h"
+#include "BaseDefence/CameraBuilding_CPP.h"
+#include "BaseDefence/GameMode_Waves_CPP.h"
+#include "BaseDefence/Grid_CPP.h"
+#include "BaseDefence/Raids_Subsystem.h"
+#include "Blueprint/WidgetTree.h"
+#include "Components/Button.h"
+#include "Components/CanvasPanel.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "Components/WrapBox.h"
+#include "Engine/DataTable.h"
+#include "Engine/GameInstance.h"
+#include "Engine/SkeletalMesh.h"
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
+#include "Headless/ContentClass.h"
+#include "Headless/InputSimulation.h"
+#include "Headless/Reflection.h"
+#include "Kismet/GameplayStatics.h"
+#include "Player/HealthComponent.h"
+#include "Player/InventoryComponent.h"
+#include "Player/MainCharacter.h"
+#include "UObject/ScriptDelegates.h"
+#include <tuple>
+
+using QuillmoorSample::LogScript;
+
+namespace
+{
+	// The base's grid: twenty by twenty tiles of 100 around the Nexus, its tile (10, 10).
+	constexpr double GridHalfWidth = 1000.0;
+	const FVector2D NexusTile(10.0, 10.0);
+	// The tower that the level places itself.
+	const FVector2D LevelTowerTile(6.0, 12.0);
+
+	UClass* TowerClass = nullptr;
+	UClass* LevelTowerClass = nullptr;
+	// Buildings the builder announced as placed.
+	int32 PlacedCount = 0;
+
+	// The builder's delegates that the sample's log shows, in declaration order.
+	const TCHAR* const PlainDelegates[] = {TEXT("onBuildingTargetChanged"), TEXT("onBuildingCantPlace"), TEXT("onBuildingOpen"),
+		TEXT("onUpgradeBuildOpen"), TEXT("onBuildingDestroy"), TEXT("onBuildingUIVisible"), TEXT("onBuildingUIHidden")};
+	const TCHAR* const TypedDelegates[] = {TEXT("onBuildingPlace"), TEXT("onBuildingSelected"), TEXT("onBuildingUpgrade")};
+
+	USkeletalMesh* MakeMesh(const TCHAR* Name)
+	{
+		USkeletalMesh* Mesh = NewObject<USkeletalMesh>(nullptr, Name);
+		Headless::SetPhysicsBounds(Mesh, FBox(FVector(-45.0, -45.0, 0.0), FVector(45.0, 45.0, 250.0)));
+		return Mesh;
+	}
+
+	UClass* MakeBuildingClass(const TCHAR* Name, UClass* Parent, FName Row, uint8 LevelMax)
+	{
+		USkeletalMesh* Mesh = MakeMesh(*FString::Printf(TEXT("SK_%s"), Name));
+		Headless::TContentClass<ABuilding_CPP> Building(Name, Parent);
+		Building.Defaults([Row, LevelMax, Mesh](ABuilding_CPP* Self)
+		{
+			Self->dataTableIndex = Row;
+			Self->levelMax = LevelMax;
+			Self->smeshBuilding->SetSkeletalMesh(Mesh);
+		});
+		return Building;
+	}
+
+	void AddBuildingRow(UDataTable* Table, const TCHAR* Name, EBuildingType Type, UClass* Class, const FVector2D& Size,
+		const FVector2D& StartPoint, const TArray<FBuildingPattern>& Pattern)
+	{
+		FBuildings_DT Row;
+		Row.m_Type = Type;
+		Row.m_Size = Size;
+		Row.m_StartPoint = StartPoint;
+		Row.m_Pattern = Pattern;
+		Row.BuildingActor = Class;
+		Table->AddRow(FName(Name), Row);
+	}
+
+	void AddGameplayRow(UDataTable* Table, const TCHAR* Name, const TMap<EResources, int32>& Cost, float Health)
+	{
+		FBuildingsGameplayDatas Row;
+		Row.m_Ressources = Cost;
+		Row.m_Stats.health = Health;
+		Row.m_Stats.maxHealth = Health;
+		Table->AddRow(FName(Name), Row);
+	}
+
+	// The buildings in type order: the workbench (two tiles long), the tower (two by two), the wall (one by two).
+	UDataTable* MakeBuildingsTable()
+	{
+		UDataTable* Table = NewObject<UDataTable>(nullptr, TEXT("DT_Buildings"));
+		Table->RowStruct = FBuildings_DT::StaticStruct();
+		FBuildingPattern Line;
+		Line.pattern = {true, false};
+		AddBuildingRow(Table, TEXT("Workbench"), EBuildingType::Build_WorkBench,
+			MakeBuildingClass(TEXT("BP_Workbench"), ABuilding_Workbench::StaticClass(), TEXT("Workbench"), 1), FVector2D(2.0, 1.0),
+			FVector2D(1.0, 0.0), {Line, Line});
+		TowerClass = MakeBuildingClass(TEXT("BP_ArcherTower"), ABuilding_CPP::StaticClass(), TEXT("Tower"), 3);
+		AddBuildingRow(Table, TEXT("Tower"), EBuildingType::Build_Tower, TowerClass, FVector2D(2.0, 2.0), FVector2D::ZeroVector, {});
+		AddBuildingRow(Table, TEXT("Wall"), EBuildingType::Build_Wall,
+			MakeBuildingClass(TEXT("BP_StoneWall"), ABuilding_CPP::StaticClass(), TEXT("Wall"), 3), FVector2D(1.0, 2.0), FVector2D::ZeroVector, {});
+		return Table;
+	}
+
+	// A row for every type and level the base asks for.
+	UDataTable* MakeGameplayTable()
+	{
+		UDataTable* Table = NewObject<UDataTable>(nullptr, TEXT("DT_BuildingsGameplay"));
+		Table->RowStruct = FBuildingsGameplayDatas::StaticStruct();
+		AddGameplayRow(Table, TEXT("Workbench_lvl_1"), {{EResources::Res_Acacia, 1}}, 300.f);
+		for (int32 Level = 1; Level <= 3; ++Level)
+		{
+			AddGameplayRow(Table, *FString::Printf(TEXT("Tower_lvl_%d"), Level), {{EResources::Res_Stone, 4 * Level}, {EResources::Res_Acacia, 2}}, 500.f * float(Level));
+			AddGameplayRow(Table, *FString::Printf(TEXT("Wall_lvl_%d"), Level), {{EResources::Res_Stone, Level}}, 300.f * float(Level));
+		}
+		AddGameplayRow(Table, TEXT("Nexus_lvl_1"), {}, 1000.f);
+		AddGameplayRow(Table, TEXT("Nexus_lvl_2"), {{EResources::Res_Acacia, 3}}, 1500.f);
+		AddGameplayRow(Table, TEXT("Nexus_lvl_3"), {{EResources::Res_Acacia, 6}}, 2000.f);
+		return Table;
+	}
+
+	UDataTable* MakeNexusMeshesTable()
+	{
+		UDataTable* Table = NewObject<UDataTable>(nullptr, TEXT("DT_NexusMeshes"));
+		Table->RowStruct = FWallsMeshesData::StaticStruct();
+		for (int32 Level = 1; Level <= 3; ++Level)
+		{
+			FWallsMeshesData Row;
+			Row.mesh = MakeMesh(*FString::Printf(TEXT("SK_Nexus_%d"), Level));
+			Table->AddRow(FName(*FString::Printf(TEXT("Nexus_%d"), Level)), Row);
+		}
+		return Table;
+	}
+
+	// The building menu: one button per building, the workbench's first.
+	UClass* MakeMenuClass()
+	{
+		Headless::TContentClass<UBuildingUI_CPP> Menu(TEXT("WBP_BuildingMenu"));
+		Menu.Layout([](UWidgetTree* Tree)
+		{
+			UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+			Tree->RootWidget = Root;
+			UWrapBox* Panel = Tree->ConstructWidget<UWrapBox>(UWrapBox::StaticClass(), TEXT("buttonsPanel"));
+			Root->AddChildToCanvas(Panel);
+			for (const TCHAR* Name : {TEXT("WorkbenchBt"), TEXT("TowerBt"), TEXT("WallBt")})
+			{
+				Panel->AddChild(Tree->ConstructWidget<UButton>(UButton::StaticClass(), Name));
+			}
+		});
+		return Menu;
+	}
+
+	// What the builder does for a building it places, done by the level's own buildings at play: their tiles
+	// taken, and given back when they die.
+	void TakeTiles(ABuilding_CPP* Building, const FVector2D& Tile)
+	{
+		AGrid_CPP* Grid = Cast<AGrid_CPP>(UGameplayStatics::GetActorOfClass(Building, AGrid_CPP::StaticClass()));
+		Building->m_Grid = Grid;
+		Building->placedTilePosition = Grid->GetTilePos(int32(Tile.X * Grid->gridSize.Y + Tile.Y));
+		for (const int32 Index : Building->GetTilesIndexOfBuilding(Grid))
+		{
+			Grid->isTileOccupied[Index] = Building->m_Type;
+		}
+		Building->BindOnDeathAction();
+	}
+
+	// The level's script actor: at play it hooks the builder's delegates to the log and has the level's own
+	// buildings take their tiles, as the builder does for what it places.
+	UClass* MakeBaseScriptClass()
+	{
+		Headless::TContentClass<AActor> Script(TEXT("BP_BaseScript"));
+		Script.Override(TEXT("ReceiveBeginPlay"), [](AActor* Self)
+		{
+			ABuilder* Builder = Cast<ABuilder>(UGameplayStatics::GetActorOfClass(Self, ABuilder::StaticClass()));
+			const auto Bind = [Self](auto& Delegate, const TCHAR* Name)
+			{
+				FScriptDelegate Binding;
+				Binding.BindUFunction(Self, FName(*FString::Printf(TEXT("Show_%s"), Name)));
+				Delegate.Add(Binding);
+			};
+			Bind(Builder->onBuildingTargetChanged, TEXT("onBuildingTargetChanged"));
+			Bind(Builder->onBuildingPlace, TEXT("onBuildingPlace"));
+			Bind(Builder->onBuildingCantPlace, TEXT("onBuildingCantPlace"));
+			Bind(Builder->onBuildingOpen, TEXT("onBuildingOpen"));
+			Bind(Builder->onUpgradeBuildOpen, TEXT("onUpgradeBuildOpen"));
+			Bind(Builder->onBuildingSelected, TEXT("onBuildingSelected"));
+			Bind(Builder->onBuildingUpgrade, TEXT("onBuildingUpgrade"));
+			Bind(Builder->onBuildingDestroy, TEXT("onBuildingDestroy"));
+			Bind(Builder->onBuildingUIVisible, TEXT("onBuildingUIVisible"));
+			Bind(Builder->onBuildingUIHidden, TEXT("onBuildingUIHidden"));
+			TakeTiles(Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(Self, ABuilding_Nexus::StaticClass())), NexusTile);
+			TakeTiles(Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(Self, LevelTowerClass)), LevelTowerTile);
+		});
+		for (const TCHAR* Name : PlainDelegates)
+		{
+			const FString Line = FString::Printf(TEXT("Builder: %s"), Name);
+			Script.Override(*FString::Printf(TEXT("Show_%s"), Name), [Line](AActor*) { LogScript(Line); });
+		}
+		for (const TCHAR* Name : TypedDelegates)
+		{
+			const FString Label = Name;
+			Script.Override(*FString::Printf(TEXT("Show_%s"), Name), [Label](AActor*, EBuildingType Type)
+			{
+				PlacedCount += Label == TEXT("onBuildingPlace") ? 1 : 0;
+				LogScript(FString::Printf(TEXT("Builder: %s(%s)"), *Label, *FString(Headless::DescribeValue(Type).c_str())));
+			});
+		}
+		return Script;
+	}
+
+	// A tower that the level places itself.
+	UClass* MakeLevelTowerClass(UClass* Parent)
+	{
+		return Headless::TContentClass<ABuilding_CPP>(TEXT("BP_LevelTower"), Parent);
+	}
+
+	// The content's game mode: it knows the player until the game mode wires the level itself.
+	UClass* MakeGameModeClass()
+	{
+		Headless::TContentClass<AGameMode_Waves_CPP> GameMode(TEXT("BP_GameMode_Waves"));
+		GameMode.Override(TEXT("ReceiveBeginPlay"), [](AGameMode_Waves_CPP* Self)
+		{
+			Self->playerCharacter = Cast<AMainCharacter>(UGameplayStatics::GetPlayerCharacter(Self, 0));
+		});
+		return GameMode;
+	}
+
+	template<typename... TArgs>
+	void CallBuilder(ABuilder* Builder, const TCHAR* Function, TArgs... Args)
+	{
+		std::tuple<std::decay_t<TArgs>...> Parms{Args...};
+		Builder->ProcessEvent(Builder->FindFunction(FName(Function)), &Parms);
+	}
+
+	FString DescribeInventory(const AMainCharacter* Player)
+	{
+		const TMap<EResources, int32>& Counts = Player->InventoryComponent->resources;
+		return FString::Printf(TEXT("Acacia %d, Stone %d"), Counts.FindRef(EResources::Res_Acacia), Counts.FindRef(EResources::Res_Stone));
+	}
+
+	FString DescribePreviews(const ABuilder* Builder)
+	{
+		FString Text;
+		for (const ABuilding_CPP* Preview : Builder->buildingPreviewList)
+		{
+			Text += (Text.IsEmpty() ? TEXT("") : TEXT(", ")) + (Preview ? Preview->GetName() : FString(TEXT("none")));
+		}
+		return Text.IsEmpty() ? FString(TEXT("none")) : Text;
+	}
+
+	AGrid_CPP* FindGrid(UWorld* World) { return Cast<AGrid_CPP>(UGameplayStatics::GetActorOfClass(World, AGrid_CPP::StaticClass())); }
+
+	// Where the builder puts a building on a tile: half a tile off the tile's centre.
+	FVector PlacedLocation(UWorld* World, const FVector2D& Tile)
+	{
+		return FVector(FindGrid(World)->GetTileWorldPos(Tile)) + FVector(50.0, 50.0, 0.1);
+	}
+
+	void AimAtTile(UWorld* World, APlayerController* Controller, const FVector2D& Tile)
+	{
+		Headless::AimMouseAt(Controller, FVector(FindGrid(World)->GetTileWorldPos(Tile)));
+	}
+}
+
+namespace
+{
+	int32 CountOccupiedTiles(const AGrid_CPP* Grid)
+	{
+		int32 Count = 0;
+		for (const EBuildingType Value : Grid->isTileOccupied)
+		{
+			Count += Value != EBuildingType::Build_None && Value != EBuildingType::Build_Unvalid ? 1 : 0;
+		}
+		return Count;
+	}
+
+	// The build action in Build mode, as the build camera forwards it; then what it left.
+	void ActionBuild(UWorld* World, ABuilder* Builder, const AMainCharacter* Player, const TCHAR* What)
+	{
+		LogScript(FString::Printf(TEXT("Script: ActionBuild (%s)"), What));
+		CallBuilder(Builder, TEXT("PlacePreviewedBuildings"));
+		LogScript(FString::Printf(TEXT("Script: the test said %s; %d tiles occupied; the inventory holds %s"),
+			*FString(Headless::DescribeValue(Builder->buildingStatusMessage).c_str()), CountOccupiedTiles(FindGrid(World)), *DescribeInventory(Player)));
+	}
+
+	// The first tower that the builder placed: not a preview, not the level's own, standing.
+	ABuilding_CPP* FindPlacedTower(UWorld* World)
+	{
+		TArray<AActor*> Towers;
+		UGameplayStatics::GetAllActorsOfClass(World, TowerClass, Towers);
+		for (AActor* Actor : Towers)
+		{
+			ABuilding_CPP* Tower = Cast<ABuilding_CPP>(Actor);
+			UHealthComponent* Health = Tower->GetHealthComponent();
+			if (!Tower->isPreview && Tower->GetClass() == TowerClass && !(Health && Health->GetIsDead()))
+			{
+				return Tower;
+			}
+		}
+		return nullptr;
+	}
+
+	// The placing session: the workbench anywhere, building mode reopened so that its range counts, a tower near
+	// it, the 2 x 1 workbench turned, a taken tile and an edge tile refused, then towers until the stone runs out;
+	// last, one of them killed.
+	void ScriptPlacementFrame(UWorld* World, ABuilder* Builder, APlayerController* Controller, AMainCharacter* Player,
+		const TFunctionRef<bool(double)>& At)
+	{
+		if (At(23.0))
+		{
+			LogScript(TEXT("Script: the player walks to the base and loots 14 Stone and 3 Acacia; press B"));
+			Player->SetActorLocation(FVector(0.0, 1400.0, 100.0));
+			Player->InventoryComponent->AddResources({{EResources::Res_Stone, 14}, {EResources::Res_Acacia, 3}});
+			AimAtTile(World, Controller, FVector2D(9.0, 3.0));
+			Headless::PressKey(Controller, EKeys::B);
+		}
+		if (At(23.1) || At(23.8) || At(24.1) || At(28.1))
+		{
+			Headless::ReleaseKey(Controller, EKeys::B);
+		}
+		if (At(23.5))
+		{
+			ActionBuild(World, Builder, Player, TEXT("the workbench, which needs no range"));
+		}
+		if (At(23.7) || At(24.0))
+		{
+			LogScript(TEXT("Script: press B"));
+			Headless::PressKey(Controller, EKeys::B);
+		}
+		if (At(24.2))
+		{
+			LogScript(FString::Printf(TEXT("Script: within workbench range: %s; wheel up to the tower"), Player->inWorkbenchRange ? TEXT("yes") : TEXT("no")));
+			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), 1.f);
+			AimAtTile(World, Controller, FVector2D(9.0, 6.0));
+		}
+		if (At(24.5))
+		{
+			ActionBuild(World, Builder, Player, TEXT("the tower by the workbench"));
+		}
+		if (At(24.7))
+		{
+			LogScript(TEXT("Script: wheel down to the workbench, turn it left"));
+			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), -1.f);
+			AimAtTile(World, Controller, FVector2D(5.0, 5.0));
+		}
+		if (At(24.8))
+		{
+			Builder->cameraBuild->OnRotateLeft.Broadcast();
+		}
+		if (At(25.0))
+		{
+			ActionBuild(World, Builder, Player, TEXT("the turned workbench"));
+		}
+		if (At(25.2))
+		{
+			AimAtTile(World, Controller, FVector2D(9.0, 6.0));
+		}
+		if (At(25.4))
+		{
+			ActionBuild(World, Builder, Player, TEXT("on the tower's tile"));
+		}
+		if (At(25.6))
+		{
+			AimAtTile(World, Controller, FVector2D(4.0, 19.0));
+		}
+		if (At(25.8))
+		{
+			ActionBuild(World, Builder, Player, TEXT("across the grid's last row"));
+		}
+		if (At(26.0))
+		{
+			LogScript(TEXT("Script: wheel up to the tower"));
+			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), 1.f);
+		}
+		for (int32 Step = 0; Step < 4; ++Step)
+		{
+			const double Time = 26.2 + 0.4 * Step;
+			if (At(Time))
+			{
+				AimAtTile(World, Controller, FVector2D(1.0 + 3.0 * Step, 1.0));
+			}
+			if (At(Time + 0.2))
+			{
+				ActionBuild(World, Builder, Player, TEXT("another tower"));
+			}
+		}
+		if (At(27.9))
+		{
+			ABuilding_CPP* Tower = FindPlacedTower(World);
+			if (!Tower)
+			{
+				return;
+			}
+			LogScript(FString::Printf(TEXT("Script: %s takes 100000 damage; %d tiles occupied"), *Tower->GetName(), CountOccupiedTiles(FindGrid(World))));
+			Tower->DamageSelf(100000.f);
+			LogScript(FString::Printf(TEXT("Script: %d tiles occupied; press B"), CountOccupiedTiles(FindGrid(World))));
+			Headless::PressKey(Controller, EKeys::B);
+		}
+	}
+}
+
+namespace QuillmoorSample
+{
+	void BuildSampleBuilder(UWorld* World)
+	{
+		ABuilder* Builder = Cast<ABuilder>(UGameplayStatics::GetActorOfClass(World, ABuilder::StaticClass()));
+		AGrid_CPP* Grid = FindGrid(World);
+		ABuilding_CPP* Nexus = Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass()));
+		if (!Builder || !Grid || !Nexus)
+		{
+			return;
+		}
+		// The grid's mesh covers its tiles and shows in building mode only.
+		Headless::SetMeshBounds(Grid->gridMesh, FBox(FVector(-GridHalfWidth, -GridHalfWidth, -0.5), FVector(GridHalfWidth, GridHalfWidth, 0.5)));
+		Grid->gridMesh->SetVisibility(false, true);
+
+		// The builder's Blueprint: the buildings in type order, a row for every type and level, the menu, the camera.
+		Headless::SetObjectProperty(Builder, TEXT("buildingDT"), MakeBuildingsTable());
+		Headless::SetObjectProperty(Builder, TEXT("buildingDatas"), MakeGameplayTable());
+		Headless::SetObjectProperty(Builder, TEXT("nexusMeshesDT"), MakeNexusMeshesTable());
+		Builder->building_UI = CreateWidget<UBuildingUI_CPP>(World, MakeMenuClass());
+		Builder->cameraBuild = QuillmoorSample::SpawnSampleCamera(World, Nexus->GetActorLocation() + FVector(0.0, 0.0, 1500.0));
+
+		// The Nexus of the level: its model, its levels and the builder that reads its rows.
+		Nexus->m_builder = Builder;
+		Nexus->m_Type = EBuildingType::Build_Nexus;
+		Nexus->levelMax = 3;
+		Nexus->size = FVector2D(1.0, 1.0);
+		Nexus->smeshBuilding->SetSkeletalMesh(MakeMesh(TEXT("SK_Nexus")));
+
+		LevelTowerClass = MakeLevelTowerClass(TowerClass);
+		const FTransform TowerTransform(PlacedLocation(World, LevelTowerTile));
+		ABuilding_CPP* Tower = World->SpawnActorDeferred<ABuilding_CPP>(LevelTowerClass, TowerTransform);
+		Tower->m_builder = Builder;
+		Tower->isActive = true;
+		Tower->FinishSpawning(TowerTransform);
+		World->SpawnActor<AActor>(MakeBaseScriptClass(), FVector::ZeroVector, FRotator::ZeroRotator);
+
+		// Found by the project's settings when the game mode is spawned.
+		MakeGameModeClass();
+	}
+
+	void ScriptBuilderFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
+	{
+		ABuilder* Builder = Cast<ABuilder>(UGameplayStatics::GetActorOfClass(World, ABuilder::StaticClass()));
+		APlayerController* Controller = World->GetFirstPlayerController();
+		URaids_Subsystem* Raids = World->GetGameInstance()->GetSubsystem<URaids_Subsystem>();
+		const ABuilding_CPP* Nexus = Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass()));
+		if (!Builder || !Controller || !Raids || !Nexus)
+		{
+			return;
+		}
+		if (At(18.0))
+		{
+			LogScript(TEXT("Script: a raid is on; press B (building mode)"));
+			Raids->ongoingRaid = true;
+			AimAtTile(World, Controller, FVector2D(7.0, 2.0));
+			Headless::PressKey(Controller, EKeys::B);
+		}
+		if (At(18.1) || At(18.6) || At(22.1))
+		{
+			Headless::ReleaseKey(Controller, EKeys::B);
+		}
+		if (At(18.5))
+		{
+			LogScript(FString::Printf(TEXT("Script: still in mode %s; the raid is over; press B"), *FString(Headless::DescribeValue(Builder->buildingMode).c_str())));
+			Raids->ongoingRaid = false;
+			Headless::PressKey(Controller, EKeys::B);
+		}
+		if (At(19.0) || At(19.3) || At(19.6))
+		{
+			LogScript(FString::Printf(TEXT("Script: previews %s; wheel up"), *DescribePreviews(Builder)));
+			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), 1.f);
+		}
+		if (At(20.0))
+		{
+			LogScript(FString::Printf(TEXT("Script: previews %s; upgrade mode, aim at the Nexus; the inventory holds %s"), *DescribePreviews(Builder),
+				*DescribeInventory(Player)));
+			Builder->OpenUpgradeMode();
+			Headless::AimMouseAt(Controller, Nexus->GetActorLocation());
+		}
+		if (At(20.2))
+		{
+			LogScript(FString::Printf(TEXT("Script: ActionBuild (upgrade %s)"), *FString(Headless::DescribeObject(Builder->buildingTarget).c_str())));
+			Builder->UpgradeBuilding();
+			LogScript(FString::Printf(TEXT("Script: the Nexus is at level %d; the inventory holds %s"), Nexus->level, *DescribeInventory(Player)));
+		}
+		if (At(21.0))
+		{
+			LogScript(TEXT("Script: destroy mode, aim at the level's tower"));
+			Builder->OpenDestroyMode();
+			Headless::AimMouseAt(Controller, PlacedLocation(World, LevelTowerTile));
+		}
+		if (At(21.2))
+		{
+			LogScript(FString::Printf(TEXT("Script: ActionBuild (destroy %s)"), *FString(Headless::DescribeObject(Builder->buildingTarget).c_str())));
+			Builder->DestroyBuilding();
+		}
+		if (At(22.0))
+		{
+			LogScript(TEXT("Script: press B"));
+			Headless::PressKey(Controller, EKeys::B);
+		}
+		ScriptPlacementFrame(World, Builder, Controller, Player, At);
+	}
+
+	TArray<FString> DescribeSampleBuilder(UWorld* World)
+	{
+		TArray<AActor*> Buildings;
+		UGameplayStatics::GetAllActorsOfClass(World, ABuilding_CPP::StaticClass(), Buildings);
+		int32 Standing = 0;
+		for (AActor* Actor : Buildings)
+		{
+			const ABuilding_CPP* Building = Cast<ABuilding_CPP>(Actor);
+			UHealthComponent* Health = Building->GetHealthComponent();
+			Standing += Building->isActive && !Building->isPreview && !(Health && Health->GetIsDead()) ? 1 : 0;
+		}
+		const ABuilding_CPP* Nexus = Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass()));
+		return {FString::Printf(TEXT("builder: %d buildings placed, %d placed buildings standing; the Nexus at level %d"), PlacedCount, Standing,
+			Nexus ? Nexus->level : 0)};
+	}
+}
