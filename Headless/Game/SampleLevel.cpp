@@ -4,6 +4,7 @@
 #include "SampleBuilder.h"
 #include "SampleCamera.h"
 #include "SampleCombat.h"
+#include "SampleEnemies.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -344,6 +345,7 @@ namespace QuillmoorSample
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
 		QuillmoorSample::BuildSampleBuilder(World);
+		QuillmoorSample::BuildSampleEnemies(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -520,6 +522,7 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptBaseFrame(World, At);
 		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
 		QuillmoorSample::ScriptCameraFrame(World, At);
+		QuillmoorSample::ScriptEnemiesFrame(World, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
