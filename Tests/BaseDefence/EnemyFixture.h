@@ -18,6 +18,7 @@
 #include "BehaviorTree/Tasks/BTTask_Wait.h"
 #include "EnemyTestTypes.h"
 #include "HeadlessTest.h"
+#include "Kismet/GameplayStatics.h"
 #include "Headless/BehaviorTreeBuilder.h"
 #include "NavMesh/NavMeshBoundsVolume.h"
 #include "Player/HealthComponent.h"

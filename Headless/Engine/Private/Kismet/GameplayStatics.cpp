@@ -159,7 +159,9 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
 	{
 		return;
 	}
-	for (AActor* Actor : World->GetActorsOfClass(Class))
+	const TArray<AActor*>& Matches = World->GetActorsOfClass(Class);
+	OutActors.Reserve(Matches.Num());
+	for (AActor* Actor : Matches)
 	{
 		if (IsValid(Actor))
 		{
