@@ -1,6 +1,7 @@
 // A raid at its height: 300 enemies with their wave controllers chase and strike among 400 buildings, their trees
 // running the building and range services, a content attack task and the move to their target. The frame is
-// measured with the buildings alone and with the enemies among them: the difference is the enemies' share.
+// measured with the buildings alone and with the enemies among them: the difference is the enemies' share. Then
+// the spawners: a wave of 300 spawned and started, and 100 wanderers replaced.
 #include "AllocationCounter.h"
 #include "BenchmarkWorld.h"
 
@@ -8,11 +9,15 @@
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequenceBase.h"
 #include "BaseDefence/Building_CPP.h"
+#include "BaseDefence/EnemySpawner_CPP.h"
 #include "BaseDefence/Enemy_CPP.h"
 #include "BaseDefence/GameMode_Waves_CPP.h"
 #include "BaseDefence/HasRange_Service.h"
 #include "BaseDefence/IsBuildingOnPath_Service.h"
+#include "BaseDefence/WanderSpawner_CPP.h"
+#include "BaseDefence/WanderingEnemyController_CPP.h"
 #include "BaseDefence/WaveEnemyController_CPP.h"
+#include "BaseDefence/WaveSpawner_CPP.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Bool.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Object.h"
 #include "BehaviorTree/BlackboardComponent.h"
@@ -206,3 +211,71 @@ static void BM_EnemyRaidFrame(benchmark::State& State)
 }
 BENCHMARK(BM_EnemyRaidFrame)->ArgName("raid")->Arg(0)->Arg(1)->Arg(2)->Iterations(SimulatedFrames)->Repetitions(3)->ReportAggregatesOnly(true)
 	->Unit(benchmark::kMicrosecond);
+
+namespace
+{
+	// A spawner of the level with a root at the base's edge, its lists filled with Count enemies.
+	template<typename TSpawner, typename TController>
+	TSpawner* PlaceSpawner(UWorld* World, int32 Count)
+	{
+		UClass* EnemyClass = MakeEnemyClass(World);
+		UBehaviorTree* Tree = MakeEnemyTree();
+		Headless::TContentClass<TController> ControllerClass(TEXT("BP_BenchSpawnedController"));
+		ControllerClass.Defaults([Tree](TController* Self) { Self->behaviorTreeAsset = Tree; });
+		Headless::TContentClass<TSpawner> SpawnerClass(TEXT("BP_BenchSpawner"));
+		UClass* Controller = ControllerClass;
+		SpawnerClass.template Component<USceneComponent>(TEXT("Root")).Defaults([EnemyClass, Controller, Count](TSpawner* Self)
+		{
+			Self->controller = Controller;
+			FSpawnerData Entry;
+			Entry.enemy = EnemyClass;
+			Self->specificEnemies.Init(Entry, Count);
+		});
+		return World->SpawnActor<TSpawner>(SpawnerClass, FVector(150.0, 150.0, 90.0), FRotator::ZeroRotator);
+	}
+
+	void DestroyWave(AEnemySpawner_CPP* Spawner)
+	{
+		const TArray<TObjectPtr<AEnemy_CPP>> Enemies = Spawner->spawnedEnemies;
+		for (AEnemy_CPP* Enemy : Enemies)
+		{
+			AController* Controller = Enemy->GetController();
+			Enemy->Destroy();
+			if (Controller)
+			{
+				Controller->Destroy();
+			}
+		}
+	}
+}
+
+// A wave of 300 enemies spawned, possessed and started: the spawn and the frame that runs their first search.
+static void BM_SpawnWaveOfThreeHundred(benchmark::State& State)
+{
+	FBenchmarkWorld Setup(PlaceBase);
+	AWaveSpawner_CPP* Spawner = PlaceSpawner<AWaveSpawner_CPP, AWaveEnemyController_CPP>(Setup.World, NumEnemies);
+	for (auto _ : State)
+	{
+		Spawner->SpawnEnemies();
+		Setup.World->Tick(LEVELTICK_All, 1.f / 60.f);
+		State.PauseTiming();
+		DestroyWave(Spawner);
+		Setup.World->Tick(LEVELTICK_All, 1.f / 60.f);
+		State.ResumeTiming();
+	}
+}
+BENCHMARK(BM_SpawnWaveOfThreeHundred)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// 100 wanderers replaced by a fresh set: the old ones die and go, the new ones are spawned and possessed.
+static void BM_ReplaceHundredWanderers(benchmark::State& State)
+{
+	FBenchmarkWorld Setup(PlaceBase);
+	AWanderSpawner_CPP* Spawner = PlaceSpawner<AWanderSpawner_CPP, AWanderingEnemyController_CPP>(Setup.World, 100);
+	Spawner->SpawnEnemies();
+	Setup.World->Tick(LEVELTICK_All, 1.f / 60.f);
+	for (auto _ : State)
+	{
+		Spawner->SpawnEnemies();
+	}
+}
+BENCHMARK(BM_ReplaceHundredWanderers)->Unit(benchmark::kMillisecond)->Iterations(10);

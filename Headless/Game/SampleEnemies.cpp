@@ -8,6 +8,9 @@
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/ChaseCooldown_Service.h"
 #include "BaseDefence/Enemy_CPP.h"
+#include "BaseDefence/EnemySpawner_CPP.h"
+#include "BaseDefence/WanderSpawner_CPP.h"
+#include "BaseDefence/WaveSpawner_CPP.h"
 #include "BaseDefence/HasRange_Service.h"
 #include "BaseDefence/IsBuildingOnPath_Service.h"
 #include "BaseDefence/WanderingEnemyController_CPP.h"
@@ -58,6 +61,8 @@ namespace
 
 	UClass* WaveEnemyClass = nullptr;
 	UClass* WandererClass = nullptr;
+	UClass* WaveSpawnerClass = nullptr;
+	UClass* WanderSpawnerClass = nullptr;
 	UClass* WatchtowerClass = nullptr;
 
 	FString NameOf(const UObject* Object)
@@ -284,10 +289,10 @@ namespace
 
 	// An enemy Blueprint: the enemy team, its loot, its montages, a reach past a building's edge, its controller;
 	// its strike lands on whatever its attack task aimed it at.
-	UClass* MakeEnemyClass(const TCHAR* Name, UClass* ControllerClass, TMap<EResources, int32> Loot, float WalkSpeed)
+	UClass* MakeEnemyClass(const TCHAR* Name, TMap<EResources, int32> Loot, float WalkSpeed)
 	{
 		Headless::TContentClass<AEnemy_CPP> Enemy(Name);
-		Enemy.Defaults([ControllerClass, Loot, WalkSpeed, Name](AEnemy_CPP* Self)
+		Enemy.Defaults([Loot, WalkSpeed](AEnemy_CPP* Self)
 			{
 				Self->healthComponent->SetTeam(ETeam::ENEMY);
 				Self->availableLoot = Loot;
@@ -299,8 +304,12 @@ namespace
 				Self->deathAnim = QuillmoorSample::MakeMontage(Self, TEXT("AM_EnemyDeath"), 1.f);
 				Self->GetCharacterMovement()->MaxWalkSpeed = WalkSpeed;
 				Self->GetCharacterMovement()->bOrientRotationToMovement = true;
-				Self->AIControllerClass = ControllerClass;
-				Self->AutoPossessAI = EAutoPossessAI::PlacedInWorld;
+				// The spawners give the enemies their controllers.
+				Self->AutoPossessAI = EAutoPossessAI::Disabled;
+			})
+			.Override(TEXT("BP_SetEliteEnemy"), [](AEnemy_CPP* Self)
+			{
+				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Purple, FString::Printf(TEXT("%s glows: an elite"), *Self->GetName()));
 			})
 			.Override(TEXT("AttackHit"), [](AEnemy_CPP* Self)
 			{
@@ -372,6 +381,68 @@ namespace
 			Blackboard && Blackboard->GetValueAsBool(TEXT("HasLineOfSight")) ? TEXT(", chasing") : TEXT(""));
 	}
 
+	FSpawnerData SpawnEntry(UClass* Class, bool bElite = false)
+	{
+		FSpawnerData Entry;
+		Entry.enemy = Class;
+		Entry.stats.bIsElite = bElite;
+		if (bElite)
+		{
+			Entry.stats.health = 200.f;
+			Entry.stats.maxHealth = 200.f;
+		}
+		return Entry;
+	}
+
+	// Raid 0 of the outpost: one raider in wave 0, two in wave 1.
+	void PlaceWaveSpawners(UWorld* World, UClass* Controller)
+	{
+		Headless::TContentClass<AWaveSpawner_CPP> Spawner(TEXT("BP_OutpostWaveSpawner"));
+		Spawner.Component<USceneComponent>(TEXT("Root")).Defaults([Controller](AWaveSpawner_CPP* Self)
+		{
+			Self->controller = Controller;
+			Self->specificEnemies = {SpawnEntry(WaveEnemyClass)};
+		});
+		WaveSpawnerClass = Spawner;
+		World->SpawnActor<AWaveSpawner_CPP>(WaveSpawnerClass, WaveEnemyStart, FRotator::ZeroRotator);
+		AWaveSpawner_CPP* Second = World->SpawnActor<AWaveSpawner_CPP>(WaveSpawnerClass, WaveEnemyStart + FVector(-200.0, 0.0, 0.0), FRotator::ZeroRotator);
+		Second->waveIndex = 1;
+		Second->specificEnemies.Add(SpawnEntry(WaveEnemyClass));
+	}
+
+	// Two wanderers always, and one drawn from a pool of three of which one is an elite.
+	void PlaceWanderSpawner(UWorld* World, UClass* Controller)
+	{
+		Headless::TContentClass<AWanderSpawner_CPP> Spawner(TEXT("BP_WanderSpawner"));
+		Spawner.Component<USceneComponent>(TEXT("Root")).Defaults([Controller](AWanderSpawner_CPP* Self)
+		{
+			Self->controller = Controller;
+			Self->specificEnemies = {SpawnEntry(WandererClass), SpawnEntry(WandererClass)};
+			Self->randomEnemies = {SpawnEntry(WandererClass), SpawnEntry(WandererClass, true), SpawnEntry(WandererClass)};
+			Self->randomEnemiesAmount = 1;
+		});
+		WanderSpawnerClass = Spawner;
+		World->SpawnActor<AWanderSpawner_CPP>(WanderSpawnerClass, WandererStart, FRotator::ZeroRotator);
+	}
+
+	FString DescribeSpawned(UWorld* World, UClass* SpawnerClass)
+	{
+		TArray<AActor*> Spawners;
+		UGameplayStatics::GetAllActorsOfClass(World, SpawnerClass, Spawners);
+		FString Text;
+		for (const AActor* Actor : Spawners)
+		{
+			const AEnemySpawner_CPP* Spawner = Cast<AEnemySpawner_CPP>(Actor);
+			Text += FString::Printf(TEXT("%s%s ["), Text.IsEmpty() ? TEXT("") : TEXT(", "), *Spawner->GetName());
+			for (int32 Index = 0; Index < Spawner->spawnedEnemies.Num(); ++Index)
+			{
+				Text += FString::Printf(TEXT("%s%s"), Index ? TEXT(" ") : TEXT(""), *NameOf(Spawner->spawnedEnemies[Index]));
+			}
+			Text += TEXT("]");
+		}
+		return Text;
+	}
+
 	void Strike(UWorld* World, UClass* Class, AMainCharacter* Player, float Damage)
 	{
 		AEnemy_CPP* Enemy = FindFirst<AEnemy_CPP>(World, Class);
@@ -406,20 +477,46 @@ namespace QuillmoorSample
 				Self->pawnSensing->SightRadius = 400.f;
 				Self->pawnSensing->HearingThreshold = 2000.f;
 			});
-		WaveEnemyClass = MakeEnemyClass(TEXT("BP_WaveEnemy"), WaveController, {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f);
-		WandererClass = MakeEnemyClass(TEXT("BP_Wanderer"), WanderingController, {{EResources::Res_Bone, 2}}, 150.f);
+		WaveEnemyClass = MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f);
+		WandererClass = MakeEnemyClass(TEXT("BP_Wanderer"), {{EResources::Res_Bone, 2}}, 150.f);
 		WatchtowerClass = MakeWatchtowerClass();
 
 		World->SpawnActor<ABuilding_CPP>(WatchtowerClass, OutpostLocation, FRotator::ZeroRotator);
-		// A line of boulders across the way from the raid enemy to the tower.
+		// A line of boulders across the way from the raid's spawner to the tower.
 		PlaceBoulder(World, OutpostLocation + FVector(-100.0, -300.0, 50.0), FVector(300.0, 30.0, 50.0));
-		World->SpawnActor<AEnemy_CPP>(WaveEnemyClass, WaveEnemyStart, FRotator(0.0, 90.0, 0.0));
-		World->SpawnActor<AEnemy_CPP>(WandererClass, WandererStart, FRotator::ZeroRotator);
+		PlaceWaveSpawners(World, WaveController);
+		PlaceWanderSpawner(World, WanderingController);
 	}
 
 	void ScriptEnemiesFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
 	{
-		for (const double Time : {0.0, 1.0, 2.0, 3.0, 4.0})
+		if (At(0.0))
+		{
+			LogScript(TEXT("Script: the wanderers come out"));
+			FindFirst<AWanderSpawner_CPP>(World, WanderSpawnerClass)->SpawnEnemies();
+		}
+		if (At(0.25))
+		{
+			// Until the raids take the schedule over, the script starts raid 0's first wave itself.
+			LogScript(TEXT("Script: raid 0, wave 0 comes from the outpost"));
+			for (AWaveSpawner_CPP* Spawner : TArray<AWaveSpawner_CPP*>{FindFirst<AWaveSpawner_CPP>(World, WaveSpawnerClass)})
+			{
+				Spawner->SpawnEnemies();
+			}
+		}
+		if (At(13.5))
+		{
+			LogScript(TEXT("Script: the raid is over; the wanderers are replaced"));
+			FindFirst<AWanderSpawner_CPP>(World, WanderSpawnerClass)->SpawnEnemies();
+		}
+		for (const double Time : {0.5, 12.5, 13.6, 16.2})
+		{
+			if (At(Time))
+			{
+				LogScript(FString::Printf(TEXT("Script: spawned %s; %s"), *DescribeSpawned(World, WaveSpawnerClass), *DescribeSpawned(World, WanderSpawnerClass)));
+			}
+		}
+		for (const double Time : {1.0, 2.0, 3.0, 4.0})
 		{
 			if (At(Time))
 			{
@@ -428,7 +525,12 @@ namespace QuillmoorSample
 		}
 		if (At(5.0))
 		{
-			AWanderingEnemyController_CPP* Wanderer = Cast<AWanderingEnemyController_CPP>(FindFirst<APawn>(World, WandererClass)->GetController());
+			const APawn* First = FindFirst<APawn>(World, WandererClass);
+			AWanderingEnemyController_CPP* Wanderer = First ? Cast<AWanderingEnemyController_CPP>(First->GetController()) : nullptr;
+			if (!Wanderer)
+			{
+				return;
+			}
 			LogScript(FString::Printf(TEXT("Script: the player shouts; %s hears it"), *DescribeEnemy(World, WandererClass)));
 			Wanderer->pawnSensing->ReportNoise(Player, Player->GetActorLocation(), 1.f);
 		}
