@@ -4,6 +4,7 @@
 #include "SampleBuilder.h"
 #include "SampleCamera.h"
 #include "SampleCombat.h"
+#include "SampleDefences.h"
 #include "SampleEnemies.h"
 
 #include "Animation/AnimInstance.h"
@@ -345,6 +346,7 @@ namespace QuillmoorSample
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
 		QuillmoorSample::BuildSampleBuilder(World);
+		QuillmoorSample::BuildSampleDefences(World);
 		QuillmoorSample::BuildSampleEnemies(World);
 	}
 
@@ -522,6 +524,7 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptBaseFrame(World, At);
 		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
 		QuillmoorSample::ScriptCameraFrame(World, At);
+		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
 		QuillmoorSample::ScriptEnemiesFrame(World, Player, At);
 	}
 
@@ -568,6 +571,7 @@ namespace QuillmoorSample
 		}
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
 		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
+		Lines.Append(QuillmoorSample::DescribeSampleDefences(World));
 		return Lines;
 	}
 }
