@@ -5,6 +5,7 @@
 #include "SampleCamera.h"
 #include "SampleCombat.h"
 #include "SampleDefences.h"
+#include "SampleEnemies.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -346,6 +347,7 @@ namespace QuillmoorSample
 		QuillmoorSample::BuildSampleBase(World);
 		QuillmoorSample::BuildSampleBuilder(World);
 		QuillmoorSample::BuildSampleDefences(World);
+		QuillmoorSample::BuildSampleEnemies(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -523,6 +525,7 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
 		QuillmoorSample::ScriptCameraFrame(World, At);
 		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
+		QuillmoorSample::ScriptEnemiesFrame(World, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)

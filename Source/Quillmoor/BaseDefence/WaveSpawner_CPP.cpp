@@ -1,6 +1,7 @@
 #include "BaseDefence/WaveSpawner_CPP.h"
 
 #include "BaseDefence/Raids_Subsystem.h"
+#include "BaseDefence/WaveEnemyController_CPP.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 
@@ -15,4 +16,9 @@ void AWaveSpawner_CPP::BeginPlay()
 	{
 		Raids->AddSpawner(this);
 	}
+}
+
+void AWaveSpawner_CPP::SpawnEnemies()
+{
+	AEnemySpawner_CPP::SpawnEnemies(TSubclassOf<AAIController>(controller.Get()));
 }

@@ -5,6 +5,8 @@
 #include "BaseDefence/EnemySpawner_CPP.h"
 #include "WaveSpawner_CPP.generated.h"
 
+class AWaveEnemyController_CPP;
+
 UCLASS()
 class QUILLMOOR_API AWaveSpawner_CPP : public AEnemySpawner_CPP
 {
@@ -18,6 +20,12 @@ public:
 	// The wave within that raid; waves count from 0.
 	UPROPERTY(EditAnywhere)
 	int32 waveIndex = 0;
+
+	// The controller class of the spawned enemies.
+	UPROPERTY(EditDefaultsOnly)
+	TSubclassOf<AWaveEnemyController_CPP> controller;
+
+	virtual void SpawnEnemies() override;
 
 protected:
 	// Registers with the game's raids once play begins.

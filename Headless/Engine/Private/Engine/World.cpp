@@ -89,6 +89,7 @@ AActor* UWorld::SpawnActor(UClass* Class, FTransform const* UserTransformPtr, co
 	Actor->PostSpawnInitialize(UserTransform, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.bRemoteOwned,
 							   SpawnParameters.bNoFail, SpawnParameters.bDeferConstruction);
 	Actors.Add(Actor);
+	++ActorListVersion;
 	OverlapBroadPhase->NoteActorAdded(Actor);
 	if (!PassesSpawnCollisionHandling(Actor, SpawnParameters))
 	{
@@ -214,6 +215,7 @@ void UWorld::RemoveActor(AActor* Actor)
 		return;
 	}
 	OverlapBroadPhase->NoteActorRemoved(Actor);
+	++ActorListVersion;
 	if (ActorIterationDepth > 0)
 	{
 		Actors[Index] = nullptr;
@@ -221,6 +223,26 @@ void UWorld::RemoveActor(AActor* Actor)
 		return;
 	}
 	Actors.RemoveAt(Index);
+}
+
+const TArray<AActor*>& UWorld::GetActorsOfClass(const UClass* Class) const
+{
+	FActorsOfClass& Cached = ActorsOfClassCache.FindOrAdd(Class);
+	if (Cached.Version == ActorListVersion + 1)
+	{
+		return Cached.Actors;
+	}
+	Cached.Actors.Reset();
+	for (AActor* Actor : Actors)
+	{
+		if (Actor && Actor->IsA(Class))
+		{
+			Cached.Actors.Add(Actor);
+		}
+	}
+	// Offset by one, so that a fresh entry (version 0) never passes for a current one.
+	Cached.Version = ActorListVersion + 1;
+	return Cached.Actors;
 }
 
 void UWorld::ReleaseActor(AActor* Actor)
@@ -346,6 +368,7 @@ void UWorld::EndPlayAndRemoveAllActors(EEndPlayReason::Type Reason)
 	}
 	const TArray<AActor*> Remaining = Actors;
 	Actors.Reset();
+	++ActorListVersion;
 	for (AActor* Actor : Remaining)
 	{
 		ReleaseActor(Actor);

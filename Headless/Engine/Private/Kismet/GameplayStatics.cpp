@@ -154,15 +154,20 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
 	{
 		return;
 	}
-	ForEachLiveActor(WorldContextObject,
-					 [Class, &OutActors](AActor* Actor)
-					 {
-						 if (Actor->IsA(Class))
-						 {
-							 OutActors.Add(Actor);
-						 }
-						 return true;
-					 });
+	const UWorld* World = GetWorldOf(WorldContextObject);
+	if (!World)
+	{
+		return;
+	}
+	const TArray<AActor*>& Matches = World->GetActorsOfClass(Class);
+	OutActors.Reserve(Matches.Num());
+	for (AActor* Actor : Matches)
+	{
+		if (IsValid(Actor))
+		{
+			OutActors.Add(Actor);
+		}
+	}
 }
 
 AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass)

@@ -13,18 +13,6 @@ UStruct::~UStruct()
 	}
 }
 
-bool UStruct::IsChildOf(const UStruct* Base) const
-{
-	for (const UStruct* Struct = this; Struct; Struct = Struct->SuperStruct)
-	{
-		if (Struct == Base)
-		{
-			return true;
-		}
-	}
-	return false;
-}
-
 FProperty* UStruct::FindPropertyByName(FName InName) const
 {
 	for (const UStruct* Struct = this; Struct; Struct = Struct->SuperStruct)

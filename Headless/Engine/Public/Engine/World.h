@@ -202,6 +202,9 @@ public:
 	// The actor list in placement and spawn order. While a frame or BeginPlay walks it, destroyed actors leave
 	// null slots that are compacted afterwards.
 	const TArray<AActor*>& GetActors() const { return Actors; }
+	// The listed actors of the class or a subclass, in list order. Kept per class until an actor joins or leaves
+	// the list, so that repeated lookups cost what the engine's class-hashed iteration costs: the matches only.
+	const TArray<AActor*>& GetActorsOfClass(const UClass* Class) const;
 	// Made by the world setup when it spawns the game mode.
 	void SetAuthGameMode(AGameModeBase* InGameMode) { AuthorityGameMode = InGameMode; }
 	// Stands in for the engine's pauser (a player controller asking the game mode); SetGamePaused calls it.
@@ -260,6 +263,14 @@ private:
 	float DeltaTimeSeconds = 0.f;
 	int32 ActorIterationDepth = 0;
 	bool bActorListHasHoles = false;
+	// Counts the list's additions and removals; a class's cached actors are stale once it moves on.
+	uint64 ActorListVersion = 0;
+	struct FActorsOfClass
+	{
+		uint64 Version = 0;
+		TArray<AActor*> Actors;
+	};
+	mutable TMap<const UClass*, FActorsOfClass> ActorsOfClassCache;
 	bool bBegunPlay = false;
 	bool bPaused = false;
 	bool bIsTearingDown = false;

@@ -33,13 +33,28 @@ public:
 		: Name(InName)
 		, SuperStruct(InSuper)
 	{
+		if (InSuper)
+		{
+			BaseChain = InSuper->BaseChain;
+		}
+		BaseChain.Add(this);
 	}
 	virtual ~UStruct();
 
 	FName GetFName() const { return Name; }
 	FString GetName() const { return Name.ToString(); }
 	UStruct* GetSuperStruct() const { return SuperStruct; }
-	bool IsChildOf(const UStruct* Base) const;
+	// As the engine does it, in constant time: a struct's ancestors are fixed at its construction, root first, so
+	// a base sits at its own depth in the chain of every struct that derives from it.
+	bool IsChildOf(const UStruct* Base) const
+	{
+		if (!Base)
+		{
+			return false;
+		}
+		const int32 BaseDepth = Base->BaseChain.Num() - 1;
+		return BaseDepth < BaseChain.Num() && BaseChain[BaseDepth] == Base;
+	}
 
 	// Own and inherited properties, by name.
 	FProperty* FindPropertyByName(FName InName) const;
@@ -50,6 +65,10 @@ protected:
 	FName Name;
 	UStruct* SuperStruct = nullptr;
 	TArray<FProperty*> Properties;
+
+private:
+	// This struct's ancestors from the root down to itself.
+	TArray<const UStruct*> BaseChain;
 };
 
 class UFunction : public UStruct

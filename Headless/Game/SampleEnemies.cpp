@@ -1,0 +1,567 @@
+#include "SampleEnemies.h"
+
+#include "SampleCombat.h"
+#include "SampleLevel.h"
+
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
+#include "BaseDefence/Building_CPP.h"
+#include "BaseDefence/ChaseCooldown_Service.h"
+#include "BaseDefence/Enemy_CPP.h"
+#include "BaseDefence/EnemySpawner_CPP.h"
+#include "BaseDefence/WanderSpawner_CPP.h"
+#include "BaseDefence/WaveSpawner_CPP.h"
+#include "BaseDefence/HasRange_Service.h"
+#include "BaseDefence/IsBuildingOnPath_Service.h"
+#include "BaseDefence/WanderingEnemyController_CPP.h"
+#include "BaseDefence/WaveEnemyController_CPP.h"
+#include "BehaviorTree/BehaviorTree.h"
+#include "BehaviorTree/Blackboard/BlackboardKeyType_Bool.h"
+#include "BehaviorTree/Blackboard/BlackboardKeyType_Object.h"
+#include "BehaviorTree/Blackboard/BlackboardKeyType_Vector.h"
+#include "BehaviorTree/BlackboardComponent.h"
+#include "BehaviorTree/BlackboardData.h"
+#include "BehaviorTree/Composites/BTComposite_Selector.h"
+#include "BehaviorTree/Composites/BTComposite_Sequence.h"
+#include "BehaviorTree/Tasks/BTTask_BlueprintBase.h"
+#include "BehaviorTree/Tasks/BTTask_MoveTo.h"
+#include "BehaviorTree/Tasks/BTTask_Wait.h"
+#include "Components/BoxComponent.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Engine/CollisionProfile.h"
+#include "Engine/Engine.h"
+#include "Engine/World.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "Headless/BehaviorTreeBuilder.h"
+#include "Headless/ContentClass.h"
+#include "Kismet/GameplayStatics.h"
+#include "NavMesh/NavMeshBoundsVolume.h"
+#include "NavModifierComponent.h"
+#include "Perception/PawnSensingComponent.h"
+#include "Player/HealthComponent.h"
+#include "Player/InventoryComponent.h"
+#include "Player/MainCharacter.h"
+#include "Player/ResourceBag_CPP.h"
+#include "Player/StatsComponent.h"
+#include "TimerManager.h"
+
+using QuillmoorSample::LogScript;
+
+namespace
+{
+	using FBuilder = Headless::FBehaviorTreeBuilder;
+
+	// West of the base, away from the grid: the watchtower, the boulders in front of it and the raid enemy.
+	const FVector OutpostLocation(-3000.0, 2500.0, 0.0);
+	const FVector WaveEnemyStart = OutpostLocation + FVector(0.0, -600.0, 90.0);
+	// South-east of the training ground, out of the player's sight.
+	const FVector WandererStart(1300.0, -700.0, 90.0);
+	constexpr float WatchtowerHealth = 300.f;
+	constexpr float RoamReach = 150.f;
+
+	UClass* WaveEnemyClass = nullptr;
+	UClass* WandererClass = nullptr;
+	UClass* WaveSpawnerClass = nullptr;
+	UClass* WanderSpawnerClass = nullptr;
+	UClass* WatchtowerClass = nullptr;
+
+	FString NameOf(const UObject* Object)
+	{
+		return Object ? Object->GetName() : FString(TEXT("nobody"));
+	}
+
+	// The enemies' blackboard asset.
+	UBlackboardData* MakeBlackboard()
+	{
+		UBlackboardData* Blackboard = NewObject<UBlackboardData>(nullptr, TEXT("BB_Enemy"));
+		for (const TCHAR* Key : {TEXT("IsDead"), TEXT("GotHit"), TEXT("HasLineOfSight"), TEXT("IsInAttackRange")})
+		{
+			Blackboard->AddKey<UBlackboardKeyType_Bool>(Key);
+		}
+		for (const TCHAR* Key : {TEXT("Target"), TEXT("Nexus"), TEXT("HitAnim"), TEXT("DeathAnim")})
+		{
+			Blackboard->AddKey<UBlackboardKeyType_Object>(Key);
+		}
+		Blackboard->AddKey<UBlackboardKeyType_Vector>(TEXT("RoamPoint"));
+		Blackboard->AddKey<UBlackboardKeyType_Vector>(TEXT("ApproachPoint"));
+		return Blackboard;
+	}
+
+	// Plays the montage on the blackboard key, then runs After once it has played.
+	void PlayThen(UBTTask_BlueprintBase* Task, AAIController* Controller, ACharacter* Character, const TCHAR* MontageKey, TFunction<void()> After)
+	{
+		UAnimMontage* Montage = Cast<UAnimMontage>(Controller->GetBlackboardComponent()->GetValueAsObject(MontageKey));
+		const float Length = Character->PlayAnimMontage(Montage);
+		FTimerHandle Handle;
+		Character->GetWorldTimerManager().SetTimer(Handle, FTimerDelegate::CreateWeakLambda(Task, MoveTemp(After)), FMath::Max(Length, 0.1f), false);
+	}
+
+	// The death: its montage, the loot to the player, the puff of smoke, and the enemy gone.
+	UClass* MakeDieTaskClass()
+	{
+		Headless::TContentClass<UBTTask_BlueprintBase> Die(TEXT("BTT_EnemyDie"));
+		Die.Override(TEXT("ReceiveExecuteAI"), [](UBTTask_BlueprintBase* Self, AAIController* Controller, APawn* Pawn)
+		{
+			AEnemy_CPP* Enemy = Cast<AEnemy_CPP>(Pawn);
+			if (!Enemy)
+			{
+				Self->FinishExecute(false);
+				return;
+			}
+			PlayThen(Self, Controller, Enemy, TEXT("DeathAnim"), [Self, Enemy]()
+			{
+				Enemy->GiveLoot();
+				Enemy->BP_PlayPoofDeadFx();
+				Self->FinishExecute(true);
+				Enemy->Destroy();
+			});
+		});
+		return Die;
+	}
+
+	// The hit reaction: its montage, then "GotHit" cleared so that the enemy goes back to what it was doing.
+	UClass* MakeHitTaskClass()
+	{
+		Headless::TContentClass<UBTTask_BlueprintBase> Hit(TEXT("BTT_EnemyHitReact"));
+		Hit.Override(TEXT("ReceiveExecuteAI"), [](UBTTask_BlueprintBase* Self, AAIController* Controller, APawn* Pawn)
+		{
+			ACharacter* Character = Cast<ACharacter>(Pawn);
+			if (!Character)
+			{
+				Self->FinishExecute(false);
+				return;
+			}
+			PlayThen(Self, Controller, Character, TEXT("HitAnim"), [Self, Controller]()
+			{
+				Controller->GetBlackboardComponent()->SetValueAsBool(TEXT("GotHit"), false);
+				Self->FinishExecute(true);
+			});
+		});
+		return Hit;
+	}
+
+	// One strike: the next attack montage, and the hit as it ends (the montage's notify in the real content).
+	UClass* MakeAttackTaskClass()
+	{
+		Headless::TContentClass<UBTTask_BlueprintBase> Attack(TEXT("BTT_EnemyAttack"));
+		Attack.Override(TEXT("ReceiveExecuteAI"), [](UBTTask_BlueprintBase* Self, AAIController* Controller, APawn* Pawn)
+		{
+			AEnemy_CPP* Enemy = Cast<AEnemy_CPP>(Pawn);
+			if (!Enemy)
+			{
+				Self->FinishExecute(false);
+				return;
+			}
+			Enemy->target = Cast<AActor>(Controller->GetBlackboardComponent()->GetValueAsObject(TEXT("Target")));
+			const float Length = Enemy->PlayAnimMontage(Enemy->GetAttackAnimation());
+			FTimerHandle Handle;
+			Enemy->GetWorldTimerManager().SetTimer(Handle, FTimerDelegate::CreateWeakLambda(Self, [Self, Enemy]()
+			{
+				// A strike cut short by a hit or by death lands nowhere.
+				if (!Enemy->healthComponent->GetIsDead())
+				{
+					Enemy->AttackHit();
+				}
+				Self->FinishExecute(true);
+			}), FMath::Max(Length, 0.1f), false);
+		});
+		return Attack;
+	}
+
+	// The wanderer's next roaming point: either side of where it was possessed, in turn.
+	UClass* MakeRoamTaskClass()
+	{
+		Headless::TContentClass<UBTTask_BlueprintBase> Roam(TEXT("BTT_PickRoamPoint"));
+		Roam.Override(TEXT("ReceiveExecuteAI"), [](UBTTask_BlueprintBase* Self, AAIController* Controller, APawn* Pawn)
+		{
+			const AWanderingEnemyController_CPP* Wanderer = Cast<AWanderingEnemyController_CPP>(Controller);
+			if (!Wanderer || !Pawn)
+			{
+				Self->FinishExecute(false);
+				return;
+			}
+			const double Side = Pawn->GetActorLocation().X > Wanderer->patrolOrigin.X ? -1.0 : 1.0;
+			Controller->GetBlackboardComponent()->SetValueAsVector(TEXT("RoamPoint"), Wanderer->patrolOrigin + FVector(Side * RoamReach, 0.0, 0.0));
+			Self->FinishExecute(true);
+		});
+		return Roam;
+	}
+
+	// Where to walk to strike the target: on the enemy's side of it, well inside the reach, since a building's
+	// own ground is off the navigation.
+	UClass* MakeApproachTaskClass()
+	{
+		Headless::TContentClass<UBTTask_BlueprintBase> Approach(TEXT("BTT_PickApproachPoint"));
+		Approach.Override(TEXT("ReceiveExecuteAI"), [](UBTTask_BlueprintBase* Self, AAIController* Controller, APawn* Pawn)
+		{
+			const AEnemy_CPP* Enemy = Cast<AEnemy_CPP>(Pawn);
+			const AActor* Target = Cast<AActor>(Controller->GetBlackboardComponent()->GetValueAsObject(TEXT("Target")));
+			if (!Enemy || !Target)
+			{
+				Self->FinishExecute(false);
+				return;
+			}
+			const FVector Away = (Enemy->GetActorLocation() - Target->GetActorLocation()).GetSafeNormal2D();
+			const FVector Point = Target->GetActorLocation() + Away * double(Enemy->attackRange * 0.8f);
+			Controller->GetBlackboardComponent()->SetValueAsVector(TEXT("ApproachPoint"), FVector(Point.X, Point.Y, Enemy->GetActorLocation().Z));
+			Self->FinishExecute(true);
+		});
+		return Approach;
+	}
+
+	struct FEnemyTasks
+	{
+		UClass* Die = nullptr;
+		UClass* Hit = nullptr;
+		UClass* Attack = nullptr;
+		UClass* Roam = nullptr;
+		UClass* Approach = nullptr;
+	};
+
+	// Death first, then the hit reaction, each taking over from what runs below it.
+	UBTComposite_Selector* AddDeathAndHit(UBehaviorTree* Tree, const FEnemyTasks& Tasks)
+	{
+		UBTComposite_Selector* Root = FBuilder::SetRoot<UBTComposite_Selector>(Tree);
+		FBuilder::AddChild<UBTTask_BlueprintBase>(Root, Tasks.Die);
+		FBuilder::AddBlackboardDecorator(Root, TEXT("IsDead"), EBasicKeyOperation::Set, EBTFlowAbortMode::LowerPriority);
+		FBuilder::AddChild<UBTTask_BlueprintBase>(Root, Tasks.Hit);
+		FBuilder::AddBlackboardDecorator(Root, TEXT("GotHit"), EBasicKeyOperation::Set, EBTFlowAbortMode::LowerPriority);
+		return Root;
+	}
+
+	// Strike while in range, else walk up to the target.
+	void AddStrikeOrMove(UBTComposite_Selector* Chase, const FEnemyTasks& Tasks)
+	{
+		FBuilder::AddChild<UBTTask_BlueprintBase>(Chase, Tasks.Attack);
+		FBuilder::AddBlackboardDecorator(Chase, TEXT("IsInAttackRange"), EBasicKeyOperation::Set, EBTFlowAbortMode::Both);
+		UBTComposite_Sequence* Approach = FBuilder::AddChild<UBTComposite_Sequence>(Chase);
+		FBuilder::AddBlackboardDecorator(Chase, TEXT("Target"), EBasicKeyOperation::Set, EBTFlowAbortMode::None);
+		FBuilder::AddChild<UBTTask_BlueprintBase>(Approach, Tasks.Approach);
+		UBTTask_MoveTo* Move = FBuilder::AddChild<UBTTask_MoveTo>(Approach);
+		Move->BlackboardKey.SelectedKeyName = TEXT("ApproachPoint");
+	}
+
+	UBehaviorTree* MakeWaveTree(UBlackboardData* Blackboard, const FEnemyTasks& Tasks)
+	{
+		UBehaviorTree* Tree = FBuilder::MakeTree(Blackboard, TEXT("BT_WaveEnemy"));
+		UBTComposite_Selector* Chase = FBuilder::AddChild<UBTComposite_Selector>(AddDeathAndHit(Tree, Tasks));
+		FBuilder::AddService<UIsBuildingOnPath_Service>(Chase);
+		FBuilder::AddService<UHasRange_Service>(Chase);
+		AddStrikeOrMove(Chase, Tasks);
+		// Until the building service has found a target the enemy stands, the services ticking meanwhile.
+		UBTTask_Wait* Look = FBuilder::AddChild<UBTTask_Wait>(Chase);
+		Look->WaitTime = 0.5f;
+		return Tree;
+	}
+
+	UBehaviorTree* MakeWandererTree(UBlackboardData* Blackboard, const FEnemyTasks& Tasks)
+	{
+		UBehaviorTree* Tree = FBuilder::MakeTree(Blackboard, TEXT("BT_Wanderer"));
+		UBTComposite_Selector* Root = AddDeathAndHit(Tree, Tasks);
+		UBTComposite_Selector* Chase = FBuilder::AddChild<UBTComposite_Selector>(Root);
+		FBuilder::AddBlackboardDecorator(Root, TEXT("HasLineOfSight"), EBasicKeyOperation::Set, EBTFlowAbortMode::Both);
+		FBuilder::AddService<UChaseCooldown_Service>(Chase);
+		FBuilder::AddService<UHasRange_Service>(Chase);
+		AddStrikeOrMove(Chase, Tasks);
+		UBTComposite_Sequence* Roam = FBuilder::AddChild<UBTComposite_Sequence>(Root);
+		FBuilder::AddChild<UBTTask_BlueprintBase>(Roam, Tasks.Roam);
+		UBTTask_MoveTo* Walk = FBuilder::AddChild<UBTTask_MoveTo>(Roam);
+		Walk->BlackboardKey.SelectedKeyName = TEXT("RoamPoint");
+		UBTTask_Wait* Rest = FBuilder::AddChild<UBTTask_Wait>(Roam);
+		Rest->WaitTime = 2.f;
+		return Tree;
+	}
+
+	template<typename TController>
+	UClass* MakeControllerClass(const TCHAR* Name, UBehaviorTree* Tree, TFunction<void(TController*)> Content = nullptr)
+	{
+		Headless::TContentClass<TController> Controller(Name);
+		Controller.Defaults([Tree, Content](TController* Self)
+		{
+			Self->behaviorTreeAsset = Tree;
+			if (Content)
+			{
+				Content(Self);
+			}
+		});
+		return Controller;
+	}
+
+	// An enemy Blueprint: the enemy team, its loot, its montages, a reach past a building's edge, its controller;
+	// its strike lands on whatever its attack task aimed it at.
+	UClass* MakeEnemyClass(const TCHAR* Name, TMap<EResources, int32> Loot, float WalkSpeed)
+	{
+		Headless::TContentClass<AEnemy_CPP> Enemy(Name);
+		Enemy.Defaults([Loot, WalkSpeed](AEnemy_CPP* Self)
+			{
+				Self->healthComponent->SetTeam(ETeam::ENEMY);
+				Self->availableLoot = Loot;
+				Self->attackRange = 220.f;
+				Self->attackDamage = 20.f;
+				Self->GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
+				Self->attackAnims = {QuillmoorSample::MakeMontage(Self, TEXT("AM_EnemySwing"), 0.8f), QuillmoorSample::MakeMontage(Self, TEXT("AM_EnemyBite"), 0.6f)};
+				Self->hitAnim = QuillmoorSample::MakeMontage(Self, TEXT("AM_EnemyHit"), 0.5f);
+				Self->deathAnim = QuillmoorSample::MakeMontage(Self, TEXT("AM_EnemyDeath"), 1.f);
+				Self->GetCharacterMovement()->MaxWalkSpeed = WalkSpeed;
+				Self->GetCharacterMovement()->bOrientRotationToMovement = true;
+				// The spawners give the enemies their controllers.
+				Self->AutoPossessAI = EAutoPossessAI::Disabled;
+			})
+			.Override(TEXT("BP_SetEliteEnemy"), [](AEnemy_CPP* Self)
+			{
+				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Purple, FString::Printf(TEXT("%s glows: an elite"), *Self->GetName()));
+			})
+			.Override(TEXT("AttackHit"), [](AEnemy_CPP* Self)
+			{
+				// The swing's notify: it lands on the target only while the target is within reach.
+				const AActor* Target = Self->target;
+				if (Target && FVector::Dist(Target->GetActorLocation(), Self->GetActorLocation()) <= double(Self->attackRange))
+				{
+					IDamager::Execute_ApplyDamageTo(Self, TScriptInterface<IDamageable>(Self->target.Get()), Self->attackDamage);
+				}
+			});
+		return Enemy;
+	}
+
+	// A watchtower as the builder leaves it: a footprint that navigation goes round, health, and damage taken
+	// through the damageable interface in script, told on screen.
+	UClass* MakeWatchtowerClass()
+	{
+		Headless::TContentClass<ABuilding_CPP> Tower(TEXT("BP_Watchtower"));
+		Tower.Component<UBoxComponent>(TEXT("Footprint"), [](UBoxComponent* Box)
+			{
+				Box->InitBoxExtent(FVector(100.0, 100.0, 200.0));
+				Box->SetCollisionProfileName(UCollisionProfile::NoCollision_ProfileName, false);
+			})
+			.Component<UNavModifierComponent>(TEXT("NavModifier"))
+			.Implements(UDamageable::StaticClass())
+			.Defaults([](ABuilding_CPP* Self)
+			{
+				Cast<UStatsComponent>(Self->GetDefaultSubobjectByName(TEXT("StatsComponent")))->SetMaxHealth(WatchtowerHealth);
+			})
+			.Override(TEXT("GetDamageableActor"), [](ABuilding_CPP* Self) { return static_cast<AActor*>(Self); })
+			.Override(TEXT("ApplyDamage"), [](ABuilding_CPP* Self, const TScriptInterface<IDamager>& Damager, float Damage)
+			{
+				UHealthComponent* Health = Self->GetHealthComponent();
+				Health->ApplyDamage(Damager, Damage);
+				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Orange, FString::Printf(TEXT("%s takes %.0f damage from %s, %.0f of %.0f left"),
+					*Self->GetName(), Damage, *NameOf(Damager.GetObject()), Health->GetHealth(), Health->GetMaxHealth()));
+			});
+		return Tower;
+	}
+
+	void PlaceBoulder(UWorld* World, const FVector& Location, const FVector& Extent)
+	{
+		Headless::TContentClass<AActor> Boulder(TEXT("BP_OutpostBoulders"));
+		Boulder.Component<UBoxComponent>(TEXT("Box"), [Extent](UBoxComponent* Box)
+		{
+			Box->InitBoxExtent(Extent);
+			Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName, false);
+		});
+		World->SpawnActor<AActor>(Boulder, Location, FRotator::ZeroRotator);
+	}
+
+	template<typename T>
+	T* FindFirst(UWorld* World, UClass* Class)
+	{
+		return Cast<T>(UGameplayStatics::GetActorOfClass(World, Class));
+	}
+
+	FString DescribeEnemy(UWorld* World, UClass* Class)
+	{
+		const AEnemy_CPP* Enemy = FindFirst<AEnemy_CPP>(World, Class);
+		if (!Enemy)
+		{
+			return TEXT("gone");
+		}
+		const AAIController* Controller = Cast<AAIController>(Enemy->GetController());
+		const UBlackboardComponent* Blackboard = Controller ? Controller->GetBlackboardComponent() : nullptr;
+		return FString::Printf(TEXT("%s at %s, target %s%s"), *Enemy->GetName(), *Enemy->GetActorLocation().ToString(),
+			Blackboard ? *NameOf(Blackboard->GetValueAsObject(TEXT("Target"))) : TEXT("none"),
+			Blackboard && Blackboard->GetValueAsBool(TEXT("HasLineOfSight")) ? TEXT(", chasing") : TEXT(""));
+	}
+
+	FSpawnerData SpawnEntry(UClass* Class, bool bElite = false)
+	{
+		FSpawnerData Entry;
+		Entry.enemy = Class;
+		Entry.stats.bIsElite = bElite;
+		if (bElite)
+		{
+			Entry.stats.health = 200.f;
+			Entry.stats.maxHealth = 200.f;
+		}
+		return Entry;
+	}
+
+	// Raid 0 of the outpost: one raider in wave 0, two in wave 1.
+	void PlaceWaveSpawners(UWorld* World, UClass* Controller)
+	{
+		Headless::TContentClass<AWaveSpawner_CPP> Spawner(TEXT("BP_OutpostWaveSpawner"));
+		Spawner.Component<USceneComponent>(TEXT("Root")).Defaults([Controller](AWaveSpawner_CPP* Self)
+		{
+			Self->controller = Controller;
+			Self->specificEnemies = {SpawnEntry(WaveEnemyClass)};
+		});
+		WaveSpawnerClass = Spawner;
+		World->SpawnActor<AWaveSpawner_CPP>(WaveSpawnerClass, WaveEnemyStart, FRotator::ZeroRotator);
+		AWaveSpawner_CPP* Second = World->SpawnActor<AWaveSpawner_CPP>(WaveSpawnerClass, WaveEnemyStart + FVector(-200.0, 0.0, 0.0), FRotator::ZeroRotator);
+		Second->waveIndex = 1;
+		Second->specificEnemies.Add(SpawnEntry(WaveEnemyClass));
+	}
+
+	// Two wanderers always, and one drawn from a pool of three of which one is an elite.
+	void PlaceWanderSpawner(UWorld* World, UClass* Controller)
+	{
+		Headless::TContentClass<AWanderSpawner_CPP> Spawner(TEXT("BP_WanderSpawner"));
+		Spawner.Component<USceneComponent>(TEXT("Root")).Defaults([Controller](AWanderSpawner_CPP* Self)
+		{
+			Self->controller = Controller;
+			Self->specificEnemies = {SpawnEntry(WandererClass), SpawnEntry(WandererClass)};
+			Self->randomEnemies = {SpawnEntry(WandererClass), SpawnEntry(WandererClass, true), SpawnEntry(WandererClass)};
+			Self->randomEnemiesAmount = 1;
+		});
+		WanderSpawnerClass = Spawner;
+		World->SpawnActor<AWanderSpawner_CPP>(WanderSpawnerClass, WandererStart, FRotator::ZeroRotator);
+	}
+
+	FString DescribeSpawned(UWorld* World, UClass* SpawnerClass)
+	{
+		TArray<AActor*> Spawners;
+		UGameplayStatics::GetAllActorsOfClass(World, SpawnerClass, Spawners);
+		FString Text;
+		for (const AActor* Actor : Spawners)
+		{
+			const AEnemySpawner_CPP* Spawner = Cast<AEnemySpawner_CPP>(Actor);
+			Text += FString::Printf(TEXT("%s%s ["), Text.IsEmpty() ? TEXT("") : TEXT(", "), *Spawner->GetName());
+			for (int32 Index = 0; Index < Spawner->spawnedEnemies.Num(); ++Index)
+			{
+				Text += FString::Printf(TEXT("%s%s"), Index ? TEXT(" ") : TEXT(""), *NameOf(Spawner->spawnedEnemies[Index]));
+			}
+			Text += TEXT("]");
+		}
+		return Text;
+	}
+
+	void Strike(UWorld* World, UClass* Class, AMainCharacter* Player, float Damage)
+	{
+		AEnemy_CPP* Enemy = FindFirst<AEnemy_CPP>(World, Class);
+		if (!Enemy)
+		{
+			return;
+		}
+		FString Loot;
+		for (const TPair<EResources, int32>& Entry : Enemy->loot)
+		{
+			Loot += FString::Printf(TEXT(" %d %s"), Entry.Value, *FString(Headless::DescribeValue(Entry.Key)));
+		}
+		LogScript(FString::Printf(TEXT("Script: the player strikes %s for %.0f; it carries%s"), *Enemy->GetName(), Damage, *Loot));
+		IDamageable::Execute_ApplyDamage(Enemy, TScriptInterface<IDamager>(Player), Damage);
+	}
+}
+
+namespace QuillmoorSample
+{
+	void BuildSampleEnemies(UWorld* World)
+	{
+		// Navigation over the training ground, the base and the outpost.
+		ANavMeshBoundsVolume* Bounds = World->SpawnActor<ANavMeshBoundsVolume>(FVector(-1000.0, 1000.0, 0.0), FRotator::ZeroRotator);
+		Bounds->SetBoxExtent(FVector(2800.0, 2800.0, 300.0));
+
+		UBlackboardData* Blackboard = MakeBlackboard();
+		const FEnemyTasks Tasks{MakeDieTaskClass(), MakeHitTaskClass(), MakeAttackTaskClass(), MakeRoamTaskClass(), MakeApproachTaskClass()};
+		UClass* WaveController = MakeControllerClass<AWaveEnemyController_CPP>(TEXT("BP_WaveEnemyController"), MakeWaveTree(Blackboard, Tasks));
+		UClass* WanderingController = MakeControllerClass<AWanderingEnemyController_CPP>(TEXT("BP_WanderingEnemyController"),
+			MakeWandererTree(Blackboard, Tasks), [](AWanderingEnemyController_CPP* Self)
+			{
+				Self->pawnSensing->SightRadius = 400.f;
+				Self->pawnSensing->HearingThreshold = 2000.f;
+			});
+		WaveEnemyClass = MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f);
+		WandererClass = MakeEnemyClass(TEXT("BP_Wanderer"), {{EResources::Res_Bone, 2}}, 150.f);
+		WatchtowerClass = MakeWatchtowerClass();
+
+		World->SpawnActor<ABuilding_CPP>(WatchtowerClass, OutpostLocation, FRotator::ZeroRotator);
+		// A line of boulders across the way from the raid's spawner to the tower.
+		PlaceBoulder(World, OutpostLocation + FVector(-100.0, -300.0, 50.0), FVector(300.0, 30.0, 50.0));
+		PlaceWaveSpawners(World, WaveController);
+		PlaceWanderSpawner(World, WanderingController);
+	}
+
+	void ScriptEnemiesFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
+	{
+		if (At(0.0))
+		{
+			LogScript(TEXT("Script: the wanderers come out"));
+			FindFirst<AWanderSpawner_CPP>(World, WanderSpawnerClass)->SpawnEnemies();
+		}
+		if (At(0.25))
+		{
+			// Until the raids take the schedule over, the script starts raid 0's first wave itself.
+			LogScript(TEXT("Script: raid 0, wave 0 comes from the outpost"));
+			for (AWaveSpawner_CPP* Spawner : TArray<AWaveSpawner_CPP*>{FindFirst<AWaveSpawner_CPP>(World, WaveSpawnerClass)})
+			{
+				Spawner->SpawnEnemies();
+			}
+		}
+		if (At(13.5))
+		{
+			LogScript(TEXT("Script: the raid is over; the wanderers are replaced"));
+			FindFirst<AWanderSpawner_CPP>(World, WanderSpawnerClass)->SpawnEnemies();
+		}
+		for (const double Time : {0.5, 12.5, 13.6, 16.2})
+		{
+			if (At(Time))
+			{
+				LogScript(FString::Printf(TEXT("Script: spawned %s; %s"), *DescribeSpawned(World, WaveSpawnerClass), *DescribeSpawned(World, WanderSpawnerClass)));
+			}
+		}
+		for (const double Time : {1.0, 2.0, 3.0, 4.0})
+		{
+			if (At(Time))
+			{
+				LogScript(TEXT("Script: ") + DescribeEnemy(World, WaveEnemyClass));
+			}
+		}
+		if (At(5.0))
+		{
+			const APawn* First = FindFirst<APawn>(World, WandererClass);
+			AWanderingEnemyController_CPP* Wanderer = First ? Cast<AWanderingEnemyController_CPP>(First->GetController()) : nullptr;
+			if (!Wanderer)
+			{
+				return;
+			}
+			LogScript(FString::Printf(TEXT("Script: the player shouts; %s hears it"), *DescribeEnemy(World, WandererClass)));
+			Wanderer->pawnSensing->ReportNoise(Player, Player->GetActorLocation(), 1.f);
+		}
+		for (const double Time : {6.0, 8.0, 10.0, 12.0, 14.0})
+		{
+			if (At(Time))
+			{
+				LogScript(TEXT("Script: ") + DescribeEnemy(World, WandererClass));
+			}
+		}
+		if (At(11.0))
+		{
+			Strike(World, WaveEnemyClass, Player, 30.f);
+		}
+		if (At(12.0))
+		{
+			LogScript(TEXT("Script: ") + DescribeEnemy(World, WaveEnemyClass));
+			Strike(World, WaveEnemyClass, Player, 1000.f);
+		}
+		if (At(15.0))
+		{
+			Strike(World, WandererClass, Player, 1000.f);
+		}
+		if (At(16.5))
+		{
+			const UInventoryComponent* Inventory = Player->InventoryComponent;
+			TArray<AActor*> Bags;
+			UGameplayStatics::GetAllActorsOfClass(World, AResourceBag_CPP::StaticClass(), Bags);
+			LogScript(FString::Printf(TEXT("Script: the raid enemy is %s, the wanderer %s; the player carries %d Bone and %d Leather (weight %d of %d); %d bags lie about"),
+				*DescribeEnemy(World, WaveEnemyClass), *DescribeEnemy(World, WandererClass), Inventory->resources.FindRef(EResources::Res_Bone),
+				Inventory->resources.FindRef(EResources::Res_Leather), Inventory->totalWeight, Inventory->maxWeight, Bags.Num()));
+		}
+	}
+}

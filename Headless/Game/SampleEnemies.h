@@ -1,0 +1,19 @@
+// The sample level's enemies, as their Blueprints and behaviour trees would hold them: a raid enemy placed beside
+// a watchtower behind a line of boulders, and a wanderer roaming outside the base. Their trees are built in code:
+// death, hit reaction, then the chase with its services; the wanderer roams when it is not chasing.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Templates/Function.h"
+
+class AMainCharacter;
+class UWorld;
+
+namespace QuillmoorSample
+{
+	// Makes the enemies' content and places them with their scenery and the level's navigation; before play.
+	void BuildSampleEnemies(UWorld* World);
+
+	// The script's steps for the enemies: where they go, the noise that starts the chase, the hits that kill them.
+	void ScriptEnemiesFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At);
+}
