@@ -1150,7 +1150,7 @@ void ABuilder::ResetStartTile()
 {
 	startTile.PosOnGrid = FVector2D(-1.0, -1.0);
 	startTile.PosInWorld = FVector3f::ZeroVector;
-	bWallChainFaultReported = false;
+	wallChainFault.Empty();
 }
 
 bool ABuilder::IsStartTileSet() const
@@ -1203,7 +1203,7 @@ void ABuilder::FitWallChain()
 			Preview->isPlaceable = false;
 			Preview->ressources = *Cost;
 			buildingPreviewList.Add(Preview);
-			bWallChainFaultReported = false;
+			wallChainFault.Empty();
 		}
 	}
 	for (int32 Count = Before; Count > Needed && !buildingPreviewList.IsEmpty(); --Count)
@@ -1231,11 +1231,12 @@ bool ABuilder::FindWallPreviewContent(UClass*& OutClass, const TMap<EResources, 
 	}
 	OutClass = buildingList[currentBuildingIndex]->GetClass();
 	const FName RowName = CreateRowName(EBuildingType::Build_Wall, levelOfPreview);
+	const FString RowFault = TEXT("no gameplay row ") + RowName.ToString();
 	const FBuildingsGameplayDatas* Row =
-		buildingDatas ? buildingDatas->FindRow<FBuildingsGameplayDatas>(RowName, TEXT(""), !bWallChainFaultReported) : nullptr;
+		buildingDatas ? buildingDatas->FindRow<FBuildingsGameplayDatas>(RowName, TEXT(""), wallChainFault != RowFault) : nullptr;
 	if (!Row)
 	{
-		ReportWallChainFault(TEXT("no gameplay row ") + RowName.ToString());
+		ReportWallChainFault(RowFault);
 		return false;
 	}
 	OutCost = &Row->m_Ressources;
@@ -1244,11 +1245,11 @@ bool ABuilder::FindWallPreviewContent(UClass*& OutClass, const TMap<EResources, 
 
 void ABuilder::ReportWallChainFault(const FString& Text)
 {
-	// The chain tries to grow every frame: one line until it grows or starts over.
-	if (!bWallChainFaultReported)
+	// The chain tries to grow every frame: one line per fault until it grows or starts over.
+	if (wallChainFault != Text)
 	{
 		ShowBuilderError(Text);
-		bWallChainFaultReported = true;
+		wallChainFault = Text;
 	}
 }
 

@@ -338,7 +338,7 @@ private:
 	bool IsStartTileSet() const;
 	// Spawns or destroys previews until the chain has a preview for every tile from the start to the target.
 	void FitWallChain();
-	// The class and cost of the chain's next preview, or false (reported once) when either is missing.
+	// The class and cost of the chain's next preview, or false (each fault reported once) when either is missing.
 	bool FindWallPreviewContent(UClass*& OutClass, const TMap<EResources, int32>*& OutCost);
 	void ReportWallChainFault(const FString& Text);
 	// Preview Index of the chain onto the grid tile (X, Y).
@@ -346,6 +346,6 @@ private:
 	// Gives a wall preview its kind, turn and model from its neighbour bits.
 	void ChangeWallModel(ABuilding_CPP* Preview, uint8 Bits, const UDataTable* Table, const TArray<FName>& RowNames);
 
-	// Set once a chain that cannot grow has been reported, until a wall spawns or the chain starts over.
-	bool bWallChainFaultReported = false;
+	// Why the chain last could not grow, reported once until a wall spawns or the chain starts over.
+	FString wallChainFault;
 };
