@@ -3,6 +3,7 @@
 #include "SampleBase.h"
 #include "SampleBuilder.h"
 #include "SampleCombat.h"
+#include "SampleWalls.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -343,6 +344,7 @@ namespace QuillmoorSample
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
 		QuillmoorSample::BuildSampleBuilder(World);
+		QuillmoorSample::BuildSampleWalls(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -518,6 +520,7 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
 		QuillmoorSample::ScriptBaseFrame(World, At);
 		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
+		QuillmoorSample::ScriptWallsFrame(World, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
