@@ -1120,6 +1120,15 @@ namespace
 		}
 	}
 
+	// The quaternion of one of the four yaws a wall is given, made once.
+	const FQuat& GetWallTurn(double Yaw)
+	{
+		static const FQuat Turns[] = {FRotator(0.0, 0.0, 0.0).Quaternion(), FRotator(0.0, 90.0, 0.0).Quaternion(),
+			FRotator(0.0, 180.0, 0.0).Quaternion(), FRotator(0.0, -90.0, 0.0).Quaternion()};
+		const int32 Quarter = Yaw == 90.0 ? 1 : Yaw == 180.0 ? 2 : Yaw == -90.0 ? 3 : 0;
+		return Turns[Quarter];
+	}
+
 	// A new model's material takes over the tint that the placement test gave the one it replaces.
 	void ApplyModelKeepingTint(ABuilding_Wall* Wall, const UDataTable* Table, int32 RowIndex, const FWallsMeshesData& Row)
 	{
@@ -1421,19 +1430,28 @@ void ABuilder::ChangeWallModel(ABuilding_CPP* Preview, uint8 Bits, const UDataTa
 	const uint8 Base = uint8(Level * Wall->meshesResLength);
 	const FWallPiece Piece = GetWallPiece(Bits);
 	const int32 RowIndex = int32(Base) + int32(Piece.Kind);
-	// An index past the table's rows names no row: the table's lookup reports it as missing.
-	const FWallsMeshesData* Row =
-		Table ? Table->FindRow<FWallsMeshesData>(RowNames.IsValidIndex(RowIndex) ? RowNames[RowIndex] : NAME_None, TEXT("Row not found"), true)
-			  : nullptr;
+	// The model is applied only when the kind or the level changes, so that the tint given this frame stays; a
+	// row the wall shows already needs no lookup. An index past the table's rows names no row: the table's
+	// lookup reports it as missing.
+	const bool bShown = Wall->ShowsModelOf(Table, RowIndex);
+	const FWallsMeshesData* Row = nullptr;
+	if (Table && !bShown)
+	{
+		Row = Table->FindRow<FWallsMeshesData>(RowNames.IsValidIndex(RowIndex) ? RowNames[RowIndex] : NAME_None, TEXT("Row not found"), true);
+	}
 	Wall->indexMesh = Piece.Kind;
 	USkeletalMeshComponent* Mesh = Wall->smeshBuilding;
 	if (!Mesh)
 	{
 		return;
 	}
-	Mesh->SetWorldRotation(FRotator(0.0, Piece.Yaw, 0.0));
-	// Applied only when the kind or the level changes, so that the tint given this frame stays.
-	if (Row && !Wall->ShowsModelOf(Table, RowIndex))
+	// Turned only when it is not yet: the chain is re-modelled every frame.
+	const FRotator Turn(0.0, Piece.Yaw, 0.0);
+	if (!Mesh->GetComponentQuat().Equals(GetWallTurn(Piece.Yaw), 1.e-9))
+	{
+		Mesh->SetWorldRotation(Turn);
+	}
+	if (Row)
 	{
 		ApplyModelKeepingTint(Wall, Table, RowIndex, *Row);
 	}
