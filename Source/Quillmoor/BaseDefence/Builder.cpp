@@ -1159,7 +1159,7 @@ void ABuilder::ResetStartTile()
 {
 	startTile.PosOnGrid = FVector2D(-1.0, -1.0);
 	startTile.PosInWorld = FVector3f::ZeroVector;
-	wallChainFault.Empty();
+	WallChainFault.Empty();
 }
 
 bool ABuilder::IsStartTileSet() const
@@ -1212,7 +1212,7 @@ void ABuilder::FitWallChain()
 			Preview->isPlaceable = false;
 			Preview->ressources = *Cost;
 			buildingPreviewList.Add(Preview);
-			wallChainFault.Empty();
+			WallChainFault.Empty();
 		}
 	}
 	for (int32 Count = Before; Count > Needed && !buildingPreviewList.IsEmpty(); --Count)
@@ -1242,7 +1242,7 @@ bool ABuilder::FindWallPreviewContent(UClass*& OutClass, const TMap<EResources, 
 	const FName RowName = CreateRowName(EBuildingType::Build_Wall, levelOfPreview);
 	const FString RowFault = TEXT("no gameplay row ") + RowName.ToString();
 	const FBuildingsGameplayDatas* Row =
-		buildingDatas ? buildingDatas->FindRow<FBuildingsGameplayDatas>(RowName, TEXT(""), wallChainFault != RowFault) : nullptr;
+		buildingDatas ? buildingDatas->FindRow<FBuildingsGameplayDatas>(RowName, TEXT(""), WallChainFault != RowFault) : nullptr;
 	if (!Row)
 	{
 		ReportWallChainFault(RowFault);
@@ -1255,10 +1255,10 @@ bool ABuilder::FindWallPreviewContent(UClass*& OutClass, const TMap<EResources, 
 void ABuilder::ReportWallChainFault(const FString& Text)
 {
 	// The chain tries to grow every frame: one line per fault until it grows or starts over.
-	if (wallChainFault != Text)
+	if (WallChainFault != Text)
 	{
 		ShowBuilderError(Text);
-		wallChainFault = Text;
+		WallChainFault = Text;
 	}
 }
 

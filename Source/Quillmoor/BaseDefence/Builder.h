@@ -347,5 +347,5 @@ private:
 	void ChangeWallModel(ABuilding_CPP* Preview, uint8 Bits, const UDataTable* Table, const TArray<FName>& RowNames);
 
 	// Why the chain last could not grow, reported once until a wall spawns or the chain starts over.
-	FString wallChainFault;
+	FString WallChainFault;
 };
