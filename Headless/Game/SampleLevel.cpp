@@ -2,7 +2,9 @@
 
 #include "SampleBase.h"
 #include "SampleBuilder.h"
+#include "SampleCamera.h"
 #include "SampleCombat.h"
+#include "SampleDefences.h"
 #include "SampleWalls.h"
 
 #include "Animation/AnimInstance.h"
@@ -344,6 +346,7 @@ namespace QuillmoorSample
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
 		QuillmoorSample::BuildSampleBuilder(World);
+		QuillmoorSample::BuildSampleDefences(World);
 		QuillmoorSample::BuildSampleWalls(World);
 	}
 
@@ -520,6 +523,8 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
 		QuillmoorSample::ScriptBaseFrame(World, At);
 		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
+		QuillmoorSample::ScriptCameraFrame(World, At);
+		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
 		QuillmoorSample::ScriptWallsFrame(World, Player, At);
 	}
 
@@ -566,6 +571,7 @@ namespace QuillmoorSample
 		}
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
 		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
+		Lines.Append(QuillmoorSample::DescribeSampleDefences(World));
 		return Lines;
 	}
 }

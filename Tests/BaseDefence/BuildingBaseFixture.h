@@ -4,9 +4,14 @@
 
 #include "CoreMinimal.h"
 #include "BaseDefence/Builder.h"
+#include "BaseDefence/BuildingHealthBar_CPP.h"
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/Grid_CPP.h"
+#include "Blueprint/UserWidget.h"
+#include "Blueprint/WidgetTree.h"
 #include "Components/BoxComponent.h"
+#include "Components/CanvasPanel.h"
+#include "Components/ProgressBar.h"
 #include "Components/StaticMeshComponent.h"
 #include "Engine/CollisionProfile.h"
 #include "Engine/DataTable.h"
@@ -67,11 +72,30 @@ namespace Headless::Testing
 			return Builder;
 		}
 
+		// The content's health bar: a canvas holding the progress bar.
+		UBuildingHealthBar_CPP* MakeHealthBar()
+		{
+			TContentClass<UBuildingHealthBar_CPP> BarClass(TEXT("WBP_BuildingHealthBar"));
+			BarClass.Layout([](UWidgetTree* Tree)
+			{
+				UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+				Tree->RootWidget = Root;
+				Root->AddChildToCanvas(Tree->ConstructWidget<UProgressBar>(UProgressBar::StaticClass(), TEXT("progressBar")));
+			});
+			return CreateWidget<UBuildingHealthBar_CPP>(World, BarClass.Get());
+		}
+
 		// Spawned as the builder spawns: deferred, with the builder and level set before BeginPlay.
 		template<typename T = ABuilding_CPP>
 		T* SpawnBuilding(UClass* Class, ABuilder* Builder, uint8 Level = 1, std::function<void(T*)> BeforeBeginPlay = {})
 		{
-			const FTransform Transform(FVector::ZeroVector);
+			return SpawnBuilding<T>(Class, Builder, Level, FVector::ZeroVector, BeforeBeginPlay);
+		}
+
+		template<typename T = ABuilding_CPP>
+		T* SpawnBuilding(UClass* Class, ABuilder* Builder, uint8 Level, const FVector& Location, std::function<void(T*)> BeforeBeginPlay = {})
+		{
+			const FTransform Transform(Location);
 			T* Building = World->SpawnActorDeferred<T>(Class, Transform);
 			Building->m_builder = Builder;
 			Building->level = Level;
