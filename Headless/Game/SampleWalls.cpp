@@ -145,7 +145,7 @@ namespace
 			*DescribeWalls(ChainOf(Builder))));
 	}
 
-	// The cursor sweeps from the start tile: the chain grows along the rows, turns a corner, and shrinks back.
+	// The cursor sweeps from the start tile: the chain grows along the column, turns a corner, and shrinks back.
 	struct FSweepStep
 	{
 		double Time;
@@ -153,11 +153,24 @@ namespace
 		const TCHAR* What;
 	};
 	const FSweepStep SweepSteps[] = {
-		{28.55, {2.0, 18.0}, TEXT("along the column")},
-		{28.70, {5.0, 18.0}, TEXT("round the corner")},
-		{28.85, {3.0, 16.0}, TEXT("back towards the start")},
-		{29.00, {4.0, 17.0}, TEXT("out again")},
+		{29.17, {2.0, 18.0}, TEXT("along the column")},
+		{29.23, {5.0, 18.0}, TEXT("round the corner")},
+		{29.29, {3.0, 16.0}, TEXT("back towards the start")},
+		{29.35, {4.0, 17.0}, TEXT("out again")},
 	};
+
+	// A key the build camera reads, pressed for one frame.
+	void TapKey(APlayerController* Controller, const FKey& Key, double Time, const TFunctionRef<bool(double)>& At)
+	{
+		if (At(Time))
+		{
+			Headless::PressKey(Controller, Key);
+		}
+		if (At(Time + 0.02))
+		{
+			Headless::ReleaseKey(Controller, Key);
+		}
+	}
 }
 
 namespace QuillmoorSample
@@ -186,78 +199,82 @@ namespace QuillmoorSample
 		{
 			return;
 		}
-		if (At(28.3))
+		// Once the player is back from the last flight.
+		if (At(29.05))
 		{
 			LogScript(TEXT("Script: the player loots 10 Stone; press B"));
 			Player->InventoryComponent->AddResources({{EResources::Res_Stone, 10}});
 			AimAtTile(World, Controller, ChainStart);
-			Headless::PressKey(Controller, EKeys::B);
 		}
-		if (At(28.35) || At(29.85))
-		{
-			Headless::ReleaseKey(Controller, EKeys::B);
-		}
-		if (At(28.4))
+		TapKey(Controller, EKeys::B, 29.05, At);
+		if (At(29.09))
 		{
 			LogScript(TEXT("Script: choose the wall"));
 			CallBuilder(Builder, TEXT("ChangeBuildingType"), EBuildingType::Build_Wall);
 		}
-		if (At(28.5))
+		// The first build action of a chain only sets its start.
+		if (At(29.12))
 		{
-			// The first build action of a chain only sets its start.
-			LogScript(FString::Printf(TEXT("Script: ActionBuild (the chain starts on %s)"), *DescribeTile(Builder->tileTarget.PosOnGrid)));
-			Builder->SetStartTile();
+			LogScript(FString::Printf(TEXT("Script: click (the chain starts on %s)"), *DescribeTile(Builder->tileTarget.PosOnGrid)));
 		}
+		TapKey(Controller, EKeys::LeftMouseButton, 29.12, At);
 		for (const FSweepStep& Step : SweepSteps)
 		{
 			if (At(Step.Time))
 			{
 				AimAtTile(World, Controller, Step.Target);
 			}
-			if (At(Step.Time + 0.05))
+			if (At(Step.Time + 0.04))
 			{
 				LogChain(Builder, Step.What);
 			}
 		}
 		for (int32 Change = 0; Change < 3; ++Change)
 		{
-			const double Time = 29.1 + 0.1 * Change;
+			const double Time = 29.41 + 0.06 * Change;
 			if (At(Time))
 			{
-				LogScript(TEXT("Script: change the wall layout"));
-				CallBuilder(Builder, TEXT("ChangeWallPlacementMode"));
+				LogScript(TEXT("Script: press Left Ctrl (the wall layout)"));
 			}
-			if (At(Time + 0.05))
+			TapKey(Controller, EKeys::LeftControl, Time, At);
+			if (At(Time + 0.04))
 			{
 				LogChain(Builder, TEXT("next frame"));
 			}
 		}
-		if (At(29.4))
+		// Later build actions place the chain and start the next one under the cursor.
+		if (At(29.59))
 		{
-			// Later build actions place the chain and start the next one under the cursor.
-			LogScript(TEXT("Script: ActionBuild (the chain)"));
-			CallBuilder(Builder, TEXT("PlacePreviewedBuildings"));
-			Builder->SetStartTile();
-			LogScript(FString::Printf(TEXT("Script: walls placed: %s; the inventory holds Stone %d"), *DescribeWalls(PlacedWalls(World)),
+			LogScript(TEXT("Script: click (the chain)"));
+		}
+		TapKey(Controller, EKeys::LeftMouseButton, 29.59, At);
+		if (At(29.63))
+		{
+			LogScript(FString::Printf(TEXT("Script: walls placed: %s; the next chain starts on %s; the inventory holds Stone %d"),
+				*DescribeWalls(PlacedWalls(World)), *DescribeTile(Builder->startTile.PosOnGrid),
 				Player->InventoryComponent->resources.FindRef(EResources::Res_Stone)));
 		}
-		if (At(29.5))
+		if (At(29.66))
 		{
 			LogScript(TEXT("Script: upgrade mode, aim at the corner"));
 			Builder->OpenUpgradeMode();
 			const TArray<ABuilding_Wall*> Walls = PlacedWalls(World);
 			Headless::AimMouseAt(Controller, Walls.IsValidIndex(2) ? Walls[2]->GetActorLocation() : FVector::ZeroVector);
 		}
-		if (At(29.6))
+		if (At(29.70))
 		{
-			ABuilding_Wall* Target = Cast<ABuilding_Wall>(Builder->buildingTarget);
-			LogScript(FString::Printf(TEXT("Script: ActionBuild (upgrade %s)"), Target ? *DescribeWall(Target) : TEXT("nothing")));
-			Builder->UpgradeBuilding();
-			if (Target)
-			{
-				LogScript(FString::Printf(TEXT("Script: at level %d: %s; press B"), Target->level, *DescribeWall(Target)));
-			}
-			Headless::PressKey(Controller, EKeys::B);
+			const ABuilding_Wall* Target = Cast<ABuilding_Wall>(Builder->buildingTarget);
+			LogScript(FString::Printf(TEXT("Script: click (upgrade %s)"), Target ? *DescribeWall(Target) : TEXT("nothing")));
 		}
+		TapKey(Controller, EKeys::LeftMouseButton, 29.70, At);
+		if (At(29.74))
+		{
+			const TArray<ABuilding_Wall*> Walls = PlacedWalls(World);
+			if (Walls.IsValidIndex(2))
+			{
+				LogScript(FString::Printf(TEXT("Script: at level %d: %s; press B"), Walls[2]->level, *DescribeWall(Walls[2])));
+			}
+		}
+		TapKey(Controller, EKeys::B, 29.74, At);
 	}
 }
