@@ -6,6 +6,7 @@
 #include "SampleCombat.h"
 #include "SampleDefences.h"
 #include "SampleEnemies.h"
+#include "SampleWalls.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -348,6 +349,7 @@ namespace QuillmoorSample
 		QuillmoorSample::BuildSampleBuilder(World);
 		QuillmoorSample::BuildSampleDefences(World);
 		QuillmoorSample::BuildSampleEnemies(World);
+		QuillmoorSample::BuildSampleWalls(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -526,6 +528,7 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptCameraFrame(World, At);
 		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
 		QuillmoorSample::ScriptEnemiesFrame(World, Player, At);
+		QuillmoorSample::ScriptWallsFrame(World, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
