@@ -3,6 +3,7 @@
 #include "SampleBase.h"
 #include "SampleBuilder.h"
 #include "SampleCombat.h"
+#include "SampleFlow.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -302,9 +303,10 @@ namespace
 			{
 				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::White, FString::Printf(TEXT("Skill %d!"), index));
 			})
-			.Override(TEXT("BP_TutorialIsValidate"), [](AMainCharacter*)
+			.Override(TEXT("BP_TutorialIsValidate"), [](AMainCharacter* Self)
 			{
 				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Cyan, TEXT("Movement tutorial done"));
+				QuillmoorSample::CompleteTutorialStep(Self->GetWorld(), TEXT("Moving"));
 			});
 		return Player;
 	}
@@ -343,6 +345,7 @@ namespace QuillmoorSample
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
 		QuillmoorSample::BuildSampleBuilder(World);
+		QuillmoorSample::BuildSampleFlow(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -563,6 +566,7 @@ namespace QuillmoorSample
 		}
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
 		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
+		Lines.Add(QuillmoorSample::DescribeSampleFlow(World));
 		return Lines;
 	}
 }
