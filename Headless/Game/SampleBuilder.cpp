@@ -1,5 +1,6 @@
 #include "SampleBuilder.h"
 
+#include "SampleCamera.h"
 #include "SampleLevel.h"
 
 #include "BaseDefence/Builder.h"
@@ -416,8 +417,7 @@ namespace QuillmoorSample
 		Headless::SetObjectProperty(Builder, TEXT("buildingDatas"), MakeGameplayTable());
 		Headless::SetObjectProperty(Builder, TEXT("nexusMeshesDT"), MakeNexusMeshesTable());
 		Builder->building_UI = CreateWidget<UBuildingUI_CPP>(World, MakeMenuClass());
-		Builder->cameraBuild = World->SpawnActor<ACameraBuilding_CPP>(ACameraBuilding_CPP::StaticClass(), Nexus->GetActorLocation() + FVector(0.0, 0.0, 1500.0),
-			FRotator::ZeroRotator);
+		Builder->cameraBuild = QuillmoorSample::SpawnSampleCamera(World, Nexus->GetActorLocation() + FVector(0.0, 0.0, 1500.0));
 
 		// The Nexus of the level: its model, its levels and the builder that reads its rows.
 		Nexus->m_builder = Builder;

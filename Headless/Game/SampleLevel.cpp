@@ -2,6 +2,7 @@
 
 #include "SampleBase.h"
 #include "SampleBuilder.h"
+#include "SampleCamera.h"
 #include "SampleCombat.h"
 #include "SampleFlow.h"
 
@@ -521,6 +522,7 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
 		QuillmoorSample::ScriptBaseFrame(World, At);
 		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
+		QuillmoorSample::ScriptCameraFrame(World, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)

@@ -50,6 +50,9 @@ namespace
 		void OpenWithTower()
 		{
 			StartLevel();
+			// Wired as the game mode wires the level, so that a build camera has what its flight needs.
+			WavesMode->builder = Builder;
+			WavesMode->cameraBuilding = Builder->cameraBuild;
 			Player->InventoryComponent->resources.Add(EResources::Res_Stone, 8);
 			Player->inWorkbenchRange = true;
 			AimAtTile(FVector2D(2.0, 3.0));

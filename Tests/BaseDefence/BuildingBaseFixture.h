@@ -71,7 +71,13 @@ namespace Headless::Testing
 		template<typename T = ABuilding_CPP>
 		T* SpawnBuilding(UClass* Class, ABuilder* Builder, uint8 Level = 1, std::function<void(T*)> BeforeBeginPlay = {})
 		{
-			const FTransform Transform(FVector::ZeroVector);
+			return SpawnBuilding<T>(Class, Builder, Level, FVector::ZeroVector, BeforeBeginPlay);
+		}
+
+		template<typename T = ABuilding_CPP>
+		T* SpawnBuilding(UClass* Class, ABuilder* Builder, uint8 Level, const FVector& Location, std::function<void(T*)> BeforeBeginPlay = {})
+		{
+			const FTransform Transform(Location);
 			T* Building = World->SpawnActorDeferred<T>(Class, Transform);
 			Building->m_builder = Builder;
 			Building->level = Level;

@@ -27,6 +27,9 @@ class QUILLMOOR_API ABuilder : public AActor
 {
 	GENERATED_BODY()
 
+	// The build camera forwards the player's building inputs to the private handlers.
+	friend class ACameraBuilding_CPP;
+
 public:
 	ABuilder();
 
