@@ -6,7 +6,6 @@
 // enemy at all, for what they cost on their own.
 #include "BenchmarkWorld.h"
 #include "BaseDefence/Projectile_Arrow.h"
-#include "Components/BoxComponent.h"
 #include "Headless/ContentClass.h"
 #include "Headless/EventLog.h"
 #include "ProjectileBenchmarkTypes.h"
@@ -15,10 +14,10 @@
 
 namespace
 {
-	constexpr int32 NumEnemies = 300;
+	using namespace RaidBenchmarkScene;
+
 	constexpr int32 ArrowsInFlight = 120;
 	constexpr float FrameSeconds = 1.f / 60.f;
-	constexpr float ArrowSpeed = 2000.f;
 
 	enum class EArrows : uint8
 	{
@@ -28,41 +27,6 @@ namespace
 		// The hitting arrows with no enemy placed: what the arrows cost on their own.
 		Alone
 	};
-
-	// A box collider that overlaps everything, or one that takes no part in collision, and a straight flight.
-	UClass* MakeArrowClass(bool bCollides)
-	{
-		Headless::TContentClass<AProjectile_Arrow> ArrowClass(bCollides ? TEXT("BP_BenchArrow") : TEXT("BP_BenchGhostArrow"));
-		ArrowClass.Component<UBoxComponent>(TEXT("Collider"), [bCollides](UBoxComponent* Box)
-		{
-			Box->InitBoxExtent(FVector(20.f, 5.f, 5.f));
-			Box->SetCollisionProfileName(bCollides ? TEXT("OverlapAllDynamic") : TEXT("NoCollision"), false);
-		});
-		ArrowClass.Defaults([](AProjectile_Arrow* Self) { Headless::SetPropertyValue<float>(Self, TEXT("LifeSpan"), 3.f); });
-		ArrowClass.Override(TEXT("ReceiveTick"), [](AProjectile_Arrow* Self, float DeltaSeconds)
-		{
-			Self->SetActorLocation(Self->GetActorLocation() + Self->GetActorForwardVector() * (ArrowSpeed * DeltaSeconds));
-		});
-		return ArrowClass;
-	}
-
-	FVector EnemySpot(int32 Index)
-	{
-		return FVector(float(Index % 20) * 150.f - 1425.f, float(Index / 20) * 150.f - 1050.f, 0.f);
-	}
-
-	// Enemies on a 20 by 15 lattice 150 apart, each circling its own spot.
-	void PlaceEnemies(UWorld* World, TArray<ABenchmarkRaidEnemy*>& OutEnemies, bool bPlace)
-	{
-		for (int32 Index = 0; Index < NumEnemies && bPlace; ++Index)
-		{
-			const FVector Centre = EnemySpot(Index);
-			ABenchmarkRaidEnemy* Enemy = World->SpawnActor<ABenchmarkRaidEnemy>(ABenchmarkRaidEnemy::StaticClass(), Centre, FRotator::ZeroRotator);
-			Enemy->Centre = Centre;
-			Enemy->Angle = float(Index);
-			OutEnemies.Add(Enemy);
-		}
-	}
 
 	class FRaidFrame
 	{

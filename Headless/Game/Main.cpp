@@ -38,10 +38,11 @@ namespace
 		return "?";
 	}
 
-	// Skills raise their Blueprint tick every frame: printing those would bury everything else.
+	// Skills and flying arrows raise their Blueprint tick every frame: printing those would bury everything else.
 	bool IsPerFrameSkillTick(const Headless::FEventLogEntry& Entry)
 	{
-		return Entry.Kind == Headless::EEventKind::BlueprintEvent && Entry.Text.find(".Tick_BP(") != std::string::npos;
+		return Entry.Kind == Headless::EEventKind::BlueprintEvent &&
+			(Entry.Text.find(".Tick_BP(") != std::string::npos || Entry.Text.find(".ReceiveTick(") != std::string::npos);
 	}
 
 	// The class the project's settings name, or the engine's default when it names none or one that is missing.
@@ -152,7 +153,7 @@ int main(int Argc, char** Argv)
 	const double WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();
 
 	std::printf("\nSummary\n");
-	std::printf("  frames: %lld\n  simulated seconds: %.3f\n  wall seconds: %.3f\n  events: %lld (%lld per-frame skill ticks not printed)\n",
+	std::printf("  frames: %lld\n  simulated seconds: %.3f\n  wall seconds: %.3f\n  events: %lld (%lld per-frame Blueprint ticks not printed)\n",
 		static_cast<long long>(Frame), World->GetTimeSeconds(), WallSeconds, static_cast<long long>(Counters.Events),
 		static_cast<long long>(Counters.SkillTicks));
 	for (const FString& Line : QuillmoorSample::DescribeSampleLevel(World))

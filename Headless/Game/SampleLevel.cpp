@@ -4,6 +4,7 @@
 #include "SampleBuilder.h"
 #include "SampleCamera.h"
 #include "SampleCombat.h"
+#include "SampleDefences.h"
 #include "SampleFlow.h"
 
 #include "Animation/AnimInstance.h"
@@ -346,6 +347,7 @@ namespace QuillmoorSample
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);
 		QuillmoorSample::BuildSampleBuilder(World);
+		QuillmoorSample::BuildSampleDefences(World);
 		QuillmoorSample::BuildSampleFlow(World);
 	}
 
@@ -523,6 +525,7 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptBaseFrame(World, At);
 		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
 		QuillmoorSample::ScriptCameraFrame(World, At);
+		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
@@ -568,6 +571,7 @@ namespace QuillmoorSample
 		}
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
 		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
+		Lines.Append(QuillmoorSample::DescribeSampleDefences(World));
 		Lines.Add(QuillmoorSample::DescribeSampleFlow(World));
 		return Lines;
 	}

@@ -4,9 +4,14 @@
 
 #include "CoreMinimal.h"
 #include "BaseDefence/Builder.h"
+#include "BaseDefence/BuildingHealthBar_CPP.h"
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/Grid_CPP.h"
+#include "Blueprint/UserWidget.h"
+#include "Blueprint/WidgetTree.h"
 #include "Components/BoxComponent.h"
+#include "Components/CanvasPanel.h"
+#include "Components/ProgressBar.h"
 #include "Components/StaticMeshComponent.h"
 #include "Engine/CollisionProfile.h"
 #include "Engine/DataTable.h"
@@ -65,6 +70,19 @@ namespace Headless::Testing
 			SetObjectProperty(Builder, TEXT("buildingDatas"), BuildingDatas);
 			SetObjectProperty(Builder, TEXT("nexusMeshesDT"), NexusMeshesDT);
 			return Builder;
+		}
+
+		// The content's health bar: a canvas holding the progress bar.
+		UBuildingHealthBar_CPP* MakeHealthBar()
+		{
+			TContentClass<UBuildingHealthBar_CPP> BarClass(TEXT("WBP_BuildingHealthBar"));
+			BarClass.Layout([](UWidgetTree* Tree)
+			{
+				UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
+				Tree->RootWidget = Root;
+				Root->AddChildToCanvas(Tree->ConstructWidget<UProgressBar>(UProgressBar::StaticClass(), TEXT("progressBar")));
+			});
+			return CreateWidget<UBuildingHealthBar_CPP>(World, BarClass.Get());
 		}
 
 		// Spawned as the builder spawns: deferred, with the builder and level set before BeginPlay.

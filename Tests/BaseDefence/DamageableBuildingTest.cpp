@@ -17,18 +17,6 @@ namespace
 	class FDamageableBuildingTest : public FBuildingBaseFixture
 	{
 	protected:
-		UBuildingHealthBar_CPP* MakeHealthBar()
-		{
-			TContentClass<UBuildingHealthBar_CPP> BarClass(TEXT("WBP_BuildingHealthBar"));
-			BarClass.Layout([](UWidgetTree* Tree)
-			{
-				UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
-				Tree->RootWidget = Root;
-				Root->AddChildToCanvas(Tree->ConstructWidget<UProgressBar>(UProgressBar::StaticClass(), TEXT("progressBar")));
-			});
-			return CreateWidget<UBuildingHealthBar_CPP>(World, BarClass.Get());
-		}
-
 		// A wall of the content, with or without its bar, standing on tiles 4 and 5 of a 3 x 3 grid.
 		ABuilding_Damageable_CPP* PlaceWall(UBuildingHealthBar_CPP* Bar)
 		{

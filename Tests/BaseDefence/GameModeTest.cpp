@@ -1,9 +1,11 @@
 #include "BaseDefence/Builder.h"
+#include "BaseDefence/Building_Nexus.h"
 #include "BaseDefence/CameraBuilding_CPP.h"
 #include "BaseDefence/GameMode_Waves_CPP.h"
 #include "BaseDefence/Raids_Subsystem.h"
 #include "BaseDefence/Tutorial.h"
 #include "Engine/GameInstance.h"
+#include "FlowReflection.h"
 #include "GameFramework/PlayerController.h"
 #include "Headless/WorldSetup.h"
 #include "HeadlessTest.h"
@@ -168,6 +170,29 @@ TEST_F(FGameModeTest, VictoryIsBoundOnceAndOnlyToTheCurrentLevelsGameMode)
 	Raids->OnAllRaidsEnded.Broadcast();
 	EXPECT_EVENT_LOG({"BP BP_GameMode_Waves_C_1.BP_WinGame()"});
 	EXPECT_EQ(Raids->GM_ref, GameMode);
+}
+
+TEST_F(FGameModeTest, TheNexussDeathRaisesOnlyTheLossAndTheRaidsGoOn)
+{
+	FLevelActors::SpawnInto(World);
+	ABuilding_Nexus* Nexus = Spawn<ABuilding_Nexus>(TContentClass<ABuilding_Nexus>(TEXT("BP_Nexus")));
+	BeginPlayWithGameMode();
+	Cast<ATutorial>(WavesGameMode()->tutorial)->isTutoDone = true;
+	TickSeconds(60.0);
+	ClearLog();
+
+	Nexus->DamageSelf(100000.f);
+	TickSeconds(61.0);
+
+	// Defeat stops nothing: the next raid still comes on its countdown.
+	EXPECT_EVENT_LOG({
+		"BP BP_GameMode_Waves_C_0.BP_LoseGame()",
+		"Step content: raid start, raid 0 on at 120.3125, next raid 0",
+		"Step content: raid end, raid 1 off at 120.3125, next raid 120",
+	});
+	EXPECT_EQ(WavesGameMode()->nexus, Nexus);
+	EXPECT_FALSE(FlowTest::ReflectedValue<bool>(WavesGameMode(), TEXT("gameLose")));
+	EXPECT_FALSE(FlowTest::ReflectedValue<bool>(WavesGameMode(), TEXT("gameWon")));
 }
 
 TEST_F(FGameModeTest, ThePossessionSwitchesNeedAPlayerAndALivePawn)

@@ -190,9 +190,14 @@ void ABuilding_CPP::UpdateMeshInfos()
 	{
 		return;
 	}
-	smeshBuilding->SetSkeletalMesh(Row->mesh, true);
-	smeshBuilding->SetAnimInstanceClass(Row->ABP.Get());
-	smeshBuilding->SetMaterial(0, Row->mat);
+	ApplyMeshesRow(smeshBuilding, *Row);
+}
+
+void ABuilding_CPP::ApplyMeshesRow(USkeletalMeshComponent* Mesh, const FWallsMeshesData& Row)
+{
+	Mesh->SetSkeletalMesh(Row.mesh, true);
+	Mesh->SetAnimInstanceClass(Row.ABP.Get());
+	Mesh->SetMaterial(0, Row.mat);
 }
 
 void ABuilding_CPP::SetOutlineActive_Implementation(bool _enable)

@@ -144,6 +144,10 @@ public:
 protected:
 	virtual void BeginPlay() override;
 
+	// A meshes row on one of the building's meshes: the skeletal mesh (pose reset), the animation class (none when
+	// it is not an animation instance) and material slot 0.
+	static void ApplyMeshesRow(USkeletalMeshComponent* Mesh, const FWallsMeshesData& Row);
+
 private:
 	// The base plane's mesh and material, looked up once for the whole process.
 	void ApplyBasePlaneAssets();
