@@ -177,7 +177,7 @@ TEST_F(FGameModeTest, TheNexussDeathRaisesOnlyTheLossAndTheRaidsGoOn)
 	FLevelActors::SpawnInto(World);
 	ABuilding_Nexus* Nexus = Spawn<ABuilding_Nexus>(TContentClass<ABuilding_Nexus>(TEXT("BP_Nexus")));
 	BeginPlayWithGameMode();
-	Cast<ATutorial>(WavesGameMode()->tutorial)->isTutoDone = true;
+	WavesGameMode()->tutorial->isTutoDone = true;
 	TickSeconds(60.0);
 	ClearLog();
 
