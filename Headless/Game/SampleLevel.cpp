@@ -7,6 +7,7 @@
 #include "SampleDefences.h"
 #include "SampleEnemies.h"
 #include "SampleWalls.h"
+#include "SampleFlow.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -306,9 +307,10 @@ namespace
 			{
 				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::White, FString::Printf(TEXT("Skill %d!"), index));
 			})
-			.Override(TEXT("BP_TutorialIsValidate"), [](AMainCharacter*)
+			.Override(TEXT("BP_TutorialIsValidate"), [](AMainCharacter* Self)
 			{
 				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Cyan, TEXT("Movement tutorial done"));
+				QuillmoorSample::CompleteTutorialStep(Self->GetWorld(), TEXT("Moving"));
 			});
 		return Player;
 	}
@@ -350,6 +352,7 @@ namespace QuillmoorSample
 		QuillmoorSample::BuildSampleDefences(World);
 		QuillmoorSample::BuildSampleEnemies(World);
 		QuillmoorSample::BuildSampleWalls(World);
+		QuillmoorSample::BuildSampleFlow(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -575,6 +578,7 @@ namespace QuillmoorSample
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
 		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
 		Lines.Append(QuillmoorSample::DescribeSampleDefences(World));
+		Lines.Add(QuillmoorSample::DescribeSampleFlow(World));
 		return Lines;
 	}
 }
