@@ -30,7 +30,7 @@ using QuillmoorSample::LogScript;
 namespace
 {
 	// The level's raids come quicker than the game's two minutes, so a short run sees one.
-	constexpr float SampleTimeBetweenRaids = 10.f;
+	constexpr float SampleTimeBetweenRaids = 60.f;
 	const FVector PortalLocation(-600.0, 600.0, 0.0);
 
 	template<typename TDelegate>
