@@ -9,6 +9,7 @@
 #include "Headless/ProjectConfig.h"
 #include "Headless/WorldSetup.h"
 #include "ProgramOptions.h"
+#include "SampleFlow.h"
 #include "SampleLevel.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -127,6 +128,7 @@ int main(int Argc, char** Argv)
 
 	const auto WallStart = std::chrono::steady_clock::now();
 	Headless::GetOrCreateEngine();
+	QuillmoorSample::MakeSampleGameInstanceClass();
 	UGameInstance* GameInstance = Headless::CreateGameInstance(FindConfiguredClass(TEXT("GameInstanceClass"), UGameInstance::StaticClass()));
 	UWorld* World = Headless::CreateWorld(GameInstance, TEXT("SampleLevel"));
 	QuillmoorSample::BuildSampleLevel(World);

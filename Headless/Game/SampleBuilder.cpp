@@ -10,7 +10,6 @@
 #include "BaseDefence/Building_Nexus.h"
 #include "BaseDefence/Building_Workbench.h"
 #include "BaseDefence/CameraBuilding_CPP.h"
-#include "BaseDefence/GameMode_Waves_CPP.h"
 #include "BaseDefence/Grid_CPP.h"
 #include "BaseDefence/Raids_Subsystem.h"
 #include "Blueprint/WidgetTree.h"
@@ -224,17 +223,6 @@ namespace
 		return Headless::TContentClass<ABuilding_CPP>(TEXT("BP_LevelTower"), Parent);
 	}
 
-	// The content's game mode: it knows the player until the game mode wires the level itself.
-	UClass* MakeGameModeClass()
-	{
-		Headless::TContentClass<AGameMode_Waves_CPP> GameMode(TEXT("BP_GameMode_Waves"));
-		GameMode.Override(TEXT("ReceiveBeginPlay"), [](AGameMode_Waves_CPP* Self)
-		{
-			Self->playerCharacter = Cast<AMainCharacter>(UGameplayStatics::GetPlayerCharacter(Self, 0));
-		});
-		return GameMode;
-	}
-
 	template<typename... TArgs>
 	void CallBuilder(ABuilder* Builder, const TCHAR* Function, TArgs... Args)
 	{
@@ -445,9 +433,6 @@ namespace QuillmoorSample
 		Tower->isActive = true;
 		Tower->FinishSpawning(TowerTransform);
 		World->SpawnActor<AActor>(MakeBaseScriptClass(), FVector::ZeroVector, FRotator::ZeroRotator);
-
-		// Found by the project's settings when the game mode is spawned.
-		MakeGameModeClass();
 	}
 
 	void ScriptBuilderFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)

@@ -1,6 +1,6 @@
 // The sample base's builder as its Blueprint fills it: the buildings table with its classes, the gameplay rows,
-// the Nexus meshes, the menu, the build camera and the waves game mode; a tower that the level places; and the
-// script standing in for the build camera's inputs.
+// the Nexus meshes, the menu and the build camera; a tower that the level places; and the script standing in for
+// the build camera's inputs.
 #pragma once
 
 #include "CoreMinimal.h"

@@ -6,7 +6,6 @@
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/CameraBuilding_CPP.h"
 #include "BaseDefence/CustomTimelineComponent.h"
-#include "BaseDefence/GameMode_Waves_CPP.h"
 #include "Camera/CameraComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Curves/CurveFloat.h"
@@ -16,7 +15,6 @@
 #include "Headless/InputSimulation.h"
 #include "InputCoreTypes.h"
 #include "Kismet/GameplayStatics.h"
-#include "Player/MainCharacter.h"
 
 using QuillmoorSample::LogScript;
 
@@ -74,23 +72,7 @@ namespace
 		return FString::Printf(TEXT("%s at %s, mesh turned to yaw %.1f"), *Preview->GetName(), *Preview->GetActorLocation().ToString(),
 			Preview->smeshBuilding ? Preview->smeshBuilding->GetComponentRotation().Yaw : 0.0);
 	}
-
-	// What the game mode's own start of play will do once the game flow wires the level.
-	void WireGameMode(UWorld* World)
-	{
-		AGameMode_Waves_CPP* GameMode = Cast<AGameMode_Waves_CPP>(UGameplayStatics::GetGameMode(World));
-		if (!GameMode)
-		{
-			LogScript(TEXT("Script: the level has no waves game mode, so no building mode"));
-			return;
-		}
-		GameMode->builder = FindFirst<ABuilder>(World);
-		GameMode->cameraBuilding = FindFirst<ACameraBuilding_CPP>(World);
-		GameMode->playerCharacter = FindFirst<AMainCharacter>(World);
-		LogScript(TEXT("Script: the game mode is given the level's builder, build camera and character"));
-	}
 }
-
 
 namespace QuillmoorSample
 {
@@ -109,10 +91,6 @@ namespace QuillmoorSample
 		if (!Controller || !Camera || !Builder)
 		{
 			return;
-		}
-		if (At(0.0))
-		{
-			WireGameMode(World);
 		}
 		if (At(18.55))
 		{

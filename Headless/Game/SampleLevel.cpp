@@ -6,6 +6,8 @@
 #include "SampleCombat.h"
 #include "SampleDefences.h"
 #include "SampleEnemies.h"
+#include "SampleWalls.h"
+#include "SampleFlow.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -305,9 +307,10 @@ namespace
 			{
 				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::White, FString::Printf(TEXT("Skill %d!"), index));
 			})
-			.Override(TEXT("BP_TutorialIsValidate"), [](AMainCharacter*)
+			.Override(TEXT("BP_TutorialIsValidate"), [](AMainCharacter* Self)
 			{
 				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Cyan, TEXT("Movement tutorial done"));
+				QuillmoorSample::CompleteTutorialStep(Self->GetWorld(), TEXT("Moving"));
 			});
 		return Player;
 	}
@@ -348,6 +351,8 @@ namespace QuillmoorSample
 		QuillmoorSample::BuildSampleBuilder(World);
 		QuillmoorSample::BuildSampleDefences(World);
 		QuillmoorSample::BuildSampleEnemies(World);
+		QuillmoorSample::BuildSampleWalls(World);
+		QuillmoorSample::BuildSampleFlow(World);
 	}
 
 	void LoginSamplePlayer(UWorld* World)
@@ -526,6 +531,7 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptCameraFrame(World, At);
 		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
 		QuillmoorSample::ScriptEnemiesFrame(World, Player, At);
+		QuillmoorSample::ScriptWallsFrame(World, Player, At);
 	}
 
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
@@ -572,6 +578,7 @@ namespace QuillmoorSample
 		Lines.Add(QuillmoorSample::DescribeSampleBase(World));
 		Lines.Append(QuillmoorSample::DescribeSampleBuilder(World));
 		Lines.Append(QuillmoorSample::DescribeSampleDefences(World));
+		Lines.Add(QuillmoorSample::DescribeSampleFlow(World));
 		return Lines;
 	}
 }

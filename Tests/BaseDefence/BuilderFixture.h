@@ -63,12 +63,13 @@ namespace Headless::Testing
 			return bWithPlayerController ? Player : nullptr;
 		}
 
-		// Play begins; the game mode's switches are the test's to set, its player is the level's character.
+		// Play begins and the game mode links the level's character and builder; its switches are the test's to set.
+		// The raids' schedule is held, so only the raids a test opens itself close building mode.
 		void StartLevel()
 		{
 			BeginPlay();
 			WavesMode = Cast<AGameMode_Waves_CPP>(GameMode);
-			WavesMode->playerCharacter = Player;
+			WavesMode->PauseWaveTimer = true;
 			ClearLog();
 		}
 

@@ -6,6 +6,7 @@
 #include "BaseDefence/Raids_Subsystem.h"
 #include "Components/InputComponent.h"
 #include "Engine/GameInstance.h"
+#include "Headless/WorldSetup.h"
 #include "InputCoreTypes.h"
 #include <functional>
 #include <map>
@@ -41,7 +42,9 @@ TEST_F(FCameraTest, BeginPlayFindsTheGameModeTheTimelineAndTheRaidsAndBindsThem)
 		SetUp();
 		GameModeClass = Case.GameModeClass;
 		Camera = Spawn<ACameraBuilding_CPP>(MakeCameraClass(), CameraStart);
-		AGameMode_Waves_CPP* Preset = Case.bPreset ? Spawn<AGameMode_Waves_CPP>() : nullptr;
+		// A game mode that the content points at, of a level that never plays.
+		UWorld* Elsewhere = Headless::CreateWorld(nullptr, TEXT("Elsewhere"));
+		AGameMode_Waves_CPP* Preset = Case.bPreset ? Elsewhere->SpawnActor<AGameMode_Waves_CPP>(AGameMode_Waves_CPP::StaticClass()) : nullptr;
 		Camera->gameMode = Preset;
 		BeginPlay();
 
@@ -54,6 +57,7 @@ TEST_F(FCameraTest, BeginPlayFindsTheGameModeTheTimelineAndTheRaidsAndBindsThem)
 		EXPECT_FALSE(Camera->timeline->OnFinishedForward.IsBound());
 		EXPECT_TRUE(GameInstance->GetSubsystem<URaids_Subsystem>()->OnStartRaid.Contains(Camera, TEXT("RaidStart")));
 		EXPECT_TRUE(Camera->IsActorTickEnabled());
+		Headless::DestroyWorld(Elsewhere);
 	}
 }
 

@@ -64,15 +64,13 @@ namespace Headless::Testing
 			return Curve;
 		}
 
-		// Places the camera, lets play begin and wires the game mode; the character's arm looks down 30 degrees,
+		// Places the camera and lets play begin, the game mode linking it; the character's arm looks down 30 degrees,
 		// so its camera stands at (2740.192, 0, 250).
 		void StartCameraLevel(UClass* CameraClass = nullptr)
 		{
 			Camera = Spawn<ACameraBuilding_CPP>(CameraClass ? CameraClass : MakeCameraClass(), CameraStart);
 			Builder->cameraBuild = Camera;
 			StartLevel();
-			WavesMode->builder = Builder;
-			WavesMode->cameraBuilding = Camera;
 			Player->GetCameraBoom()->SetRelativeRotation(FRotator(-30.f, 0.f, 0.f));
 		}
 

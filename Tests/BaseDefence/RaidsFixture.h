@@ -1,5 +1,5 @@
-// A base-defence level for the raid schedule at 1/64 s steps: the content's game mode, registered with the raids
-// as the game mode does when it begins play, an optional tutorial, and spawners for raids and wanderers.
+// A base-defence level for the raid schedule at 1/64 s steps: the content's game mode, which registers with the
+// raids when the test brings it into play, an optional tutorial, and spawners for raids and wanderers.
 #pragma once
 
 #include "BaseDefence/GameMode_Waves_CPP.h"
@@ -7,6 +7,7 @@
 #include "BaseDefence/Tutorial.h"
 #include "BaseDefence/Wanderer_Subsystem.h"
 #include "Engine/GameInstance.h"
+#include "Headless/WorldSetup.h"
 #include "HeadlessTest.h"
 #include "RaidsTestTypes.h"
 #include "UObject/ScriptDelegates.h"
@@ -38,7 +39,7 @@ namespace RaidsTest
 			DeltaSeconds = 1.f / 64.f;
 			Headless::TContentClass<AGameMode_Waves_CPP> ContentGameMode(TEXT("BP_GameMode"));
 			ContentGameMode.Defaults([bPause = bPauseWaveTimerInDefaults](AGameMode_Waves_CPP* Self) { Self->PauseWaveTimer = bPause; });
-			GameModeClass = ContentGameMode;
+			ContentGameModeClass = ContentGameMode;
 			FWorldTest::SetUp();
 			Raids = GameInstance->GetSubsystem<URaids_Subsystem>();
 			Wanderers = GameInstance->GetSubsystem<UWanderer_Subsystem>();
@@ -49,17 +50,12 @@ namespace RaidsTest
 
 		AGameMode_Waves_CPP* WavesGameMode() const { return Cast<AGameMode_Waves_CPP>(GameMode); }
 
-		// What the game mode's start of play does for the raids: the tutorial, the victory binding, then itself.
+		// The level's game mode comes into play once the test has placed the rest: it finds the tutorial, binds
+		// its victory and registers with the raids, whose schedule stays idle until then.
 		void RegisterGameMode(bool bWithTutorial = true)
 		{
-			AGameMode_Waves_CPP* Mode = WavesGameMode();
-			if (bWithTutorial)
-			{
-				Tutorial = Spawn<ATutorial>();
-				Mode->tutorial = Tutorial;
-			}
-			Raids->OnAllRaidsEnded.AddDynamic(Mode, &AGameMode_Waves_CPP::WinGame);
-			Raids->GM_ref = Mode;
+			Tutorial = bWithTutorial ? Spawn<ATutorial>() : nullptr;
+			GameMode = Headless::SpawnGameMode(World, ContentGameModeClass);
 		}
 
 		ARaidsTestWaveSpawner* AddWaveSpawner(const TCHAR* Name, int32 Raid, int32 Wave, int32 Enemies = 1)
@@ -125,6 +121,7 @@ namespace RaidsTest
 		}
 
 		bool bPauseWaveTimerInDefaults = false;
+		UClass* ContentGameModeClass = nullptr;
 		URaids_Subsystem* Raids = nullptr;
 		UWanderer_Subsystem* Wanderers = nullptr;
 		ATutorial* Tutorial = nullptr;

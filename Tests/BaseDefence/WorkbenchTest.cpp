@@ -76,9 +76,10 @@ namespace
 			}
 			BeginPlay();
 			WavesMode = Cast<AGameMode_Waves_CPP>(GameMode);
-			if (WavesMode && Level != ELevel::GameModeWithoutCharacter)
+			// The game mode links the level's character at play; this level's game mode has since lost it.
+			if (WavesMode && Level == ELevel::GameModeWithoutCharacter)
 			{
-				WavesMode->playerCharacter = Player;
+				WavesMode->playerCharacter = nullptr;
 			}
 			if (Level == ELevel::MenuMissing)
 			{

@@ -3,6 +3,7 @@
 #include "BaseDefence/BuildingUI_CPP.h"
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/Building_Nexus.h"
+#include "BaseDefence/Building_Wall.h"
 #include "BaseDefence/Building_Workbench.h"
 #include "BaseDefence/CameraBuilding_CPP.h"
 #include "BaseDefence/GameMode_Waves_CPP.h"
@@ -13,6 +14,7 @@
 #include "Components/StaticMeshComponent.h"
 #include "Animation/AnimInstance.h"
 #include "Materials/MaterialInstance.h"
+#include "Materials/MaterialInstanceDynamic.h"
 #include "NavAreas/NavArea_Null.h"
 #include "NavModifierComponent.h"
 #include "Engine/DataTable.h"
@@ -1002,6 +1004,12 @@ void ABuilder::SpawnBuilding(ABuilding_CPP* _buildingTarget)
 	{
 		Workbench->OnBuildingSpawn();
 	}
+	// A wall keeps the kind of model its preview showed.
+	ABuilding_Wall* Wall = Cast<ABuilding_Wall>(Building);
+	if (const ABuilding_Wall* PreviewWall = Cast<ABuilding_Wall>(Preview); Wall && PreviewWall)
+	{
+		Wall->indexMesh = PreviewWall->indexMesh;
+	}
 	if (Building->baseBuilding)
 	{
 		Building->baseBuilding->SetStaticMesh(nullptr);
@@ -1067,26 +1075,384 @@ void ABuilder::OccupyTiles(ABuilding_CPP* Preview)
 
 // ---- Walls ------------------------------------------------------------------------------------------------------
 
+namespace
+{
+	// A wall's model kind (the row offset in its level's block) and yaw for the sides its neighbours are on.
+	struct FWallPiece
+	{
+		uint8 Kind = 0;
+		double Yaw = 0.0;
+	};
+
+	FWallPiece GetWallPiece(uint8 Bits)
+	{
+		constexpr uint8 U = uint8(EWall::U);
+		constexpr uint8 R = uint8(EWall::R);
+		constexpr uint8 D = uint8(EWall::D);
+		constexpr uint8 L = uint8(EWall::L);
+		// The models are made for yaw 0: the end opens towards +X, the straight piece runs along X, the corner
+		// joins the -Y and +X sides.
+		switch (Bits)
+		{
+		case U:
+			return {1, -90.0};
+		case R:
+			return {1, 180.0};
+		case D:
+			return {1, 90.0};
+		case L:
+			return {1, 0.0};
+		case U | D:
+			return {2, 90.0};
+		case R | L:
+			return {2, 0.0};
+		case U | R:
+			return {3, -90.0};
+		case R | D:
+			return {3, 180.0};
+		case D | L:
+			return {3, 90.0};
+		case U | L:
+			return {3, 0.0};
+		default:
+			// No neighbour; a chain gives no other value.
+			return {0, 0.0};
+		}
+	}
+
+	// The quaternion of one of the four yaws a wall is given, made once.
+	const FQuat& GetWallTurn(double Yaw)
+	{
+		static const FQuat Turns[] = {FRotator(0.0, 0.0, 0.0).Quaternion(), FRotator(0.0, 90.0, 0.0).Quaternion(),
+			FRotator(0.0, 180.0, 0.0).Quaternion(), FRotator(0.0, -90.0, 0.0).Quaternion()};
+		const int32 Quarter = Yaw == 90.0 ? 1 : Yaw == 180.0 ? 2 : Yaw == -90.0 ? 3 : 0;
+		return Turns[Quarter];
+	}
+
+	// A new model's material takes over the tint that the placement test gave the one it replaces.
+	void ApplyModelKeepingTint(ABuilding_Wall* Wall, const UDataTable* Table, int32 RowIndex, const FWallsMeshesData& Row)
+	{
+		USkeletalMeshComponent* Mesh = Wall->smeshBuilding;
+		const UMaterialInstanceDynamic* Tinted = Cast<UMaterialInstanceDynamic>(Mesh->GetMaterial(0));
+		float Opacity = 0.f;
+		FLinearColor Colour;
+		const bool bOpacity = Tinted && Tinted->GetScalarParameterValue(FHashedMaterialParameterInfo(FName(TEXT("PreviewOpacity"))), Opacity);
+		const bool bColour = Tinted && Tinted->GetVectorParameterValue(FHashedMaterialParameterInfo(FName(TEXT("PreviewColor"))), Colour);
+		Wall->ApplyModel(Table, RowIndex, Row);
+		if (bOpacity)
+		{
+			Mesh->SetScalarParameterValueOnMaterials(TEXT("PreviewOpacity"), Opacity);
+		}
+		if (bColour)
+		{
+			Mesh->SetVectorParameterValueOnMaterials(TEXT("PreviewColor"), FVector(Colour.R, Colour.G, Colour.B));
+		}
+	}
+}
+
 void ABuilder::SetStartTile()
 {
+	startTile = tileTarget;
 }
 
 void ABuilder::ResetStartTile()
 {
+	startTile.PosOnGrid = FVector2D(-1.0, -1.0);
+	startTile.PosInWorld = FVector3f::ZeroVector;
+	WallChainFault.Empty();
+}
+
+bool ABuilder::IsStartTileSet() const
+{
+	return startTile.PosOnGrid.X > -1.0 && startTile.PosOnGrid.Y > -1.0;
 }
 
 void ABuilder::ChangeWallPlacementMode()
 {
-}
-
-void ABuilder::RelocateWalls()
-{
-}
-
-void ABuilder::ChangeWallsModels()
-{
+	// The previews keep their tiles until the next chain update lays them out anew.
+	wallMode = EWallPlacementMode((uint8(wallMode) + 1) % uint8(EWallPlacementMode::TOTAL));
 }
 
 void ABuilder::BuildModeWalls()
 {
+	if (IsStartTileSet())
+	{
+		FitWallChain();
+	}
+	RelocateWalls();
+	ChangeWallsModels();
+}
+
+void ABuilder::FitWallChain()
+{
+	const FVector2D Delta = tileTarget.PosOnGrid - startTile.PosOnGrid;
+	const int32 Needed = int32(FMath::FloorToDouble(FMath::Abs(Delta.X) + FMath::Abs(Delta.Y))) + 1;
+	const int32 Before = buildingPreviewList.Num();
+	if (Before < Needed)
+	{
+		UClass* WallClass = nullptr;
+		const TMap<EResources, int32>* Cost = nullptr;
+		if (!FindWallPreviewContent(WallClass, Cost))
+		{
+			return;
+		}
+		UWorld* World = GetWorld();
+		const FTransform Transform(FRotator::ZeroRotator, FVector(startTile.PosInWorld), FVector::OneVector);
+		for (int32 Added = Before; Added < Needed; ++Added)
+		{
+			ABuilding_CPP* Preview = World ? World->SpawnActorDeferred<ABuilding_CPP>(WallClass, Transform) : nullptr;
+			if (!Preview)
+			{
+				ReportWallChainFault(FString::Printf(TEXT("the building at index %d cannot be spawned"), currentBuildingIndex));
+				break;
+			}
+			Preview->m_builder = this;
+			Preview->FinishSpawning(Transform);
+			// Not placeable until the chain's test below has seen it on its tile.
+			Preview->isPlaceable = false;
+			Preview->ressources = *Cost;
+			buildingPreviewList.Add(Preview);
+			WallChainFault.Empty();
+		}
+	}
+	for (int32 Count = Before; Count > Needed && !buildingPreviewList.IsEmpty(); --Count)
+	{
+		ABuilding_CPP* Last = buildingPreviewList.Last();
+		buildingPreviewList.Remove(Last);
+		if (Last)
+		{
+			Last->Destroy();
+		}
+	}
+	if (buildingPreviewList.Num() != Before)
+	{
+		BP_UpdateUI();
+	}
+}
+
+bool ABuilder::FindWallPreviewContent(UClass*& OutClass, const TMap<EResources, int32>*& OutCost)
+{
+	// Tested before anything spawns: a wall without its class or its cost row would be a free wall, or none.
+	if (!buildingList.IsValidIndex(currentBuildingIndex) || !buildingList[currentBuildingIndex])
+	{
+		ReportWallChainFault(FString::Printf(TEXT("no building at index %d of a list of %d"), currentBuildingIndex, buildingList.Num()));
+		return false;
+	}
+	OutClass = buildingList[currentBuildingIndex]->GetClass();
+	const FName RowName = CreateRowName(EBuildingType::Build_Wall, levelOfPreview);
+	const FString RowFault = TEXT("no gameplay row ") + RowName.ToString();
+	const FBuildingsGameplayDatas* Row =
+		buildingDatas ? buildingDatas->FindRow<FBuildingsGameplayDatas>(RowName, TEXT(""), WallChainFault != RowFault) : nullptr;
+	if (!Row)
+	{
+		ReportWallChainFault(RowFault);
+		return false;
+	}
+	OutCost = &Row->m_Ressources;
+	return true;
+}
+
+void ABuilder::ReportWallChainFault(const FString& Text)
+{
+	// The chain tries to grow every frame: one line per fault until it grows or starts over.
+	if (WallChainFault != Text)
+	{
+		ShowBuilderError(Text);
+		WallChainFault = Text;
+	}
+}
+
+void ABuilder::RelocateWalls()
+{
+	const int32 Count = buildingPreviewList.Num();
+	if (Count == 0)
+	{
+		return;
+	}
+	if (Count == 1)
+	{
+		// A lone preview follows the cursor.
+		MovePreviewToTile(0, tileTarget.PosInWorld, tileTarget);
+		return;
+	}
+	if (!grid)
+	{
+		ShowBuilderError(TEXT("no grid to lay the walls on"));
+		return;
+	}
+	const FVector2D Delta = tileTarget.PosOnGrid - startTile.PosOnGrid;
+	const FVector2D Direction(Delta.X >= 0.0 ? 1.0 : -1.0, Delta.Y >= 0.0 ? 1.0 : -1.0);
+	switch (wallMode)
+	{
+	case EWallPlacementMode::HorizontalFirst:
+		HorizontalFirst(Delta, Direction);
+		break;
+	case EWallPlacementMode::VerticalFirst:
+		VerticalFirst(Delta, Direction);
+		break;
+	case EWallPlacementMode::StraightLine:
+		StraightLine(Delta, Direction);
+		break;
+	default:
+		break;
+	}
+}
+
+void ABuilder::MoveWallPreviewToTile(int32 Index, double X, double Y)
+{
+	FTile Tile;
+	Tile.PosOnGrid = FVector2D(X, Y);
+	Tile.PosInWorld = grid->GetTilePos(AGrid_CPP::ToTileNumber(X * grid->gridSize.Y + Y)).PosInWorld;
+	MovePreviewToTile(Index, Tile.PosInWorld, Tile);
+}
+
+void ABuilder::HorizontalFirst(const FVector2D& delta, const FVector2D& direction)
+{
+	// Along Y on the start's column to the target's row, then along X on that row.
+	const FVector2D& Start = startTile.PosOnGrid;
+	const int32 AlongY = int32(FMath::Abs(delta.Y));
+	for (int32 Index = 0; Index < buildingPreviewList.Num(); ++Index)
+	{
+		if (Index < AlongY)
+		{
+			MoveWallPreviewToTile(Index, Start.X, Start.Y + double(Index) * direction.Y);
+		}
+		else
+		{
+			MoveWallPreviewToTile(Index, Start.X + double(Index - AlongY) * direction.X, tileTarget.PosOnGrid.Y);
+		}
+	}
+}
+
+void ABuilder::VerticalFirst(const FVector2D& delta, const FVector2D& direction)
+{
+	// Along X on the start's row to the target's column, then along Y on that column.
+	const FVector2D& Start = startTile.PosOnGrid;
+	const int32 AlongX = int32(FMath::Abs(delta.X));
+	for (int32 Index = 0; Index < buildingPreviewList.Num(); ++Index)
+	{
+		if (Index < AlongX)
+		{
+			MoveWallPreviewToTile(Index, Start.X + double(Index) * direction.X, Start.Y);
+		}
+		else
+		{
+			MoveWallPreviewToTile(Index, tileTarget.PosOnGrid.X, Start.Y + double(Index - AlongX) * direction.Y);
+		}
+	}
+}
+
+void ABuilder::StraightLine(const FVector2D& delta, const FVector2D& direction)
+{
+	// Each step enters the tile that the line between the two tiles' centres reaches first. The reciprocals come
+	// first and the products are compared as they are, in doubles: the chains depend on the ties this gives, and
+	// a tie steps along Y.
+	const double StepX = 1.0 / FMath::Abs(delta.X);
+	const double StepY = 1.0 / FMath::Abs(delta.Y);
+	double X = startTile.PosOnGrid.X;
+	double Y = startTile.PosOnGrid.Y;
+	int32 StepsX = 0;
+	int32 StepsY = 0;
+	MoveWallPreviewToTile(0, X, Y);
+	for (int32 Index = 1; Index < buildingPreviewList.Num(); ++Index)
+	{
+		if ((double(StepsX) + 0.5) * StepX >= (double(StepsY) + 0.5) * StepY)
+		{
+			Y += direction.Y;
+			++StepsY;
+		}
+		else
+		{
+			X += direction.X;
+			++StepsX;
+		}
+		MoveWallPreviewToTile(Index, X, Y);
+	}
+}
+
+void ABuilder::ChangeWallsModels()
+{
+	const int32 Count = buildingPreviewList.Num();
+	TArray<uint8> Bits;
+	Bits.SetNumZeroed(Count);
+	// Only the two chain neighbours count: placed walls and the rest of the chain play no part.
+	for (int32 Index = 1; Index < Count; ++Index)
+	{
+		const ABuilding_CPP* Previous = buildingPreviewList[Index - 1];
+		const ABuilding_CPP* Current = buildingPreviewList[Index];
+		if (!Previous || !Current)
+		{
+			continue;
+		}
+		const FVector2D& From = Previous->placedTilePosition.PosOnGrid;
+		const FVector2D& To = Current->placedTilePosition.PosOnGrid;
+		const int32 DeltaY = int32(To.Y - From.Y);
+		const int32 DeltaX = int32(To.X - From.X);
+		if (DeltaY < 0)
+		{
+			Bits[Index] |= uint8(EWall::D);
+			Bits[Index - 1] |= uint8(EWall::U);
+		}
+		else if (DeltaY > 0)
+		{
+			Bits[Index] |= uint8(EWall::U);
+			Bits[Index - 1] |= uint8(EWall::D);
+		}
+		if (DeltaX < 0)
+		{
+			Bits[Index] |= uint8(EWall::L);
+			Bits[Index - 1] |= uint8(EWall::R);
+		}
+		else if (DeltaX > 0)
+		{
+			Bits[Index] |= uint8(EWall::R);
+			Bits[Index - 1] |= uint8(EWall::L);
+		}
+	}
+	// Without a table every row is missing: kinds and turns are still given, the models stay.
+	const UDataTable* Table = wallsMeshesDT;
+	const TArray<FName> RowNames = Table ? Table->GetRowNames() : TArray<FName>();
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		ChangeWallModel(buildingPreviewList[Index], Bits[Index], Table, RowNames);
+	}
+}
+
+void ABuilder::ChangeWallModel(ABuilding_CPP* Preview, uint8 Bits, const UDataTable* Table, const TArray<FName>& RowNames)
+{
+	ABuilding_Wall* Wall = Cast<ABuilding_Wall>(Preview);
+	if (!IsValid(Wall))
+	{
+		return;
+	}
+	// Kept to a byte at every step, as the content's tables are laid out for: a level of 0 wraps round.
+	const uint8 Level = uint8(FMath::Min(levelOfPreview, Wall->levelMax) - 1);
+	const uint8 Base = uint8(Level * Wall->meshesResLength);
+	const FWallPiece Piece = GetWallPiece(Bits);
+	const int32 RowIndex = int32(Base) + int32(Piece.Kind);
+	// The model is applied only when the kind or the level changes, so that the tint given this frame stays; a
+	// row the wall shows already needs no lookup. An index past the table's rows names no row: the table's
+	// lookup reports it as missing.
+	const bool bShown = Wall->ShowsModelOf(Table, RowIndex);
+	const FWallsMeshesData* Row = nullptr;
+	if (Table && !bShown)
+	{
+		Row = Table->FindRow<FWallsMeshesData>(RowNames.IsValidIndex(RowIndex) ? RowNames[RowIndex] : NAME_None, TEXT("Row not found"), true);
+	}
+	Wall->indexMesh = Piece.Kind;
+	USkeletalMeshComponent* Mesh = Wall->smeshBuilding;
+	if (!Mesh)
+	{
+		return;
+	}
+	// Turned only when it is not yet: the chain is re-modelled every frame.
+	const FRotator Turn(0.0, Piece.Yaw, 0.0);
+	if (!Mesh->GetComponentQuat().Equals(GetWallTurn(Piece.Yaw), 1.e-9))
+	{
+		Mesh->SetWorldRotation(Turn);
+	}
+	if (Row)
+	{
+		ApplyModelKeepingTint(Wall, Table, RowIndex, *Row);
+	}
 }

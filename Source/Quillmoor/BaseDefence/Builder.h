@@ -331,4 +331,24 @@ private:
 	UInventoryComponent* GetChargedInventory() const;
 	static void TakeOverLook(ABuilding_CPP* Building, const ABuilding_CPP* Preview);
 	void OccupyTiles(ABuilding_CPP* Preview);
+
+	// ---- Wall chains -----------------------------------------------------------------------------------------
+
+	// The three layouts of a chain from the start tile: every preview onto its tile.
+	void HorizontalFirst(const FVector2D& delta, const FVector2D& direction);
+	void VerticalFirst(const FVector2D& delta, const FVector2D& direction);
+	void StraightLine(const FVector2D& delta, const FVector2D& direction);
+	bool IsStartTileSet() const;
+	// Spawns or destroys previews until the chain has a preview for every tile from the start to the target.
+	void FitWallChain();
+	// The class and cost of the chain's next preview, or false (each fault reported once) when either is missing.
+	bool FindWallPreviewContent(UClass*& OutClass, const TMap<EResources, int32>*& OutCost);
+	void ReportWallChainFault(const FString& Text);
+	// Preview Index of the chain onto the grid tile (X, Y).
+	void MoveWallPreviewToTile(int32 Index, double X, double Y);
+	// Gives a wall preview its kind, turn and model from its neighbour bits.
+	void ChangeWallModel(ABuilding_CPP* Preview, uint8 Bits, const UDataTable* Table, const TArray<FName>& RowNames);
+
+	// Why the chain last could not grow, reported once until a wall spawns or the chain starts over.
+	FString WallChainFault;
 };

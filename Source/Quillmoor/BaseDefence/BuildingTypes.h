@@ -73,6 +73,18 @@ enum class EWallPlacementMode : uint8
 	TOTAL = 3,
 };
 
+// The sides of a wall on which its chain neighbours lie, as bits: U and D at a smaller and a larger grid Y, R and L
+// at a smaller and a larger grid X.
+UENUM(BlueprintType)
+enum class EWall : uint8
+{
+	None = 0,
+	U = 1,
+	R = 2,
+	D = 4,
+	L = 8,
+};
+
 // A grid tile: its column and row, and the world position of its centre.
 USTRUCT(BlueprintType)
 struct FTile

@@ -3,11 +3,34 @@
 #include "BaseDefence/Builder.h"
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/CameraBuilding_CPP.h"
+#include "BaseDefence/Raids_Subsystem.h"
 #include "BaseDefence/Tutorial.h"
 #include "Blueprint/UserWidget.h"
+#include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
+#include "Kismet/GameplayStatics.h"
 #include "Player/MainCharacter.h"
+
+namespace
+{
+	// The level's one actor of the slot's class, told about its game mode. A level without one leaves the slot
+	// as it was; a lookup that gives an actor of another class clears it.
+	template<typename T>
+	void LinkLevelActor(UWorld* World, AGameMode_Waves_CPP* GameMode, TObjectPtr<T>& Slot)
+	{
+		AActor* Found = UGameplayStatics::GetActorOfClass(World, T::StaticClass());
+		if (!Found)
+		{
+			return;
+		}
+		Slot = Cast<T>(Found);
+		if (Slot)
+		{
+			Slot->gameMode = GameMode;
+		}
+	}
+}
 
 AGameMode_Waves_CPP::AGameMode_Waves_CPP()
 {
@@ -17,6 +40,28 @@ AGameMode_Waves_CPP::AGameMode_Waves_CPP()
 void AGameMode_Waves_CPP::BeginPlay()
 {
 	Super::BeginPlay();
+	UWorld* World = GetWorld();
+	if (!World)
+	{
+		return;
+	}
+	LinkLevelActor(World, this, builder);
+	LinkLevelActor(World, this, tutorial);
+	LinkLevelActor(World, this, cameraBuilding);
+	if (AActor* Found = UGameplayStatics::GetActorOfClass(World, AMainCharacter::StaticClass()))
+	{
+		playerCharacter = Cast<AMainCharacter>(Found);
+	}
+
+	UGameInstance* GameInstance = World->GetGameInstance();
+	URaids_Subsystem* Raids = GameInstance ? GameInstance->GetSubsystem<URaids_Subsystem>() : nullptr;
+	if (!IsValid(Raids))
+	{
+		return;
+	}
+	// Bound before the raids learn of this game mode: the schedule may end the last raid from its next tick on.
+	Raids->OnAllRaidsEnded.AddDynamic(this, &AGameMode_Waves_CPP::WinGame);
+	Raids->GM_ref = this;
 }
 
 // The game mode does no per-frame work and passes none on.
