@@ -462,4 +462,9 @@ namespace QuillmoorSample
 		}
 		return Lines;
 	}
+
+	UClass* MakeSampleTowerClass()
+	{
+		return MakeTowerClass(MakeArrowClass());
+	}
 }

@@ -564,4 +564,13 @@ namespace QuillmoorSample
 				Inventory->resources.FindRef(EResources::Res_Leather), Inventory->totalWeight, Inventory->maxWeight, Bags.Num()));
 		}
 	}
+
+	FSampleWaveEnemyContent MakeSampleWaveEnemyContent()
+	{
+		const FEnemyTasks Tasks{MakeDieTaskClass(), MakeHitTaskClass(), MakeAttackTaskClass(), MakeRoamTaskClass(), MakeApproachTaskClass()};
+		FSampleWaveEnemyContent Content;
+		Content.Controller = MakeControllerClass<AWaveEnemyController_CPP>(TEXT("BP_WaveEnemyController"), MakeWaveTree(MakeBlackboard(), Tasks));
+		Content.Enemy = MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f);
+		return Content;
+	}
 }

@@ -7,6 +7,7 @@
 #include "Templates/Function.h"
 
 class AMainCharacter;
+class UClass;
 class UWorld;
 
 namespace QuillmoorSample
@@ -16,4 +17,13 @@ namespace QuillmoorSample
 
 	// The script's steps for the enemies: where they go, the noise that starts the chase, the hits that kill them.
 	void ScriptEnemiesFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At);
+
+	// The raid enemy's Blueprint and its wave controller with the wave tree, made afresh, for a scene that is not
+	// the sample level (the heaviest-raid benchmark) but fights the level's own enemies.
+	struct FSampleWaveEnemyContent
+	{
+		UClass* Enemy = nullptr;
+		UClass* Controller = nullptr;
+	};
+	FSampleWaveEnemyContent MakeSampleWaveEnemyContent();
 }

@@ -1,0 +1,54 @@
+// The whole game at the program's fixed step: the sample level launched as the program launches it, played by the
+// scripted player, with the event log off as a quiet run has it. Its real-time factor is simulated seconds per
+// wall second, from launch to the end of play; quitting is left out.
+#include "SampleGame.h"
+#include "SampleLevel.h"
+
+#include "Engine/World.h"
+#include "Headless/EventLog.h"
+#include "Math/UnrealMathUtility.h"
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace
+{
+	constexpr float Step = 1.f / 60.f;
+	// The scripted opening plays this long.
+	constexpr double PlayedSeconds = 600.0;
+}
+
+static void BM_WholeScriptedGame(benchmark::State& State)
+{
+	const bool bWasRecording = Headless::FEventLog::Get().IsRecording();
+	Headless::FEventLog::Get().SetRecording(false);
+	double Simulated = 0.0;
+	double Wall = 0.0;
+	int64 Frames = 0;
+	for (auto _ : State)
+	{
+		FMath::RandInit(1);
+		const auto Start = std::chrono::steady_clock::now();
+		TUniquePtr<QuillmoorSample::FSampleGame> Game = MakeUnique<QuillmoorSample::FSampleGame>();
+		UWorld* World = Game->GetWorld();
+		while (World->GetTimeSeconds() + Step * 0.5 < PlayedSeconds)
+		{
+			QuillmoorSample::ScriptSampleFrame(World, World->GetTimeSeconds(), Step);
+			Game->Tick(Step);
+			++Frames;
+		}
+		const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+		State.SetIterationTime(Seconds);
+		Simulated += World->GetTimeSeconds();
+		Wall += Seconds;
+		State.PauseTiming();
+		Game.Reset();
+		State.ResumeTiming();
+	}
+	Headless::FEventLog::Get().SetRecording(bWasRecording);
+	const double Games = double(FMath::Max<int64>(int64(State.iterations()), 1));
+	State.counters["realtime_factor"] = Wall > 0.0 ? Simulated / Wall : 0.0;
+	State.counters["simulated_s"] = Simulated / Games;
+	State.counters["frames"] = double(Frames) / Games;
+	State.counters["frame_us"] = Frames > 0 ? Wall * 1.e6 / double(Frames) : 0.0;
+}
+BENCHMARK(BM_WholeScriptedGame)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
