@@ -1,6 +1,7 @@
 // The whole game at the program's fixed step: the sample level launched as the program launches it, played by the
 // scripted player, with the event log off as a quiet run has it. Its real-time factor is simulated seconds per
 // wall second, from launch to the end of play; quitting is left out.
+#include "AllocationCounter.h"
 #include "SampleGame.h"
 #include "SampleLevel.h"
 
@@ -9,25 +10,37 @@
 #include "Math/UnrealMathUtility.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 
 namespace
 {
 	constexpr float Step = 1.f / 60.f;
 	// The scripted opening plays this long.
 	constexpr double PlayedSeconds = 600.0;
+
+	double ThreadSeconds()
+	{
+		timespec Now{};
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+		return double(Now.tv_sec) + double(Now.tv_nsec) * 1.e-9;
+	}
 }
 
 static void BM_WholeScriptedGame(benchmark::State& State)
 {
 	const bool bWasRecording = Headless::FEventLog::Get().IsRecording();
 	Headless::FEventLog::Get().SetRecording(false);
+	BenchmarkAllocations::ResetPeak();
+	const int64_t HeapBefore = BenchmarkAllocations::LiveBytes();
 	double Simulated = 0.0;
 	double Wall = 0.0;
+	double Processor = 0.0;
 	int64 Frames = 0;
 	for (auto _ : State)
 	{
 		FMath::RandInit(1);
 		const auto Start = std::chrono::steady_clock::now();
+		const double ProcessorStart = ThreadSeconds();
 		TUniquePtr<QuillmoorSample::FSampleGame> Game = MakeUnique<QuillmoorSample::FSampleGame>();
 		UWorld* World = Game->GetWorld();
 		while (World->GetTimeSeconds() + Step * 0.5 < PlayedSeconds)
@@ -37,6 +50,7 @@ static void BM_WholeScriptedGame(benchmark::State& State)
 			++Frames;
 		}
 		const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+		Processor += ThreadSeconds() - ProcessorStart;
 		State.SetIterationTime(Seconds);
 		Simulated += World->GetTimeSeconds();
 		Wall += Seconds;
@@ -47,8 +61,11 @@ static void BM_WholeScriptedGame(benchmark::State& State)
 	Headless::FEventLog::Get().SetRecording(bWasRecording);
 	const double Games = double(FMath::Max<int64>(int64(State.iterations()), 1));
 	State.counters["realtime_factor"] = Wall > 0.0 ? Simulated / Wall : 0.0;
+	// Against the thread's processor time: what the game would reach with a core of its own.
+	State.counters["realtime_factor_cpu"] = Processor > 0.0 ? Simulated / Processor : 0.0;
 	State.counters["simulated_s"] = Simulated / Games;
 	State.counters["frames"] = double(Frames) / Games;
 	State.counters["frame_us"] = Frames > 0 ? Wall * 1.e6 / double(Frames) : 0.0;
+	State.counters["heap_peak_MB"] = double(BenchmarkAllocations::PeakBytes() - HeapBefore) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_WholeScriptedGame)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
