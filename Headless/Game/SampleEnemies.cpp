@@ -57,6 +57,7 @@ namespace
 	// South-east of the training ground, out of the player's sight.
 	const FVector WandererStart(1300.0, -700.0, 90.0);
 	constexpr float RoamReach = 150.f;
+	constexpr float WandererHealth = 60.f;
 
 	UClass* WaveEnemyClass = nullptr;
 	UClass* WandererClass = nullptr;
@@ -353,16 +354,14 @@ namespace
 			Blackboard && Blackboard->GetValueAsBool(TEXT("HasLineOfSight")) ? TEXT(", chasing") : TEXT(""));
 	}
 
-	FSpawnerData SpawnEntry(UClass* Class, bool bElite = false)
+	FSpawnerData SpawnEntry(UClass* Class, bool bElite = false, float Health = 100.f)
 	{
 		FSpawnerData Entry;
 		Entry.enemy = Class;
 		Entry.stats.bIsElite = bElite;
-		if (bElite)
-		{
-			Entry.stats.health = 200.f;
-			Entry.stats.maxHealth = 200.f;
-		}
+		// An elite is twice as tough.
+		Entry.stats.health = bElite ? 2.f * Health : Health;
+		Entry.stats.maxHealth = Entry.stats.health;
 		return Entry;
 	}
 
@@ -404,8 +403,10 @@ namespace
 		Spawner.Component<USceneComponent>(TEXT("Root")).Defaults([Controller](AWanderSpawner_CPP* Self)
 		{
 			Self->controller = Controller;
-			Self->specificEnemies = {SpawnEntry(WandererClass), SpawnEntry(WandererClass)};
-			Self->randomEnemies = {SpawnEntry(WandererClass), SpawnEntry(WandererClass, true), SpawnEntry(WandererClass)};
+			// Lone roamers, weaker than the raiders, that the player can take on.
+			Self->specificEnemies = {SpawnEntry(WandererClass, false, WandererHealth), SpawnEntry(WandererClass, false, WandererHealth)};
+			Self->randomEnemies = {SpawnEntry(WandererClass, false, WandererHealth), SpawnEntry(WandererClass, true, WandererHealth),
+				SpawnEntry(WandererClass, false, WandererHealth)};
 			Self->randomEnemiesAmount = 1;
 		});
 		WanderSpawnerClass = Spawner;
@@ -465,7 +466,7 @@ namespace QuillmoorSample
 				Self->pawnSensing->HearingThreshold = 2000.f;
 			});
 		WaveEnemyClass = MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f, 20.f);
-		WandererClass = MakeEnemyClass(TEXT("BP_Wanderer"), {{EResources::Res_Bone, 2}}, 150.f, 8.f);
+		WandererClass = MakeEnemyClass(TEXT("BP_Wanderer"), {{EResources::Res_Bone, 2}}, 150.f, 4.f);
 
 		// A line of boulders across the way out of the outpost, which the raiders walk round.
 		PlaceBoulder(World, OutpostLocation + FVector(-100.0, -300.0, 50.0), FVector(300.0, 30.0, 50.0));

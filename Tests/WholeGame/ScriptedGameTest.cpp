@@ -8,10 +8,13 @@
 #include "BaseDefence/Raids_Subsystem.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
+#include "Headless/ContentClass.h"
 #include "Headless/EventLog.h"
+#include "Interfaces/DamageInterface.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/HealthComponent.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,28 @@ namespace
 	{
 		return World->GetGameInstance()->GetSubsystem<URaids_Subsystem>();
 	}
+
+	ABuilding_Nexus* NexusOf(UWorld* World)
+	{
+		return Cast<ABuilding_Nexus>(UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass()));
+	}
+
+	// The classes of whatever damaged the Nexus, as its health component announces each blow.
+	std::set<std::string> NexusAttackers;
+
+	void RecordNexusAttackers(UWorld* World)
+	{
+		NexusAttackers.clear();
+		Headless::TContentClass<UObject> RecorderClass(TEXT("NexusBlowRecorder"));
+		RecorderClass.Override(TEXT("Record"), [](UObject*, const TScriptInterface<IDamager>& Attacker, float)
+		{
+			NexusAttackers.insert(Attacker.GetObject() ? std::string(*Attacker.GetObject()->GetClass()->GetName()) : std::string("nobody"));
+		});
+		UObject* Recorder = NewObject<UObject>(World, RecorderClass);
+		FScriptDelegate Binding;
+		Binding.BindUFunction(Recorder, TEXT("Record"));
+		NexusOf(World)->GetHealthComponent()->OnDamageDelegate.Add(Binding);
+	}
 }
 
 class FScriptedGameTest : public FWholeGameTest
@@ -74,11 +99,13 @@ protected:
 TEST_F(FScriptedGameTest, TheScriptedGameIsWonOnceTheLastRaidEnds)
 {
 	StartGame();
+	RecordNexusAttackers(World());
 	PlayToTheEnd(&QuillmoorSample::ScriptWinFrame);
 
 	EXPECT_EQ(GetSampleOutcome().Outcome, ESampleOutcome::Won);
 	EXPECT_EQ(GetSampleOutcome().Wins, 1);
 	EXPECT_EQ(GetSampleOutcome().Losses, 0);
+	EXPECT_EQ(NexusAttackers, std::set<std::string>{}) << "the walls and towers kept the raiders off the Nexus";
 	EXPECT_EQ(RaidsOf(World())->raidIndex, 3);
 	EXPECT_FALSE(RaidsOf(World())->ongoingRaid);
 	EXPECT_EQ(CourseOfTheGame(false), (FLines{
@@ -119,12 +146,14 @@ TEST_F(FScriptedGameTest, TheScriptedGameIsWonOnceTheLastRaidEnds)
 TEST_F(FScriptedGameTest, AGameWithNoDefencesIsLostWhenTheEnemiesDestroyTheNexus)
 {
 	StartGame();
+	RecordNexusAttackers(World());
 	PlayToTheEnd(&QuillmoorSample::ScriptUndefendedFrame);
 
 	EXPECT_EQ(GetSampleOutcome().Outcome, ESampleOutcome::Lost);
 	EXPECT_EQ(GetSampleOutcome().Wins, 0);
 	EXPECT_EQ(GetSampleOutcome().Losses, 1);
-	ABuilding_Nexus* Nexus = Cast<ABuilding_Nexus>(UGameplayStatics::GetActorOfClass(World(), ABuilding_Nexus::StaticClass()));
+	EXPECT_EQ(NexusAttackers, std::set<std::string>{"BP_WaveEnemy_C"});
+	ABuilding_Nexus* Nexus = NexusOf(World());
 	ASSERT_TRUE(IsValid(Nexus)) << "the Nexus stays in the world";
 	EXPECT_TRUE(Nexus->GetHealthComponent()->GetIsDead());
 	EXPECT_EQ(CourseOfTheGame(true), (FLines{
