@@ -140,24 +140,6 @@ namespace
 		return Table;
 	}
 
-	// The building menu: one button per building, the workbench's first.
-	UClass* MakeMenuClass()
-	{
-		Headless::TContentClass<UBuildingUI_CPP> Menu(TEXT("WBP_BuildingMenu"));
-		Menu.Layout([](UWidgetTree* Tree)
-		{
-			UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
-			Tree->RootWidget = Root;
-			UWrapBox* Panel = Tree->ConstructWidget<UWrapBox>(UWrapBox::StaticClass(), TEXT("buttonsPanel"));
-			Root->AddChildToCanvas(Panel);
-			for (const TCHAR* Name : {TEXT("WorkbenchBt"), TEXT("TowerBt"), TEXT("WallBt")})
-			{
-				Panel->AddChild(Tree->ConstructWidget<UButton>(UButton::StaticClass(), Name));
-			}
-		});
-		return Menu;
-	}
-
 	// What the builder does for a building it places, done by the level's own buildings at play: their tiles
 	// taken, and given back when they die.
 	void TakeTiles(ABuilding_CPP* Building, const FVector2D& Tile)
@@ -405,11 +387,11 @@ namespace QuillmoorSample
 		Headless::SetMeshBounds(Grid->gridMesh, FBox(FVector(-GridHalfWidth, -GridHalfWidth, -0.5), FVector(GridHalfWidth, GridHalfWidth, 0.5)));
 		Grid->gridMesh->SetVisibility(false, true);
 
-		// The builder's Blueprint: the buildings in type order, a row for every type and level, the menu, the camera.
+		// The builder's Blueprint: the buildings in type order, a row for every type and level, the camera (the menu
+		// is the defences').
 		Headless::SetObjectProperty(Builder, TEXT("buildingDT"), MakeBuildingsTable());
 		Headless::SetObjectProperty(Builder, TEXT("buildingDatas"), MakeGameplayTable());
 		Headless::SetObjectProperty(Builder, TEXT("nexusMeshesDT"), MakeNexusMeshesTable());
-		Builder->building_UI = CreateWidget<UBuildingUI_CPP>(World, MakeMenuClass());
 		Builder->cameraBuild = QuillmoorSample::SpawnSampleCamera(World, Nexus->GetActorLocation() + FVector(0.0, 0.0, 1500.0));
 
 		// The Nexus of the level: its model, its levels and the builder that reads its rows.

@@ -39,7 +39,11 @@ namespace QuillmoorSample::Script
 			.Then(Say(TEXT("hold D (right)")))
 			.Then(Hold(EKeys::D, 0.5))
 			.Then(Wait(0.4))
-			.Then(Say([](FScriptFrame& Frame) { return FString::Printf(TEXT("the player stands at %s; press I (inventory)"), *Frame.Player->GetActorLocation().ToString()); }))
+			.Then(Say(
+				[](FScriptFrame& Frame) {
+					return FString::Printf(TEXT("the player stands at %s; press I (inventory)"),
+										   *Frame.Player->GetActorLocation().ToString());
+				}))
 			.Then(Tap(EKeys::I))
 			.Then(Wait(0.5))
 			.Then(Say(TEXT("press I again")))

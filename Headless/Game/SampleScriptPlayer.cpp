@@ -193,7 +193,10 @@ namespace QuillmoorSample::Script
 
 	FScriptStep Wait(double Seconds)
 	{
-		return [Seconds](FScriptFrame& Frame) { return Frame.StepTime + Frame.DeltaSeconds * 0.5 >= Seconds; };
+		return [Seconds](FScriptFrame& Frame)
+		{
+			return Frame.StepTime + Frame.DeltaSeconds * 0.5 >= Seconds;
+		};
 	}
 
 	FScriptStep WaitUntil(TFunction<bool(FScriptFrame&)> Test, double Limit, const FString& What)
@@ -345,19 +348,25 @@ namespace QuillmoorSample::Script
 		TArray<FScriptStep> Steps;
 		Steps.Add(Say(FString::Printf(TEXT("walk to the %s"), *What)));
 		Steps.Add(WalkTo(Point - FVector2D(60.0, 0.0), 20.0));
-		Steps.Add(WaitUntil([Point](FScriptFrame& Frame)
+		Steps.Add(WaitUntil(
+			[Point](FScriptFrame& Frame)
 			{
 				const AGatherable_CPP* Node = FindNode(Frame.World, Point);
 				return Node && Frame.Player->InteractComponent->latestActor == Node && Frame.Player->GetVelocity().IsNearlyZero();
-			}, 3.0, TEXT("the ") + What + TEXT(" to be in reach")));
-		Steps.Add(Say([What](FScriptFrame& Frame) { return FString::Printf(TEXT("press E at the %s (carrying %s)"), *What, *DescribeInventory(Frame.Player)); }));
+			},
+			3.0, TEXT("the ") + What + TEXT(" to be in reach")));
+		Steps.Add(Say([What](FScriptFrame& Frame)
+					  { return FString::Printf(TEXT("press E at the %s (carrying %s)"), *What, *DescribeInventory(Frame.Player)); }));
 		Steps.Add(Tap(EKeys::E));
-		Steps.Add(WaitUntil([Point](FScriptFrame& Frame)
+		Steps.Add(WaitUntil(
+			[Point](FScriptFrame& Frame)
 			{
 				const AGatherable_CPP* Node = FindNode(Frame.World, Point);
 				return !Node || !Node->mesh->IsVisible();
-			}, 4.0, TEXT("the gathering of the ") + What));
-		Steps.Add(Say([What](FScriptFrame& Frame) { return FString::Printf(TEXT("the %s is gathered; carrying %s"), *What, *DescribeInventory(Frame.Player)); }));
+			},
+			4.0, TEXT("the gathering of the ") + What));
+		Steps.Add(Say([What](FScriptFrame& Frame)
+					  { return FString::Printf(TEXT("the %s is gathered; carrying %s"), *What, *DescribeInventory(Frame.Player)); }));
 		return Steps;
 	}
 
@@ -407,7 +416,7 @@ namespace QuillmoorSample::Script
 	{
 		const UInventoryComponent* Inventory = Player->InventoryComponent;
 		return FString::Printf(TEXT("Stone %d, Acacia %d, weight %d of %d"), Inventory->resources.FindRef(EResources::Res_Stone),
-			Inventory->resources.FindRef(EResources::Res_Acacia), Inventory->totalWeight, Inventory->maxWeight);
+							   Inventory->resources.FindRef(EResources::Res_Acacia), Inventory->totalWeight, Inventory->maxWeight);
 	}
 
 	FString DescribeMode(const ABuilder* Builder)

@@ -23,7 +23,8 @@ namespace
 
 	FString DescribeNexus(FScriptFrame& Frame)
 	{
-		const ABuilding_Nexus* Nexus = Cast<ABuilding_Nexus>(UGameplayStatics::GetActorOfClass(Frame.World, ABuilding_Nexus::StaticClass()));
+		const ABuilding_Nexus* Nexus =
+			Cast<ABuilding_Nexus>(UGameplayStatics::GetActorOfClass(Frame.World, ABuilding_Nexus::StaticClass()));
 		const UHealthComponent* Health = Nexus ? Nexus->GetHealthComponent() : nullptr;
 		return Health ? FString::Printf(TEXT("%s has %.0f of %.0f health"), *Nexus->GetName(), Health->GetHealth(), Health->GetMaxHealth())
 					  : FString(TEXT("there is no Nexus"));

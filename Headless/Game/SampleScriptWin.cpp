@@ -42,8 +42,7 @@ namespace
 	};
 	const FChain Chains[] = {{{1.0, 0.0}, {2.0, 2.0}}, {{1.0, 5.0}, {2.0, 7.0}}, {{1.0, 10.0}, {1.0, 13.0}}};
 
-	template<typename T>
-	TArray<T*> Standing(UWorld* World)
+	template <typename T> TArray<T*> Standing(UWorld* World)
 	{
 		TArray<AActor*> Actors;
 		UGameplayStatics::GetAllActorsOfClass(World, T::StaticClass(), Actors);
@@ -63,7 +62,7 @@ namespace
 	FString DescribeBase(FScriptFrame& Frame)
 	{
 		return FString::Printf(TEXT("%d towers and %d walls stand; carrying %s"), Standing<ABuilding_Tower>(Frame.World).Num(),
-			Standing<ABuilding_Wall>(Frame.World).Num(), *DescribeInventory(Frame.Player));
+							   Standing<ABuilding_Wall>(Frame.World).Num(), *DescribeInventory(Frame.Player));
 	}
 
 	void OpenBuildingMode(FScriptedPlayer& Script)
@@ -72,10 +71,10 @@ namespace
 			.Then(Say(TEXT("press B (building mode)")))
 			.Then(Tap(EKeys::B))
 			.Then(Wait(1.2))
-			.Then(Say([](FScriptFrame& Frame)
-			{
-				return FString::Printf(TEXT("the build camera has flown in; the builder is in mode %s"), *DescribeMode(Frame.Builder));
-			}));
+			.Then(Say(
+				[](FScriptFrame& Frame) {
+					return FString::Printf(TEXT("the build camera has flown in; the builder is in mode %s"), *DescribeMode(Frame.Builder));
+				}));
 	}
 
 	void CloseBuildingMode(FScriptedPlayer& Script)
@@ -83,10 +82,8 @@ namespace
 		Script.Then(Say(TEXT("press B (close building mode)")))
 			.Then(Tap(EKeys::B))
 			.Then(Wait(1.3))
-			.Then(Say([](FScriptFrame& Frame)
-			{
-				return FString::Printf(TEXT("the character is played again; %s"), *DescribeBase(Frame));
-			}));
+			.Then(
+				Say([](FScriptFrame& Frame) { return FString::Printf(TEXT("the character is played again; %s"), *DescribeBase(Frame)); }));
 	}
 
 	void PlaceTower(FScriptedPlayer& Script, const FVector2D& Tile)
@@ -111,11 +108,13 @@ namespace
 			.Then(Tap(EKeys::LeftMouseButton))
 			.Then(AimAtTile(Chain.End))
 			.Then(Wait(0.2))
-			.Then(Say([End = Chain.End](FScriptFrame& Frame)
-			{
-				return FString::Printf(TEXT("the cursor on tile (%d,%d): %s lays %d walls; click"), int32(End.X), int32(End.Y),
-					*FString(Headless::DescribeValue(Frame.Builder->wallMode).c_str()), Frame.Builder->buildingPreviewList.Num());
-			}))
+			.Then(Say(
+				[End = Chain.End](FScriptFrame& Frame)
+				{
+					return FString::Printf(TEXT("the cursor on tile (%d,%d): %s lays %d walls; click"), int32(End.X), int32(End.Y),
+										   *FString(Headless::DescribeValue(Frame.Builder->wallMode).c_str()),
+										   Frame.Builder->buildingPreviewList.Num());
+				}))
 			.Then(Tap(EKeys::LeftMouseButton))
 			.Then(Wait(0.1))
 			.Then(Say([](FScriptFrame& Frame) { return DescribeBase(Frame) + TEXT("; right click (a new chain)"); }))
@@ -125,14 +124,11 @@ namespace
 
 	void ChangeLayout(FScriptedPlayer& Script)
 	{
-		Script.Then(Say(TEXT("press Left Ctrl (the next wall layout)")))
-			.Then(Tap(EKeys::LeftControl))
-			.Then(Wait(0.1));
+		Script.Then(Say(TEXT("press Left Ctrl (the next wall layout)"))).Then(Tap(EKeys::LeftControl)).Then(Wait(0.1));
 	}
 
 	// The upgrade tool on the building nearest the point.
-	template<typename T>
-	void Upgrade(FScriptedPlayer& Script, const FVector2D& Tile, const TCHAR* What)
+	template <typename T> void Upgrade(FScriptedPlayer& Script, const FVector2D& Tile, const TCHAR* What)
 	{
 		const auto Target = [Tile](FScriptFrame& Frame) -> T*
 		{
@@ -149,24 +145,28 @@ namespace
 		};
 		Script.Then(Say(FString::Printf(TEXT("click the menu's upgrade tool and aim at the %s"), What)))
 			.Then(ClickMenu(TEXT("UpgradeBt")))
-			.Then(AimAt([Target](FScriptFrame& Frame)
-			{
-				const T* Building = Target(Frame);
-				return Building ? Building->GetActorLocation() : FVector::ZeroVector;
-			}))
+			.Then(AimAt(
+				[Target](FScriptFrame& Frame)
+				{
+					const T* Building = Target(Frame);
+					return Building ? Building->GetActorLocation() : FVector::ZeroVector;
+				}))
 			.Then(Wait(0.2))
-			.Then(Say([](FScriptFrame& Frame)
-			{
-				return FString::Printf(TEXT("mode %s, the cursor on %s; click"), *DescribeMode(Frame.Builder),
-					Frame.Builder->buildingTarget ? *Frame.Builder->buildingTarget->GetName() : TEXT("nothing"));
-			}))
+			.Then(Say(
+				[](FScriptFrame& Frame)
+				{
+					return FString::Printf(TEXT("mode %s, the cursor on %s; click"), *DescribeMode(Frame.Builder),
+										   Frame.Builder->buildingTarget ? *Frame.Builder->buildingTarget->GetName() : TEXT("nothing"));
+				}))
 			.Then(Tap(EKeys::LeftMouseButton))
 			.Then(Wait(0.1))
-			.Then(Say([Target, What](FScriptFrame& Frame)
-			{
-				const T* Building = Target(Frame);
-				return FString::Printf(TEXT("the %s is at level %d; carrying %s"), What, Building ? Building->level : 0, *DescribeInventory(Frame.Player));
-			}));
+			.Then(Say(
+				[Target, What](FScriptFrame& Frame)
+				{
+					const T* Building = Target(Frame);
+					return FString::Printf(TEXT("the %s is at level %d; carrying %s"), What, Building ? Building->level : 0,
+										   *DescribeInventory(Frame.Player));
+				}));
 	}
 
 	void Regather(FScriptedPlayer& Script)
@@ -185,7 +185,11 @@ namespace
 			.Then(WalkTo(WanderersField, 40.0))
 			.Then(Say(TEXT("fight the wanderers that come")))
 			.Then(FightNearby(700.0, 30.0))
-			.Then(Say([](FScriptFrame& Frame) { return FString::Printf(TEXT("the wanderers are beaten; the player has %.0f health"), Frame.Player->GetHealthComponent()->GetHealth()); }))
+			.Then(Say(
+				[](FScriptFrame& Frame) {
+					return FString::Printf(TEXT("the wanderers are beaten; the player has %.0f health"),
+										   Frame.Player->GetHealthComponent()->GetHealth());
+				}))
 			.Then(WalkTo(WayBack, 60.0));
 	}
 
@@ -198,8 +202,11 @@ namespace
 			.Then(Say(FString::Printf(TEXT("raid %d is on: press B"), Raid)))
 			.Then(Tap(EKeys::B))
 			.Then(Wait(0.1))
-			.Then(Say([](FScriptFrame& Frame) { return FString::Printf(TEXT("building mode is refused: the builder stays in mode %s"), *DescribeMode(Frame.Builder)); }))
-			.Then(WaitUntil([](FScriptFrame& Frame) { return !Frame.Raids->ongoingRaid; }, 240.0, FString::Printf(TEXT("the end of raid %d"), Raid)))
+			.Then(Say(
+				[](FScriptFrame& Frame)
+				{ return FString::Printf(TEXT("building mode is refused: the builder stays in mode %s"), *DescribeMode(Frame.Builder)); }))
+			.Then(WaitUntil([](FScriptFrame& Frame) { return !Frame.Raids->ongoingRaid; }, 240.0,
+							FString::Printf(TEXT("the end of raid %d"), Raid)))
 			.Then(Say(FString::Printf(TEXT("raid %d is beaten"), Raid)))
 			.Then(Say([](FScriptFrame& Frame) { return DescribeBase(Frame); }));
 	}
