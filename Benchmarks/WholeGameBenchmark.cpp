@@ -2,8 +2,9 @@
 // scripted player, with the event log off as a quiet run has it. Its real-time factor is simulated seconds per
 // wall second, from launch to the end of play; quitting is left out.
 #include "AllocationCounter.h"
+#include "SampleFlow.h"
 #include "SampleGame.h"
-#include "SampleLevel.h"
+#include "SampleScripts.h"
 
 #include "Engine/World.h"
 #include "Headless/EventLog.h"
@@ -15,8 +16,8 @@
 namespace
 {
 	constexpr float Step = 1.f / 60.f;
-	// The scripted opening plays this long.
-	constexpr double PlayedSeconds = 600.0;
+	// Far past the scripted win: a game that has not ended by then is reported as such, not played for ever.
+	constexpr double GameLimit = 3600.0;
 
 	double ThreadSeconds()
 	{
@@ -36,6 +37,7 @@ static void BM_WholeScriptedGame(benchmark::State& State)
 	double Wall = 0.0;
 	double Processor = 0.0;
 	int64 Frames = 0;
+	int64 Won = 0;
 	for (auto _ : State)
 	{
 		FMath::RandInit(1);
@@ -43,9 +45,9 @@ static void BM_WholeScriptedGame(benchmark::State& State)
 		const double ProcessorStart = ThreadSeconds();
 		TUniquePtr<QuillmoorSample::FSampleGame> Game = MakeUnique<QuillmoorSample::FSampleGame>();
 		UWorld* World = Game->GetWorld();
-		while (World->GetTimeSeconds() + Step * 0.5 < PlayedSeconds)
+		while (QuillmoorSample::GetSampleOutcome().Outcome == QuillmoorSample::ESampleOutcome::None && World->GetTimeSeconds() + Step * 0.5 < GameLimit)
 		{
-			QuillmoorSample::ScriptSampleFrame(World, World->GetTimeSeconds(), Step);
+			QuillmoorSample::ScriptWinFrame(World, World->GetTimeSeconds(), Step);
 			Game->Tick(Step);
 			++Frames;
 		}
@@ -54,6 +56,7 @@ static void BM_WholeScriptedGame(benchmark::State& State)
 		State.SetIterationTime(Seconds);
 		Simulated += World->GetTimeSeconds();
 		Wall += Seconds;
+		Won += QuillmoorSample::GetSampleOutcome().Outcome == QuillmoorSample::ESampleOutcome::Won ? 1 : 0;
 		State.PauseTiming();
 		Game.Reset();
 		State.ResumeTiming();
@@ -64,6 +67,8 @@ static void BM_WholeScriptedGame(benchmark::State& State)
 	// Against the thread's processor time: what the game would reach with a core of its own.
 	State.counters["realtime_factor_cpu"] = Processor > 0.0 ? Simulated / Processor : 0.0;
 	State.counters["simulated_s"] = Simulated / Games;
+	// 1 when every game played was won, as the script plays it.
+	State.counters["won"] = double(Won) / Games;
 	State.counters["frames"] = double(Frames) / Games;
 	State.counters["frame_us"] = Frames > 0 ? Wall * 1.e6 / double(Frames) : 0.0;
 	State.counters["heap_peak_MB"] = double(BenchmarkAllocations::PeakBytes() - HeapBefore) / (1024.0 * 1024.0);

@@ -323,6 +323,12 @@ namespace
 		return Enemy;
 	}
 
+	// The raiders of the outpost's waves.
+	UClass* MakeWaveEnemyClass()
+	{
+		return MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f, 20.f);
+	}
+
 	void PlaceBoulder(UWorld* World, const FVector& Location, const FVector& Extent)
 	{
 		Headless::TContentClass<AActor> Boulder(TEXT("BP_OutpostBoulders"));
@@ -465,7 +471,7 @@ namespace QuillmoorSample
 				Self->pawnSensing->SightRadius = 400.f;
 				Self->pawnSensing->HearingThreshold = 2000.f;
 			});
-		WaveEnemyClass = MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f, 20.f);
+		WaveEnemyClass = MakeWaveEnemyClass();
 		WandererClass = MakeEnemyClass(TEXT("BP_Wanderer"), {{EResources::Res_Bone, 2}}, 150.f, 4.f);
 
 		// A line of boulders across the way out of the outpost, which the raiders walk round.
@@ -556,7 +562,7 @@ namespace QuillmoorSample
 		const FEnemyTasks Tasks{MakeDieTaskClass(), MakeHitTaskClass(), MakeAttackTaskClass(), MakeRoamTaskClass(), MakeApproachTaskClass()};
 		FSampleWaveEnemyContent Content;
 		Content.Controller = MakeControllerClass<AWaveEnemyController_CPP>(TEXT("BP_WaveEnemyController"), MakeWaveTree(MakeBlackboard(), Tasks));
-		Content.Enemy = MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f);
+		Content.Enemy = MakeWaveEnemyClass();
 		return Content;
 	}
 }
