@@ -1,9 +1,10 @@
-// The heaviest raid the game plans for, with the level's own content: 300 raid enemies (the sample level's enemy
+// The heaviest raid the game plans for, with the level's own content: 300 raid enemies (the sample level's raider
 // Blueprint, possessed by its wave controller running the wave tree) come out of wave spawners round a base of
-// 400 buildings, 40 towers of the level's content shoot the nearest of them once a second with their arrows, and
-// the player walks through the base swinging the mace. The frame is module and stand-in together. The same scene
-// at one tenth (30 enemies, 40 buildings, 4 towers) shows how the cost grows with the actors; peak memory is the
-// heap the scene holds at its highest and the process's resident high-water mark.
+// 400 walls with 40 of the level's towers among them, which shoot the nearest enemy once a second with their
+// arrows, and the player walks along the base's edge swinging the mace at the enemies there. The frame is module
+// and stand-in together. The same scene at one tenth (30 enemies, 40 walls, 4 towers, the same one player) shows
+// how the cost grows with the actors; peak memory is the heap the scene holds at its highest and the process's
+// resident high-water mark.
 #include "AllocationCounter.h"
 #include "BenchmarkWorld.h"
 #include "SampleCombat.h"
@@ -45,6 +46,7 @@ namespace
 	struct FRaidScale
 	{
 		int32 Enemies = 0;
+		// Walls; the towers come on top of them.
 		int32 Buildings = 0;
 		int32 Towers = 0;
 	};
@@ -57,7 +59,8 @@ namespace
 	constexpr double SpawnerMargin = 400.0;
 	constexpr int32 EnemiesPerSpawner = 30;
 	// Health that outlasts the measured frames, so that the raid stays at its height: arrows and mace only make
-	// the enemies react, turn on their attackers and strike back.
+	// the enemies react, turn on their attackers and strike back. Not more: at this size a float still takes off a
+	// hit's 10 points; at 1e9 they would round away and no hit would count.
 	constexpr float LastingHealth = 1.e6f;
 	// The spawners' first searches and the walk to the base are left out: measured frames start with the enemies
 	// at the buildings and the towers firing.
