@@ -190,6 +190,9 @@ namespace
 	private:
 		void Place(UWorld* World)
 		{
+			// Both generators as a launch finds them: every scene built here plays the same raid.
+			FMath::RandInit(1);
+			FMath::SRandInit(0);
 			const double SideX = double(Columns) * BuildingSpacing;
 			const double SideY = double(Rows) * BuildingSpacing;
 			const FVector Centre(SideX * 0.5, SideY * 0.5, 0.0);

@@ -40,7 +40,10 @@ static void BM_WholeScriptedGame(benchmark::State& State)
 	int64 Won = 0;
 	for (auto _ : State)
 	{
+		// Both of the game's generators as a launch finds them (the seeded one and the one the engine's own draws
+		// use, which nothing in a game reseeds), so that every game played here is the same game.
 		FMath::RandInit(1);
+		FMath::SRandInit(0);
 		const auto Start = std::chrono::steady_clock::now();
 		const double ProcessorStart = ThreadSeconds();
 		TUniquePtr<QuillmoorSample::FSampleGame> Game = MakeUnique<QuillmoorSample::FSampleGame>();
