@@ -99,20 +99,6 @@ namespace
 		}
 	}
 
-	// A player who does nothing but the tutorial's steps, all on the first frame, so the raids' countdown runs.
-	void DoTheTutorial(UWorld* World, double Time, double /*DeltaSeconds*/)
-	{
-		ATutorial* Tutorial = Cast<ATutorial>(UGameplayStatics::GetActorOfClass(World, ATutorial::StaticClass()));
-		if (Time > 0.0 || !Tutorial || !Tutorial->ActionToDoDT)
-		{
-			return;
-		}
-		for (const FName& Step : Tutorial->ActionToDoDT->GetRowNames())
-		{
-			QuillmoorSample::CompleteTutorialStep(World, Step);
-		}
-	}
-
 	struct FBadContentCase
 	{
 		const char* Name;
@@ -155,7 +141,7 @@ namespace
 				"LogRaids Warning: BP_GameMode_Waves_C_0 has no tutorial: the raids run without waiting for it.", "Watched: raid 0 starts"},
 			true},
 		// Each raid starts and ends at once, with no victory to announce: there is no last raid.
-		{"NoWaveSpawners", DestroyAll<AWaveSpawner_CPP>, DoTheTutorial, 65.0, {"Watched:"},
+		{"NoWaveSpawners", DestroyAll<AWaveSpawner_CPP>, WholeGameTest::DoTheTutorial, 65.0, {"Watched:"},
 			{"Watched: raid -1 starts", "Watched: raid -1 is over", "Watched: raid 0 starts", "Watched: raid 0 is over"}, true},
 	};
 }

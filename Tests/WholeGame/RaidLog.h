@@ -1,10 +1,16 @@
-// The raids' starts and ends in the event log, and the log's lines that prove a point, for whole-game tests.
+// The raids' starts and ends in the event log, the log's lines that prove a point, and a player who only plays
+// the tutorial, for whole-game tests.
 #pragma once
 
+#include "SampleFlow.h"
 #include "SampleMap.h"
 
+#include "BaseDefence/Tutorial.h"
 #include "CoreMinimal.h"
+#include "Engine/DataTable.h"
+#include "Engine/World.h"
 #include "Headless/EventLog.h"
+#include "Kismet/GameplayStatics.h"
 
 #include <string>
 #include <vector>
@@ -38,5 +44,20 @@ namespace WholeGameTest
 			}
 		}
 		return Lines;
+	}
+
+	// A player who does nothing but the tutorial's steps, all on the first frame it plays, so that the raids'
+	// countdown runs.
+	inline void DoTheTutorial(UWorld* World, double /*Time*/, double /*DeltaSeconds*/)
+	{
+		ATutorial* Tutorial = Cast<ATutorial>(UGameplayStatics::GetActorOfClass(World, ATutorial::StaticClass()));
+		if (!Tutorial || Tutorial->isTutoDone || !Tutorial->ActionToDoDT)
+		{
+			return;
+		}
+		for (const FName& Step : Tutorial->ActionToDoDT->GetRowNames())
+		{
+			QuillmoorSample::CompleteTutorialStep(World, Step);
+		}
 	}
 }
