@@ -178,11 +178,13 @@ namespace QuillmoorSample
 				OnRaidChange(GameInstance->GetWorld(), FString::Printf(TEXT("raid %d is over"), Watched->raidIndex - 1));
 			});
 		UObject* Watcher = NewObject<UObject>(GameInstance, WatcherClass);
-		FScriptDelegate OnStart;
-		OnStart.BindUFunction(Watcher, TEXT("OnRaidStarted"));
-		Raids->OnStartRaid.Add(OnStart);
-		FScriptDelegate OnEnd;
-		OnEnd.BindUFunction(Watcher, TEXT("OnRaidOver"));
-		Raids->OnRaidEnded.Add(OnEnd);
+		const auto Bind = [Watcher](FOnActionRaid& Delegate, const TCHAR* Function)
+		{
+			FScriptDelegate Binding;
+			Binding.BindUFunction(Watcher, FName(Function));
+			Delegate.Add(Binding);
+		};
+		Bind(Raids->OnStartRaid, TEXT("OnRaidStarted"));
+		Bind(Raids->OnRaidEnded, TEXT("OnRaidOver"));
 	}
 }

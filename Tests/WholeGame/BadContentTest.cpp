@@ -23,21 +23,10 @@
 #include <string>
 #include <vector>
 
+using WholeGameTest::ActorsOf;
+
 namespace
 {
-	template<typename T>
-	TArray<T*> ActorsOf(UWorld* World)
-	{
-		TArray<AActor*> Actors;
-		UGameplayStatics::GetAllActorsOfClass(World, T::StaticClass(), Actors);
-		TArray<T*> Result;
-		for (AActor* Actor : Actors)
-		{
-			Result.Add(Cast<T>(Actor));
-		}
-		return Result;
-	}
-
 	template<typename T>
 	void DestroyAll(UWorld* World)
 	{

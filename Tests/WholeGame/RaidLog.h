@@ -1,5 +1,5 @@
-// The raids' starts and ends in the event log, the log's lines that prove a point, and a player who only plays
-// the tutorial, for whole-game tests.
+// For whole-game tests: the level's actors of a class, the raids' starts and ends in the event log, the log's
+// lines that prove a point, and a player who only plays the tutorial.
 #pragma once
 
 #include "SampleFlow.h"
@@ -19,6 +19,20 @@ class UGameInstance;
 
 namespace WholeGameTest
 {
+	// The level's actors of the class, in the world's order.
+	template<typename T>
+	TArray<T*> ActorsOf(UWorld* World)
+	{
+		TArray<AActor*> Actors;
+		UGameplayStatics::GetAllActorsOfClass(World, T::StaticClass(), Actors);
+		TArray<T*> Result;
+		for (AActor* Actor : Actors)
+		{
+			Result.Add(Cast<T>(Actor));
+		}
+		return Result;
+	}
+
 	// "Watched: raid 0 starts" and "Watched: raid 0 is over" in the log as the game instance's raids move on.
 	inline void LogRaids(UGameInstance* GameInstance)
 	{

@@ -30,19 +30,6 @@ namespace
 		return Game.GetGameInstance()->GetSubsystem<URaids_Subsystem>();
 	}
 
-	// The level's wave spawners, in placement order.
-	TArray<AWaveSpawner_CPP*> WaveSpawnersOf(UWorld* World)
-	{
-		TArray<AActor*> Actors;
-		UGameplayStatics::GetAllActorsOfClass(World, AWaveSpawner_CPP::StaticClass(), Actors);
-		TArray<AWaveSpawner_CPP*> Spawners;
-		for (AActor* Actor : Actors)
-		{
-			Spawners.Add(Cast<AWaveSpawner_CPP>(Actor));
-		}
-		return Spawners;
-	}
-
 	TArray<AWaveSpawner_CPP*> RegisteredSpawners(const URaids_Subsystem* Raids)
 	{
 		TArray<AWaveSpawner_CPP*> Spawners;
@@ -126,7 +113,7 @@ TEST_F(FWholeGameTest, ALevelLoadBetweenRaidsKeepsTheRaidsCountdown)
 	EXPECT_EQ(FRaidProgress(Raids), Before);
 	// The new level's game mode and spawners took the old ones' places.
 	EXPECT_EQ(Raids->GM_ref.Get(), Cast<AGameMode_Waves_CPP>(UGameplayStatics::GetGameMode(World())));
-	EXPECT_EQ(RegisteredSpawners(Raids), WaveSpawnersOf(World()));
+	EXPECT_EQ(RegisteredSpawners(Raids), WholeGameTest::ActorsOf<AWaveSpawner_CPP>(World()));
 
 	// The new level's tutorial is not done yet: the countdown waits for it.
 	PlayUntil(5.0);
@@ -164,7 +151,7 @@ TEST_F(FWholeGameTest, ALevelLoadDuringARaidKeepsTheRaidAndItsWaveTimer)
 	EXPECT_EQ(Raids->raidIndex, 0);
 	Game->Tick(Step);
 	int32 Spawned = 0;
-	for (const AWaveSpawner_CPP* Spawner : WaveSpawnersOf(World()))
+	for (const AWaveSpawner_CPP* Spawner : WholeGameTest::ActorsOf<AWaveSpawner_CPP>(World()))
 	{
 		if (Spawner->raidIndex == 0 && Spawner->waveIndex == 1)
 		{
@@ -214,7 +201,7 @@ TEST_F(FWholeGameTest, ANewGameAfterAWinOrALossPlaysItsRaidsFromTheStart)
 		EXPECT_EQ(Raids->raidIndex, -1);
 		EXPECT_FALSE(Raids->raidStarted);
 		EXPECT_FALSE(Raids->ongoingRaid);
-		EXPECT_EQ(RegisteredSpawners(Raids), WaveSpawnersOf(World()));
+		EXPECT_EQ(RegisteredSpawners(Raids), WholeGameTest::ActorsOf<AWaveSpawner_CPP>(World()));
 
 		PlayUntil(65.0, WholeGameTest::DoTheTutorial);
 		EXPECT_EQ(RaidLines(), (std::vector<std::string>{"Watched: raid -1 starts", "Watched: raid -1 is over", "Watched: raid 0 starts"}));
