@@ -13,6 +13,7 @@
 #include "SampleGame.h"
 #include "SampleLevel.h"
 #include "SampleMap.h"
+#include "SampleScripts.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ int main(int Argc, char** Argv)
 		}
 		else
 		{
-			QuillmoorSample::ScriptSampleFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
+			QuillmoorSample::ScriptWinFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
 		}
 		Game->Tick(float(Options.DeltaSeconds));
 	}

@@ -5,6 +5,7 @@
 
 #include "SampleFlow.h"
 #include "SampleLevel.h"
+#include "SampleScripts.h"
 
 #include "BaseDefence/Builder.h"
 #include "BaseDefence/Enemy_CPP.h"
@@ -88,18 +89,33 @@ namespace
 		}
 	}
 
+	std::vector<std::string> Repeated(const std::string& Line, int32 Times)
+	{
+		return std::vector<std::string>(size_t(Times), Line);
+	}
+
+	std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> Parts)
+	{
+		std::vector<std::string> Lines;
+		for (const std::vector<std::string>& Part : Parts)
+		{
+			Lines.insert(Lines.end(), Part.begin(), Part.end());
+		}
+		return Lines;
+	}
+
 	struct FBadContentCase
 	{
 		const char* Name;
 		std::function<void(UWorld*)> EditLevel;
-		// The player: none, the scripted opening, or the tutorial's steps alone.
+		// The player: none, the scripted game, or the tutorial's steps alone.
 		std::function<void(UWorld*, double, double)> PlayFrame;
 		double Seconds;
 		// The log's lines that hold these parts...
 		std::vector<std::string> Parts;
 		// ...are these, in this order.
 		std::vector<std::string> Expected;
-		// Whether the game must still be without an outcome (the scripted opening wins its showcase raid).
+		// Whether the game must still be without an outcome .
 		bool bNoOutcome = false;
 	};
 
@@ -109,21 +125,24 @@ namespace
 	}
 
 	const FBadContentCase BadContentCases[] = {
-		// Choosing the wall shows the miss, as does each new preview after a placement; the walls cost nothing.
-		{"AMissingGameplayRow", [](UWorld* World) { RemoveGameplayRow(World, TEXT("Wall_lvl_1")); }, QuillmoorSample::ScriptSampleFrame, 60.0,
+		// Each wall preview shows the miss (the walls then cost nothing); the raid comes and is beaten all the same.
+		{"AMissingGameplayRow", [](UWorld* World) { RemoveGameplayRow(World, TEXT("Wall_lvl_1")); }, QuillmoorSample::ScriptWinFrame, 120.0,
 			{"no gameplay row", "Watched:"},
-			{"Watched: raid -1 starts", "Watched: raid -1 is over", "Watched: raid 0 is over",
-				"Message [Red 5s] Builder : no gameplay row Wall_lvl_1", "Message [Red 5s] Builder : no gameplay row Wall_lvl_1",
-				"Message [Red 5s] Builder : no gameplay row Wall_lvl_1"}},
-		// The raid's enemy drops nothing when the player kills it, and the raid ends.
-		{"AnEmptyLootTable", EmptyLootTables, QuillmoorSample::ScriptSampleFrame, 60.0, {"no available loot", "Watched:"},
-			{"LogTemp Warning: BP_WaveEnemy_NoLoot_C_0 has no available loot: it drops nothing", "Watched: raid -1 starts",
-				"Watched: raid -1 is over", "Watched: raid 0 is over"}},
-		// Once per spawn; the enemies stand unpossessed and still count for their raid, which stays on.
-		{"AnUnsetControllerClass", UnsetControllerClasses, QuillmoorSample::ScriptSampleFrame, 60.0, {"is invalid", "Watched:"},
-			{"Message [Red 5s] Controller on BP_WanderSpawner_C_0 is invalid !", "Message [Red 5s] Controller on BP_OutpostWaveSpawner_C_0 is invalid !",
-				"Watched: raid -1 starts", "Message [Red 5s] Controller on BP_WanderSpawner_C_0 is invalid !", "Watched: raid -1 is over",
-				"Message [Red 5s] Controller on BP_WanderSpawner_C_0 is invalid !"}},
+			Concat({{"Watched: raid -1 starts", "Watched: raid -1 is over"}, Repeated("Message [Red 5s] Builder : no gameplay row Wall_lvl_1", 7),
+				{"Watched: raid 0 starts", "Watched: raid 0 is over"}})},
+		// The raid's enemies drop nothing when the player kills them, and the raid ends.
+		{"AnEmptyLootTable", EmptyLootTables, QuillmoorSample::ScriptWinFrame, 120.0, {"no available loot", "Watched:"},
+			{"Watched: raid -1 starts", "Watched: raid -1 is over", "Watched: raid 0 starts",
+				"LogTemp Warning: BP_WaveEnemy_NoLoot_C_0 has no available loot: it drops nothing",
+				"LogTemp Warning: BP_WaveEnemy_NoLoot_C_1 has no available loot: it drops nothing",
+				"LogTemp Warning: BP_WaveEnemy_NoLoot_C_2 has no available loot: it drops nothing",
+				"LogTemp Warning: BP_WaveEnemy_NoLoot_C_3 has no available loot: it drops nothing",
+				"LogTemp Warning: BP_WaveEnemy_NoLoot_C_4 has no available loot: it drops nothing", "Watched: raid 0 is over"}},
+		// Once per spawner that spawns; the enemies stand unpossessed and still count for their raid, which stays on.
+		{"AnUnsetControllerClass", UnsetControllerClasses, QuillmoorSample::ScriptWinFrame, 120.0, {"is invalid", "Watched:"},
+			{"Watched: raid -1 starts", "Message [Red 5s] Controller on BP_WanderSpawner_C_0 is invalid !", "Watched: raid -1 is over",
+				"Watched: raid 0 starts", "Message [Red 5s] Controller on BP_OutpostWaveSpawner_C_0 is invalid !",
+				"Message [Red 5s] Controller on BP_OutpostWaveSpawner_C_1 is invalid !"}},
 		// Nobody plays the tutorial, and the raids run without it: raid 0 a minute after the opening raid.
 		{"NoTutorialInTheLevel", DestroyAll<ATutorial>, nullptr, 65.0, {"has no tutorial", "Watched:"},
 			{"Watched: raid -1 starts", "Watched: raid -1 is over",

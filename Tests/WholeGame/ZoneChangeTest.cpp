@@ -4,17 +4,14 @@
 #include "WholeGameFixture.h"
 
 #include "SampleFlow.h"
-#include "SampleLevel.h"
+#include "SampleScripts.h"
 
-#include "BaseDefence/Building_Nexus.h"
-#include "BaseDefence/Enemy_CPP.h"
 #include "BaseDefence/GameMode_Waves_CPP.h"
 #include "BaseDefence/Raids_Subsystem.h"
 #include "BaseDefence/WaveSpawner_CPP.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "Headless/EventLog.h"
-#include "Interfaces/DamageInterface.h"
 #include "Kismet/GameplayStatics.h"
 
 #include <string>
@@ -77,16 +74,6 @@ namespace
 	std::vector<std::string> RaidLines()
 	{
 		return WholeGameTest::LinesWith({"Watched:"});
-	}
-
-	// The first enemy of the level strikes the Nexus down, as the raid's enemies would.
-	void StrikeTheNexusDown(UWorld* World)
-	{
-		AActor* Nexus = UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass());
-		AActor* Enemy = UGameplayStatics::GetActorOfClass(World, AEnemy_CPP::StaticClass());
-		ASSERT_NE(Nexus, nullptr);
-		ASSERT_NE(Enemy, nullptr);
-		IDamageable::Execute_ApplyDamage(Nexus, TScriptInterface<IDamager>(Enemy), 1.e6f);
 	}
 }
 
@@ -173,22 +160,14 @@ TEST_F(FWholeGameTest, ANewGameAfterAWinOrALossPlaysItsRaidsFromTheStart)
 		std::function<void(UWorld*, double, double)> PlayFrame;
 	};
 	const FEnding Endings[] = {
-		{"a win", ESampleOutcome::Won, QuillmoorSample::ScriptSampleFrame},
-		{"a loss", ESampleOutcome::Lost,
-			[](UWorld* World, double Time, double DeltaSeconds)
-			{
-				QuillmoorSample::ScriptSampleFrame(World, Time, DeltaSeconds);
-				if (Time >= 2.0 && GetSampleOutcome().Outcome == ESampleOutcome::None)
-				{
-					StrikeTheNexusDown(World);
-				}
-			}},
+		{"a win", ESampleOutcome::Won, QuillmoorSample::ScriptWinFrame},
+		{"a loss", ESampleOutcome::Lost, QuillmoorSample::ScriptUndefendedFrame},
 	};
 	for (const FEnding& Ending : Endings)
 	{
 		SCOPED_TRACE(Ending.Name);
 		StartGame();
-		PlayUntil(120.0, Ending.PlayFrame, [] { return GetSampleOutcome().Outcome != ESampleOutcome::None; });
+		PlayUntil(900.0, Ending.PlayFrame, [] { return GetSampleOutcome().Outcome != ESampleOutcome::None; });
 		ASSERT_EQ(GetSampleOutcome().Outcome, Ending.Outcome);
 		ASSERT_NE(RaidsOf(*Game)->raidIndex, -1);
 
