@@ -4,7 +4,6 @@
 #include "WholeGameFixture.h"
 
 #include "SampleFlow.h"
-#include "SampleLevel.h"
 #include "SampleScripts.h"
 
 #include "BaseDefence/Builder.h"
@@ -115,8 +114,6 @@ namespace
 		std::vector<std::string> Parts;
 		// ...are these, in this order.
 		std::vector<std::string> Expected;
-		// Whether the game must still be without an outcome .
-		bool bNoOutcome = false;
 	};
 
 	void PrintTo(const FBadContentCase& Case, std::ostream* Stream)
@@ -146,11 +143,10 @@ namespace
 		// Nobody plays the tutorial, and the raids run without it: raid 0 a minute after the opening raid.
 		{"NoTutorialInTheLevel", DestroyAll<ATutorial>, nullptr, 65.0, {"has no tutorial", "Watched:"},
 			{"Watched: raid -1 starts", "Watched: raid -1 is over",
-				"LogRaids Warning: BP_GameMode_Waves_C_0 has no tutorial: the raids run without waiting for it.", "Watched: raid 0 starts"},
-			true},
+				"LogRaids Warning: BP_GameMode_Waves_C_0 has no tutorial: the raids run without waiting for it.", "Watched: raid 0 starts"}},
 		// Each raid starts and ends at once, with no victory to announce: there is no last raid.
 		{"NoWaveSpawners", DestroyAll<AWaveSpawner_CPP>, WholeGameTest::DoTheTutorial, 65.0, {"Watched:"},
-			{"Watched: raid -1 starts", "Watched: raid -1 is over", "Watched: raid 0 starts", "Watched: raid 0 is over"}, true},
+			{"Watched: raid -1 starts", "Watched: raid -1 is over", "Watched: raid 0 starts", "Watched: raid 0 is over"}},
 	};
 }
 
@@ -166,10 +162,8 @@ TEST_P(FBadContentTest, TheGameGoesOnWithItsMessage)
 	PlayUntil(Case.Seconds, Case.PlayFrame);
 
 	EXPECT_NEAR(World()->GetTimeSeconds(), Case.Seconds, 1e-3);
-	if (Case.bNoOutcome)
-	{
-		EXPECT_EQ(QuillmoorSample::GetSampleOutcome().Outcome, QuillmoorSample::ESampleOutcome::None);
-	}
+	// Neither won nor lost within the case's time: the game is still on.
+	EXPECT_EQ(QuillmoorSample::GetSampleOutcome().Outcome, QuillmoorSample::ESampleOutcome::None);
 	EXPECT_EQ(WholeGameTest::LinesWith(Case.Parts), Headless::Testing::WithoutMessagesInShipping(Case.Expected));
 }
 

@@ -136,7 +136,6 @@ TEST_F(FWholeGameTest, ALevelLoadDuringARaidKeepsTheRaidAndItsWaveTimer)
 	EXPECT_NEAR(World()->GetTimeSeconds(), double(Before.TimeBeforeNextWave), 0.05);
 	EXPECT_TRUE(Raids->ongoingRaid);
 	EXPECT_EQ(Raids->raidIndex, 0);
-	Game->Tick(Step);
 	int32 Spawned = 0;
 	for (const AWaveSpawner_CPP* Spawner : WholeGameTest::ActorsOf<AWaveSpawner_CPP>(World()))
 	{
