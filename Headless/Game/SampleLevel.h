@@ -23,8 +23,6 @@ namespace QuillmoorSample
 
 	// The scripted opening: the player's keys and mouse for the frame about to run at this time.
 	void ScriptSampleFrame(UWorld* World, double Time, double DeltaSeconds);
-	// A player that presses random keys and aims at random points, drawn from the game's seeded generator.
-	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds);
 
 	// One line per notable state at the end of a run, for the summary.
 	TArray<FString> DescribeSampleLevel(UWorld* World);

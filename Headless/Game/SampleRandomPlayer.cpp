@@ -1,0 +1,456 @@
+#include "SampleRandomPlayer.h"
+
+#include "BaseDefence/Builder.h"
+#include "BaseDefence/Building_CPP.h"
+#include "BaseDefence/Building_Nexus.h"
+#include "BaseDefence/BuildingUI_CPP.h"
+#include "BaseDefence/Enemy_CPP.h"
+#include "BaseDefence/Grid_CPP.h"
+#include "Blueprint/WidgetTree.h"
+#include "Components/Button.h"
+#include "Components/CapsuleComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
+#include "Headless/InputSimulation.h"
+#include "Player/Gatherable_CPP.h"
+#include "Player/HealthComponent.h"
+#include "Player/InteractComponent.h"
+#include "Player/MainCharacter.h"
+#include "Player/ResourceBag_CPP.h"
+
+namespace
+{
+	// Every key the random player uses; its choices name them by index.
+	enum EKeyIndex : int32
+	{
+		KeyForward,
+		KeyLeft,
+		KeyBack,
+		KeyRight,
+		KeyLeftMouse,
+		KeyRightMouse,
+		KeySkill0,
+		KeySkill1,
+		KeySkill2,
+		KeyInteract,
+		KeyRotateLeft,
+		KeyInventory,
+		KeyInventoryTab,
+		KeyBuildingMode,
+		KeyWallMode,
+		KeyCount,
+	};
+
+	const FKey& KeyOf(int32 Index)
+	{
+		static const FKey Keys[KeyCount] = {EKeys::W, EKeys::A, EKeys::S, EKeys::D, EKeys::LeftMouseButton, EKeys::RightMouseButton,
+			EKeys::One, EKeys::Two, EKeys::Three, EKeys::E, EKeys::Q, EKeys::I, EKeys::Tab, EKeys::B, EKeys::LeftControl};
+		return Keys[Index];
+	}
+
+	// Close enough to gather or strike.
+	constexpr double ReachDistance = 170.0;
+	// Farther from the Nexus than this, a walk heads home.
+	constexpr double HomeRadius = 2500.0;
+	// How long a walk towards a goal may take before the player gives it up.
+	constexpr double GoalSeconds = 12.0;
+
+	template<typename T>
+	T* FindFirst(UWorld* World)
+	{
+		const TArray<AActor*>& Actors = World->GetActorsOfClass(T::StaticClass());
+		for (AActor* Actor : Actors)
+		{
+			if (IsValid(Actor))
+			{
+				return static_cast<T*>(Actor);
+			}
+		}
+		return nullptr;
+	}
+
+	bool IsAlive(AActor* Actor)
+	{
+		if (!IsValid(Actor) || Actor->IsActorBeingDestroyed())
+		{
+			return false;
+		}
+		UHealthComponent* Health = Actor->FindComponentByClass<UHealthComponent>();
+		return !Health || !Health->GetIsDead();
+	}
+
+	// A tree or rock that still has something to give, or a bag.
+	bool CanBeGathered(AActor* Actor)
+	{
+		if (!IsValid(Actor) || Actor->IsActorBeingDestroyed())
+		{
+			return false;
+		}
+		if (const AGatherable_CPP* Node = Cast<AGatherable_CPP>(Actor))
+		{
+			return Node->mesh && Node->mesh->IsVisible() && !Node->IsGathering();
+		}
+		return Actor->IsA(AResourceBag_CPP::StaticClass());
+	}
+
+	template<typename... TArgs>
+	void CallBuilder(ABuilder* Builder, const TCHAR* Function, TArgs... Args)
+	{
+		UFunction* Found = Builder->FindFunction(FName(Function));
+		if (!Found)
+		{
+			return;
+		}
+		std::tuple<std::decay_t<TArgs>...> Parms{Args...};
+		Builder->ProcessEvent(Found, &Parms);
+	}
+}
+
+namespace QuillmoorSample
+{
+	FSampleRandomPlayer::FSampleRandomPlayer(int32 Seed)
+		: Stream(Seed)
+	{
+		ReleaseTimes.SetNumZeroed(KeyCount);
+	}
+
+	void FSampleRandomPlayer::StartGame()
+	{
+		for (double& ReleaseTime : ReleaseTimes)
+		{
+			ReleaseTime = 0.0;
+		}
+		NextChoiceTime = 0.0;
+		Goal = EGoal::None;
+		GoalActor = nullptr;
+	}
+
+	void FSampleRandomPlayer::ReleaseDueKeys(APlayerController* Controller, double Time)
+	{
+		for (int32 Index = 0; Index < KeyCount; ++Index)
+		{
+			if (ReleaseTimes[Index] > 0.0 && Time >= ReleaseTimes[Index])
+			{
+				ReleaseTimes[Index] = 0.0;
+				Headless::ReleaseKey(Controller, KeyOf(Index));
+			}
+		}
+	}
+
+	void FSampleRandomPlayer::Hold(APlayerController* Controller, int32 KeyIndex, double Time, double Seconds)
+	{
+		if (ReleaseTimes[KeyIndex] <= 0.0)
+		{
+			Headless::PressKey(Controller, KeyOf(KeyIndex));
+		}
+		ReleaseTimes[KeyIndex] = FMath::Max(ReleaseTimes[KeyIndex], Time + Seconds);
+	}
+
+	void FSampleRandomPlayer::Tap(APlayerController* Controller, int32 KeyIndex, double Time)
+	{
+		// Down for one frame's input pass, up before the next.
+		Hold(Controller, KeyIndex, Time, 1.e-6);
+	}
+
+	void FSampleRandomPlayer::ReleaseMovement(APlayerController* Controller)
+	{
+		for (const int32 Index : {KeyForward, KeyLeft, KeyBack, KeyRight})
+		{
+			if (ReleaseTimes[Index] > 0.0)
+			{
+				ReleaseTimes[Index] = 0.0;
+				Headless::ReleaseKey(Controller, KeyOf(Index));
+			}
+		}
+	}
+
+	void FSampleRandomPlayer::PlayFrame(UWorld* World, double Time, double /*DeltaSeconds*/)
+	{
+		APlayerController* Controller = World->GetFirstPlayerController();
+		AMainCharacter* Player = FindFirst<AMainCharacter>(World);
+		if (!Controller || !Player)
+		{
+			return;
+		}
+		ReleaseDueKeys(Controller, Time);
+		ABuilder* Builder = FindFirst<ABuilder>(World);
+		const bool bBuilding = Builder && Builder->buildingMode != EBuildingMode::None;
+		if (Goal != EGoal::None && !bBuilding)
+		{
+			PursueGoal(World, Controller, Player, Time);
+		}
+		if (Time < NextChoiceTime)
+		{
+			return;
+		}
+		NextChoiceTime = Time + Stream.FRandRange(0.1f, 0.7f);
+		if (bBuilding)
+		{
+			Goal = EGoal::None;
+			ChooseInBuildingMode(World, Controller, Builder, Time);
+			return;
+		}
+		if (Goal == EGoal::None)
+		{
+			ChooseOnFoot(World, Controller, Player, Time);
+		}
+	}
+
+	void FSampleRandomPlayer::ChooseOnFoot(UWorld* World, APlayerController* Controller, AMainCharacter* Player, double Time)
+	{
+		const FVector Location = Player->GetActorLocation();
+		const int32 Roll = Stream.RandRange(0, 99);
+		if (Roll < 24)
+		{
+			// A walk: one or two movement keys, homewards when the player has wandered far from the Nexus.
+			ReleaseMovement(Controller);
+			const double Seconds = Stream.FRandRange(0.3f, 2.f);
+			const ABuilding_Nexus* Nexus = FindFirst<ABuilding_Nexus>(World);
+			if (Nexus && FVector::Dist2D(Location, Nexus->GetActorLocation()) > HomeRadius)
+			{
+				const FVector Home = Nexus->GetActorLocation() - Location;
+				Hold(Controller, Home.X > 0.0 ? KeyForward : KeyBack, Time, Seconds);
+				Hold(Controller, Home.Y > 0.0 ? KeyRight : KeyLeft, Time, Seconds);
+				return;
+			}
+			Hold(Controller, Stream.RandRange(KeyForward, KeyRight), Time, Seconds);
+			if (Stream.FRandBool())
+			{
+				Hold(Controller, Stream.RandRange(KeyForward, KeyRight), Time, Seconds);
+			}
+			return;
+		}
+		if (Roll < 60)
+		{
+			const EGoal Wanted = Roll < 44 ? EGoal::Gather : EGoal::Fight;
+			AActor* Target = PickGoalActor(World, Wanted, Location);
+			if (Target)
+			{
+				Goal = Wanted;
+				GoalActor = Target;
+				GoalGiveUpTime = Time + GoalSeconds;
+				return;
+			}
+		}
+		if (Roll < 72)
+		{
+			// A strike where the mouse points, held for a moment or tapped.
+			AimNear(Controller, Location, 500.0);
+			Hold(Controller, KeyLeftMouse, Time, Stream.FRandRange(0.f, 0.6f));
+			return;
+		}
+		if (Roll < 79)
+		{
+			AimNear(Controller, Location, 500.0);
+			Hold(Controller, Stream.RandRange(KeySkill0, KeySkill2), Time, Stream.FRandRange(0.f, 0.4f));
+			return;
+		}
+		if (Roll < 82)
+		{
+			Tap(Controller, Stream.FRandBool() ? KeyInventory : KeyInventoryTab, Time);
+			return;
+		}
+		if (Roll < 93)
+		{
+			ReleaseMovement(Controller);
+			Tap(Controller, KeyBuildingMode, Time);
+			return;
+		}
+		if (Roll < 96)
+		{
+			Tap(Controller, KeyInteract, Time);
+			return;
+		}
+		// Otherwise the player stands and waits.
+	}
+
+	AActor* FSampleRandomPlayer::PickGoalActor(UWorld* World, EGoal Wanted, const FVector& From)
+	{
+		// The nearest of a few candidates drawn at random: close things first, yet not always the same one.
+		AActor* Best = nullptr;
+		double BestDistance = 0.0;
+		const auto Consider = [&](const TArray<AActor*>& Candidates, bool bGatherable)
+		{
+			if (Candidates.IsEmpty())
+			{
+				return;
+			}
+			for (int32 Draw = 0; Draw < 3; ++Draw)
+			{
+				AActor* Candidate = Candidates[Stream.RandRange(0, Candidates.Num() - 1)];
+				const bool bUsable = bGatherable ? CanBeGathered(Candidate) : IsAlive(Candidate);
+				const double Distance = bUsable ? FVector::Dist2D(From, Candidate->GetActorLocation()) : 0.0;
+				if (bUsable && (!Best || Distance < BestDistance))
+				{
+					Best = Candidate;
+					BestDistance = Distance;
+				}
+			}
+		};
+		if (Wanted == EGoal::Gather)
+		{
+			Consider(World->GetActorsOfClass(AGatherable_CPP::StaticClass()), true);
+			Consider(World->GetActorsOfClass(AResourceBag_CPP::StaticClass()), true);
+		}
+		else
+		{
+			Consider(World->GetActorsOfClass(AEnemy_CPP::StaticClass()), false);
+		}
+		return Best;
+	}
+
+	void FSampleRandomPlayer::PursueGoal(UWorld* /*World*/, APlayerController* Controller, AMainCharacter* Player, double Time)
+	{
+		AActor* Target = GoalActor.Get();
+		const bool bUsable = Goal == EGoal::Gather ? CanBeGathered(Target) : IsAlive(Target);
+		if (!bUsable || Time > GoalGiveUpTime)
+		{
+			Goal = EGoal::None;
+			GoalActor = nullptr;
+			ReleaseMovement(Controller);
+			return;
+		}
+		const FVector Offset = Target->GetActorLocation() - Player->GetActorLocation();
+		if (Offset.Size2D() > ReachDistance)
+		{
+			// Steer with the movement keys, held until the next frame looks again.
+			const double Dead = ReachDistance * 0.4;
+			const int32 Steer[4][2] = {{KeyForward, Offset.X > Dead}, {KeyBack, Offset.X < -Dead}, {KeyRight, Offset.Y > Dead}, {KeyLeft, Offset.Y < -Dead}};
+			for (const auto& Entry : Steer)
+			{
+				if (Entry[1])
+				{
+					Hold(Controller, Entry[0], Time, 0.1);
+				}
+				else if (ReleaseTimes[Entry[0]] > 0.0)
+				{
+					ReleaseTimes[Entry[0]] = 0.0;
+					Headless::ReleaseKey(Controller, KeyOf(Entry[0]));
+				}
+			}
+			return;
+		}
+		ReleaseMovement(Controller);
+		if (Goal == EGoal::Gather)
+		{
+			// The content makes what stands in front of the player the current interactable; the key uses it.
+			Tap(Controller, KeyInteract, Time);
+			Player->InteractComponent->SetInteract(Target);
+			Player->InteractComponent->Interact();
+			Goal = EGoal::None;
+			GoalActor = nullptr;
+			NextChoiceTime = Time + 2.0;
+			return;
+		}
+		const float FeetZ = float(Player->GetActorLocation().Z - Player->GetCapsuleComponent()->GetUnscaledCapsuleHalfHeight());
+		Headless::AimMouseAt(Controller, FVector(Target->GetActorLocation().X, Target->GetActorLocation().Y, FeetZ));
+		if (ReleaseTimes[KeyLeftMouse] <= 0.0 && Stream.RandRange(0, 9) < 3)
+		{
+			Stream.RandRange(0, 5) == 0 ? Tap(Controller, Stream.RandRange(KeySkill0, KeySkill2), Time) : Hold(Controller, KeyLeftMouse, Time, 0.2);
+		}
+	}
+
+	void FSampleRandomPlayer::AimNear(APlayerController* Controller, const FVector& Point, double Spread)
+	{
+		const float Radius = float(Spread);
+		Headless::AimMouseAt(Controller, FVector(Point.X + Stream.FRandRange(-Radius, Radius), Point.Y + Stream.FRandRange(-Radius, Radius), 0.0));
+	}
+
+	void FSampleRandomPlayer::AimAtRandomTile(UWorld* World, APlayerController* Controller)
+	{
+		const AGrid_CPP* Grid = FindFirst<AGrid_CPP>(World);
+		if (!Grid || Grid->tiles.IsEmpty())
+		{
+			AimNear(Controller, FVector::ZeroVector, 1000.0);
+			return;
+		}
+		Headless::AimMouseAt(Controller, FVector(Grid->tiles[Stream.RandRange(0, Grid->tiles.Num() - 1)].PosInWorld));
+	}
+
+	bool FSampleRandomPlayer::ClickMenuButton(ABuilder* Builder)
+	{
+		if (!Builder->building_UI || !Builder->building_UI->WidgetTree)
+		{
+			return false;
+		}
+		TArray<UWidget*> Widgets;
+		Builder->building_UI->WidgetTree->GetAllWidgets(Widgets);
+		TArray<UButton*> Buttons;
+		for (UWidget* Widget : Widgets)
+		{
+			if (UButton* Button = Cast<UButton>(Widget))
+			{
+				Buttons.Add(Button);
+			}
+		}
+		return !Buttons.IsEmpty() && Headless::ClickButton(Buttons[Stream.RandRange(0, Buttons.Num() - 1)]);
+	}
+
+	void FSampleRandomPlayer::ChooseInBuildingMode(UWorld* World, APlayerController* Controller, ABuilder* Builder, double Time)
+	{
+		const int32 Roll = Stream.RandRange(0, 99);
+		if (Roll < 18)
+		{
+			AimAtRandomTile(World, Controller);
+			return;
+		}
+		if (Roll < 34)
+		{
+			// Near what is built already: the workbench's range is where most buildings may go.
+			const TArray<AActor*>& Buildings = World->GetActorsOfClass(ABuilding_CPP::StaticClass());
+			AActor* Near = Buildings.IsEmpty() ? nullptr : Buildings[Stream.RandRange(0, Buildings.Num() - 1)];
+			if (IsValid(Near))
+			{
+				AimNear(Controller, Near->GetActorLocation(), Stream.FRandBool() ? 0.0 : 500.0);
+			}
+			return;
+		}
+		if (Roll < 54)
+		{
+			Tap(Controller, KeyLeftMouse, Time);
+			return;
+		}
+		if (Roll < 58)
+		{
+			Tap(Controller, KeyRightMouse, Time);
+			return;
+		}
+		if (Roll < 65)
+		{
+			Tap(Controller, Stream.FRandBool() ? KeyRotateLeft : KeyInteract, Time);
+			return;
+		}
+		if (Roll < 69)
+		{
+			Tap(Controller, KeyWallMode, Time);
+			return;
+		}
+		if (Roll < 78)
+		{
+			// The wheel: the camera zooms, and the level's content steps the menu's selection with it.
+			const float Step = Stream.FRandBool() ? 1.f : -1.f;
+			Headless::MoveAxisKey(Controller, EKeys::MouseWheelAxis, Step);
+			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), Step);
+			return;
+		}
+		if (Roll < 84)
+		{
+			ClickMenuButton(Builder);
+			return;
+		}
+		if (Roll < 88)
+		{
+			// The menu's upgrade and destroy buttons.
+			Stream.RandRange(0, 3) == 0 ? Builder->OpenDestroyMode() : Builder->OpenUpgradeMode();
+			return;
+		}
+		if (Roll < 94)
+		{
+			Hold(Controller, Stream.RandRange(KeyForward, KeyRight), Time, Stream.FRandRange(0.1f, 0.8f));
+			return;
+		}
+		ReleaseMovement(Controller);
+		Tap(Controller, KeyBuildingMode, Time);
+	}
+}
