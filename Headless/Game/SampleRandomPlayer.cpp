@@ -1,5 +1,7 @@
 #include "SampleRandomPlayer.h"
 
+#include "SampleLevel.h"
+
 #include "BaseDefence/Builder.h"
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/Building_Nexus.h"
@@ -227,6 +229,7 @@ namespace QuillmoorSample
 			AActor* Target = PickGoalActor(World, Wanted, Location);
 			if (Target)
 			{
+				LogScript(FString::Printf(TEXT("Random player: walk up to %s to %s"), *Target->GetName(), Wanted == EGoal::Gather ? TEXT("gather") : TEXT("fight")));
 				Goal = Wanted;
 				GoalActor = Target;
 				GoalGiveUpTime = Time + GoalSeconds;
@@ -253,6 +256,7 @@ namespace QuillmoorSample
 		}
 		if (Roll < 93)
 		{
+			LogScript(TEXT("Random player: press B (building mode)"));
 			ReleaseMovement(Controller);
 			Tap(Controller, KeyBuildingMode, Time);
 			return;
@@ -384,7 +388,14 @@ namespace QuillmoorSample
 				Buttons.Add(Button);
 			}
 		}
-		return !Buttons.IsEmpty() && Headless::ClickButton(Buttons[Stream.RandRange(0, Buttons.Num() - 1)]);
+		if (Buttons.IsEmpty())
+		{
+			return false;
+		}
+		UButton* Button = Buttons[Stream.RandRange(0, Buttons.Num() - 1)];
+		const bool bClicked = Headless::ClickButton(Button);
+		LogScript(FString::Printf(TEXT("Random player: click the building menu's %s%s"), *Button->GetName(), bClicked ? TEXT("") : TEXT(" (not clickable)")));
+		return bClicked;
 	}
 
 	void FSampleRandomPlayer::ChooseInBuildingMode(UWorld* World, APlayerController* Controller, ABuilder* Builder, double Time)
@@ -408,6 +419,7 @@ namespace QuillmoorSample
 		}
 		if (Roll < 54)
 		{
+			LogScript(FString::Printf(TEXT("Random player: press the left mouse button (build) at tile %s"), *Builder->tileTarget.PosOnGrid.ToString()));
 			Tap(Controller, KeyLeftMouse, Time);
 			return;
 		}
@@ -442,7 +454,9 @@ namespace QuillmoorSample
 		if (Roll < 88)
 		{
 			// The menu's upgrade and destroy buttons.
-			Stream.RandRange(0, 3) == 0 ? Builder->OpenDestroyMode() : Builder->OpenUpgradeMode();
+			const bool bDestroy = Stream.RandRange(0, 3) == 0;
+			LogScript(bDestroy ? TEXT("Random player: the menu's destroy mode") : TEXT("Random player: the menu's upgrade mode"));
+			bDestroy ? Builder->OpenDestroyMode() : Builder->OpenUpgradeMode();
 			return;
 		}
 		if (Roll < 94)
@@ -450,6 +464,7 @@ namespace QuillmoorSample
 			Hold(Controller, Stream.RandRange(KeyForward, KeyRight), Time, Stream.FRandRange(0.1f, 0.8f));
 			return;
 		}
+		LogScript(TEXT("Random player: press B (building mode)"));
 		ReleaseMovement(Controller);
 		Tap(Controller, KeyBuildingMode, Time);
 	}
