@@ -1,5 +1,6 @@
 #include "SampleInvariants.h"
 
+#include "SampleActors.h"
 #include "SampleFlow.h"
 
 #include "BaseDefence/Builder.h"
@@ -31,19 +32,6 @@ namespace
 	FString NameOf(const UObject* Object)
 	{
 		return FString(Headless::DescribeObject(Object).c_str());
-	}
-
-	template<typename T>
-	T* FindFirstOf(UWorld* World)
-	{
-		for (AActor* Actor : World->GetActorsOfClass(T::StaticClass()))
-		{
-			if (IsValid(Actor))
-			{
-				return static_cast<T*>(Actor);
-			}
-		}
-		return nullptr;
 	}
 
 	bool IsLiveActor(const AActor* Actor)
@@ -111,7 +99,7 @@ namespace QuillmoorSample
 
 	FString FSampleInvariants::CheckTiles(UWorld* World)
 	{
-		AGrid_CPP* Found = FindFirstOf<AGrid_CPP>(World);
+		AGrid_CPP* Found = QuillmoorSample::FindFirstActor<AGrid_CPP>(World);
 		if (!Found)
 		{
 			return FString();
@@ -170,7 +158,7 @@ namespace QuillmoorSample
 
 	FString FSampleInvariants::CheckInventory(UWorld* World) const
 	{
-		const AMainCharacter* Player = FindFirstOf<AMainCharacter>(World);
+		const AMainCharacter* Player = QuillmoorSample::FindFirstActor<AMainCharacter>(World);
 		const UInventoryComponent* Inventory = Player ? Player->InventoryComponent.Get() : nullptr;
 		if (!Inventory)
 		{
@@ -231,7 +219,7 @@ namespace QuillmoorSample
 				}
 			}
 		}
-		if (const ABuilder* Builder = FindFirstOf<ABuilder>(World))
+		if (const ABuilder* Builder = QuillmoorSample::FindFirstActor<ABuilder>(World))
 		{
 			for (int32 Index = 0; Index < Builder->buildingPreviewList.Num(); ++Index)
 			{

@@ -1,5 +1,6 @@
 #include "SampleRandomPlayer.h"
 
+#include "SampleActors.h"
 #include "SampleLevel.h"
 
 #include "BaseDefence/Builder.h"
@@ -57,20 +58,6 @@ namespace
 	constexpr double HomeRadius = 2500.0;
 	// How long a walk towards a goal may take before the player gives it up.
 	constexpr double GoalSeconds = 12.0;
-
-	template<typename T>
-	T* FindFirst(UWorld* World)
-	{
-		const TArray<AActor*>& Actors = World->GetActorsOfClass(T::StaticClass());
-		for (AActor* Actor : Actors)
-		{
-			if (IsValid(Actor))
-			{
-				return static_cast<T*>(Actor);
-			}
-		}
-		return nullptr;
-	}
 
 	bool IsAlive(AActor* Actor)
 	{
@@ -170,13 +157,13 @@ namespace QuillmoorSample
 	void FSampleRandomPlayer::PlayFrame(UWorld* World, double Time, double /*DeltaSeconds*/)
 	{
 		APlayerController* Controller = World->GetFirstPlayerController();
-		AMainCharacter* Player = FindFirst<AMainCharacter>(World);
+		AMainCharacter* Player = QuillmoorSample::FindFirstActor<AMainCharacter>(World);
 		if (!Controller || !Player)
 		{
 			return;
 		}
 		ReleaseDueKeys(Controller, Time);
-		ABuilder* Builder = FindFirst<ABuilder>(World);
+		ABuilder* Builder = QuillmoorSample::FindFirstActor<ABuilder>(World);
 		const bool bBuilding = Builder && Builder->buildingMode != EBuildingMode::None;
 		if (Goal != EGoal::None && !bBuilding)
 		{
@@ -208,7 +195,7 @@ namespace QuillmoorSample
 			// A walk: one or two movement keys, homewards when the player has wandered far from the Nexus.
 			ReleaseMovement(Controller);
 			const double Seconds = Stream.FRandRange(0.3f, 2.f);
-			const ABuilding_Nexus* Nexus = FindFirst<ABuilding_Nexus>(World);
+			const ABuilding_Nexus* Nexus = QuillmoorSample::FindFirstActor<ABuilding_Nexus>(World);
 			if (Nexus && FVector::Dist2D(Location, Nexus->GetActorLocation()) > HomeRadius)
 			{
 				const FVector Home = Nexus->GetActorLocation() - Location;
@@ -363,7 +350,7 @@ namespace QuillmoorSample
 
 	void FSampleRandomPlayer::AimAtRandomTile(UWorld* World, APlayerController* Controller)
 	{
-		const AGrid_CPP* Grid = FindFirst<AGrid_CPP>(World);
+		const AGrid_CPP* Grid = QuillmoorSample::FindFirstActor<AGrid_CPP>(World);
 		if (!Grid || Grid->tiles.IsEmpty())
 		{
 			AimNear(Controller, FVector::ZeroVector, 1000.0);

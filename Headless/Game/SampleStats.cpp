@@ -1,5 +1,6 @@
 #include "SampleStats.h"
 
+#include "SampleActors.h"
 #include "SampleStatsRecorder.h"
 
 #include "BaseDefence/Builder.h"
@@ -15,19 +16,6 @@
 
 namespace
 {
-	template<typename T>
-	T* FindFirstOf(UWorld* World)
-	{
-		for (AActor* Actor : World->GetActorsOfClass(T::StaticClass()))
-		{
-			if (IsValid(Actor))
-			{
-				return static_cast<T*>(Actor);
-			}
-		}
-		return nullptr;
-	}
-
 	URaids_Subsystem* FindRaids(UWorld* World)
 	{
 		UGameInstance* GameInstance = World->GetGameInstance();
@@ -36,7 +24,7 @@ namespace
 
 	UInventoryComponent* FindInventory(UWorld* World)
 	{
-		AMainCharacter* Player = FindFirstOf<AMainCharacter>(World);
+		AMainCharacter* Player = QuillmoorSample::FindFirstActor<AMainCharacter>(World);
 		return Player ? Player->InventoryComponent.Get() : nullptr;
 	}
 }
@@ -54,7 +42,7 @@ namespace QuillmoorSample
 			Raids->OnStartRaid.AddDynamic(Recorder, &USampleStatsRecorder::OnStartRaid);
 			Recorder->LastWave = Raids->waveIndex;
 		}
-		if (ABuilder* Builder = FindFirstOf<ABuilder>(World))
+		if (ABuilder* Builder = QuillmoorSample::FindFirstActor<ABuilder>(World))
 		{
 			Builder->onBuildingPlace.AddDynamic(Recorder, &USampleStatsRecorder::OnBuildingPlace);
 			Builder->onBuildingUpgrade.AddDynamic(Recorder, &USampleStatsRecorder::OnBuildingUpgrade);
