@@ -204,6 +204,8 @@ int main(int Argc, char** Argv)
 	const int64 Frames = QuillmoorProgram::CountFrames(Options);
 	FProgressLine Progress;
 	double SimulatedSeconds = 0.0;
+	FString Breach;
+	int64 BreachFrame = 0;
 	int64 Frame = 0;
 	for (; Frame < Frames && !OutputFailed(); ++Frame)
 	{
@@ -221,14 +223,11 @@ int main(int Argc, char** Argv)
 		Stats.AfterFrame(World);
 		if (Options.bRandomPlayer)
 		{
-			const FString Breach = Invariants.Check(World);
+			Breach = Invariants.Check(World);
 			if (!Breach.IsEmpty())
 			{
-				std::fflush(stdout);
-				Progress.Finish();
-				std::fprintf(stderr, "Quillmoor: invariant broken at frame %lld (game %lld, %.3f s into it), seed %d: %s\n",
-					static_cast<long long>(Frame + 1), static_cast<long long>(Games), World->GetTimeSeconds(), Options.Seed, *Breach);
-				return InvariantBrokenStatus;
+				BreachFrame = ++Frame;
+				break;
 			}
 		}
 		const QuillmoorSample::FSampleOutcome& Outcome = QuillmoorSample::GetSampleOutcome();
@@ -291,8 +290,16 @@ int main(int Argc, char** Argv)
 	}
 	std::printf("  peak memory: %.1f MB\n", PeakMemoryMegabytes());
 
+	const double BreachTime = World->GetTimeSeconds();
 	Stats.EndGame();
 	Game.Reset();
 	Headless::FEventLog::Get().SetListener(nullptr);
+	if (!Breach.IsEmpty())
+	{
+		std::fflush(stdout);
+		std::fprintf(stderr, "Quillmoor: invariant broken at frame %lld (game %lld, %.3f s into it), seed %d: %s\n",
+			static_cast<long long>(BreachFrame), static_cast<long long>(Games), BreachTime, Options.Seed, *Breach);
+		return InvariantBrokenStatus;
+	}
 	return std::fflush(stdout) == 0 && !OutputFailed() ? 0 : ReportOutputFailure();
 }

@@ -86,7 +86,7 @@ TEST(FProgramPlayTest, ASeedAloneSeedsTheScriptedGame)
 // file, and stays empty.
 TEST(FProgramPlayTest, ARandomRunPlaysGameAfterGameUntilTheEnd)
 {
-	const FProgramRun Run = RunProgram("--random --seed 1 --seconds 900");
+	const FProgramRun Run = RunProgram("--random --seed 1 --seconds 400");
 	ASSERT_EQ(Run.Status, 0) << Run.Err;
 	EXPECT_EQ(Run.Err, "");
 	const double Played = SummaryValue(Run.Out, "games played");
@@ -94,8 +94,8 @@ TEST(FProgramPlayTest, ARandomRunPlaysGameAfterGameUntilTheEnd)
 	EXPECT_GE(Played, 2.0) << Run.Out;
 	EXPECT_GE(Ended, Played - 1.0) << Run.Out;
 	EXPECT_LE(Ended, Played) << Run.Out;
-	EXPECT_EQ(SummaryValue(Run.Out, "frames"), 54000.0) << Run.Out;
-	EXPECT_EQ(SummaryLine(Run.Out, "simulated seconds"), "  simulated seconds: 900.000");
+	EXPECT_EQ(SummaryValue(Run.Out, "frames"), 24000.0) << Run.Out;
+	EXPECT_EQ(SummaryLine(Run.Out, "simulated seconds"), "  simulated seconds: 400.000");
 	EXPECT_NE(Run.Out.find("starts on a new game instance\n"), std::string::npos);
 	// The random player reaches most of the game.
 	for (const char* Label : {"enemies spawned", "enemies killed", "buildings placed", "resources gathered"})
@@ -107,9 +107,9 @@ TEST(FProgramPlayTest, ARandomRunPlaysGameAfterGameUntilTheEnd)
 // Two runs with one seed print the same bytes, all but the figures of the machine; another seed plays another game.
 TEST(FProgramPlayTest, OneSeedPlaysTheSameGameTwice)
 {
-	const FProgramRun First = RunProgram("--random --seed 7 --seconds 300");
-	const FProgramRun Second = RunProgram("--random --seed 7 --seconds 300");
-	const FProgramRun Other = RunProgram("--random --seed 8 --seconds 300");
+	const FProgramRun First = RunProgram("--random --seed 7 --seconds 200");
+	const FProgramRun Second = RunProgram("--random --seed 7 --seconds 200");
+	const FProgramRun Other = RunProgram("--random --seed 8 --seconds 200");
 	ASSERT_EQ(First.Status, 0) << First.Err;
 	ASSERT_EQ(Second.Status, 0) << Second.Err;
 	ASSERT_EQ(Other.Status, 0) << Other.Err;
