@@ -14,6 +14,7 @@
 #include "SampleInvariants.h"
 #include "SampleLevel.h"
 #include "SampleRandomPlayer.h"
+#include "SampleScripts.h"
 #include "SampleStats.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -85,12 +86,13 @@ namespace
 	// The scripted player for the frame about to run.
 	void PlayScriptFrame(QuillmoorProgram::EScript Script, UWorld* World, double DeltaSeconds)
 	{
-		// Both scripts play the sample opening until the level's own win and undefended scripts are in.
 		switch (Script)
 		{
 		case QuillmoorProgram::EScript::Win:
+			QuillmoorSample::ScriptWinFrame(World, World->GetTimeSeconds(), DeltaSeconds);
+			break;
 		case QuillmoorProgram::EScript::Undefended:
-			QuillmoorSample::ScriptSampleFrame(World, World->GetTimeSeconds(), DeltaSeconds);
+			QuillmoorSample::ScriptUndefendedFrame(World, World->GetTimeSeconds(), DeltaSeconds);
 			break;
 		}
 	}

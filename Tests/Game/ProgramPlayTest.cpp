@@ -72,6 +72,20 @@ TEST(FProgramPlayTest, AScriptedRunEndsWhenItsGameIsWon)
 	EXPECT_GE(SummaryValue(Run.Out, "raids survived"), 1.0) << Run.Out;
 }
 
+// The undefended script builds nothing: its run ends on the frame the Nexus falls.
+TEST(FProgramPlayTest, AnUndefendedRunEndsWhenItsGameIsLost)
+{
+	const FProgramRun Run = RunProgram("--script undefended --seconds 3600 --quiet");
+	ASSERT_EQ(Run.Status, 0) << Run.Err;
+	const std::string Outcome = SummaryLine(Run.Out, "outcome");
+	ASSERT_EQ(Outcome.rfind("  outcome: lost at ", 0), 0u) << Run.Out;
+	const double Seconds = SummaryValue(Run.Out, "simulated seconds");
+	EXPECT_NEAR(std::atof(Outcome.c_str() + std::string("  outcome: lost at ").size()), Seconds, 1.0 / 60.0 + 1e-3) << Run.Out;
+	EXPECT_EQ(SummaryValue(Run.Out, "raids survived"), 0.0) << Run.Out;
+	EXPECT_EQ(SummaryValue(Run.Out, "buildings placed"), 0.0) << Run.Out;
+	EXPECT_GT(SummaryValue(Run.Out, "enemies spawned"), 0.0) << Run.Out;
+}
+
 // A seed without --random seeds the game's generator under the script.
 TEST(FProgramPlayTest, ASeedAloneSeedsTheScriptedGame)
 {
@@ -116,8 +130,8 @@ TEST(FProgramPlayTest, OneSeedPlaysTheSameGameTwice)
 	EXPECT_EQ(WithoutMachineFigures(First.Out), WithoutMachineFigures(Second.Out));
 	EXPECT_NE(WithoutMachineFigures(First.Out), WithoutMachineFigures(Other.Out));
 
-	const FProgramRun Script = RunProgram("--seconds 60");
-	const FProgramRun ScriptAgain = RunProgram("--seconds 60");
+	const FProgramRun Script = RunProgram("--seconds 3600");
+	const FProgramRun ScriptAgain = RunProgram("--seconds 3600");
 	EXPECT_EQ(WithoutMachineFigures(Script.Out), WithoutMachineFigures(ScriptAgain.Out));
 }
 
@@ -134,7 +148,8 @@ TEST(FProgramPlayTest, TheDevelopmentAndShippingProgramsReachTheSameOutcomeOnThe
 	{
 		GTEST_SKIP() << "no Development program at " << DevProgram << " (build the dev preset first)";
 	}
-	for (const char* Arguments : {"--script win --seconds 3600 --quiet", "--random --seed 3 --seconds 600 --quiet"})
+	for (const char* Arguments : {"--script win --seconds 3600 --quiet", "--script undefended --seconds 3600 --quiet",
+			 "--random --seed 3 --seconds 600 --quiet"})
 	{
 		const FProgramRun Shipping = RunProgram(Arguments);
 		const FProgramRun Development = RunProgram(Arguments, std::string(), DevProgram);

@@ -6,6 +6,7 @@
 #include "SampleInvariants.h"
 #include "SampleLevel.h"
 #include "SampleRandomPlayer.h"
+#include "SampleScripts.h"
 
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/EnemySpawner_CPP.h"
@@ -197,12 +198,16 @@ TEST_F(FInvariantsTest, ADestroyedActorInTheWorldsListIsCaught)
 	Actors.Pop();
 }
 
-// The scripted game, to its end and past it, and ten minutes of random play over several games.
+// The scripted games, won and lost, to their end and past it, and ten minutes of random play over several games.
 TEST_F(FInvariantsTest, HoldThroughPlayedGames)
 {
 	StartGame();
-	EXPECT_EQ(PlayChecked(60.0, &QuillmoorSample::ScriptSampleFrame), FString());
-	EXPECT_NE(QuillmoorSample::GetSampleOutcome().Outcome, QuillmoorSample::ESampleOutcome::None);
+	EXPECT_EQ(PlayChecked(900.0, &QuillmoorSample::ScriptWinFrame), FString());
+	EXPECT_EQ(QuillmoorSample::GetSampleOutcome().Outcome, QuillmoorSample::ESampleOutcome::Won);
+	StartGame();
+	Invariants.StartGame();
+	EXPECT_EQ(PlayChecked(900.0, &QuillmoorSample::ScriptUndefendedFrame), FString());
+	EXPECT_EQ(QuillmoorSample::GetSampleOutcome().Outcome, QuillmoorSample::ESampleOutcome::Lost);
 
 	QuillmoorSample::FSampleRandomPlayer Player(1);
 	for (int32 Game = 0; Game < 3; ++Game)
