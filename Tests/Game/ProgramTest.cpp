@@ -107,18 +107,19 @@ namespace
 }
 #endif
 
-// The program streams what it prints and keeps only counters, so ten simulated hours of random play, game after
-// game on new game instances, take no more memory than a few minutes. Sanitizers add memory of their own and run
-// far slower: the figure is read in the other builds.
+// The program streams what it prints and keeps only counters, so ten simulated hours of random play, a hundred
+// games and more on new game instances, take no more memory than a few minutes. What memory holds is a game's
+// objects, not its frames: a 20 Hz step keeps the ten hours within seconds. Sanitizers add memory of their own
+// and run far slower: the figure is read in the other builds.
 TEST(FProgramTest, MemoryStaysFlatOverTenSimulatedHours)
 {
 #if defined(__SANITIZE_ADDRESS__)
 	GTEST_SKIP() << "peak memory is measured without the sanitizers";
 #else
-	const FProgramRun Run = RunProgram("--random --seconds 36000 --quiet");
+	const FProgramRun Run = RunProgram("--random --seconds 36000 --dt 0.05 --quiet");
 	ASSERT_EQ(Run.Status, 0) << Run.Err;
-	EXPECT_NE(Run.Out.find("  frames: 2160000\n"), std::string::npos) << Run.Out;
-	EXPECT_GT(ProgramTest::SummaryValue(Run.Out, "games played"), 10.0) << Run.Out;
+	EXPECT_NE(Run.Out.find("  frames: 720000\n"), std::string::npos) << Run.Out;
+	EXPECT_GT(ProgramTest::SummaryValue(Run.Out, "games played"), 50.0) << Run.Out;
 	const double PeakMegabytes = PeakMemoryOf(Run.Out);
 	EXPECT_GT(PeakMegabytes, 0.0) << Run.Out;
 	EXPECT_LE(PeakMegabytes, 32.0) << Run.Out;
