@@ -6,6 +6,8 @@
 #include "BaseDefence/Builder.h"
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/Building_Nexus.h"
+#include "BaseDefence/Building_Workbench.h"
+#include "BaseDefence/BuildingUIButton_CPP.h"
 #include "BaseDefence/BuildingUI_CPP.h"
 #include "BaseDefence/Enemy_CPP.h"
 #include "BaseDefence/Grid_CPP.h"
@@ -81,18 +83,6 @@ namespace
 			return Node->mesh && Node->mesh->IsVisible() && !Node->IsGathering();
 		}
 		return Actor->IsA(AResourceBag_CPP::StaticClass());
-	}
-
-	template<typename... TArgs>
-	void CallBuilder(ABuilder* Builder, const TCHAR* Function, TArgs... Args)
-	{
-		UFunction* Found = Builder->FindFunction(FName(Function));
-		if (!Found)
-		{
-			return;
-		}
-		std::tuple<std::decay_t<TArgs>...> Parms{Args...};
-		Builder->ProcessEvent(Found, &Parms);
 	}
 }
 
@@ -243,6 +233,16 @@ namespace QuillmoorSample
 		}
 		if (Roll < 93)
 		{
+			// Mostly by a workbench first, where the menu's every building can be placed.
+			AActor* Workbench = Stream.RandRange(0, 2) > 0 ? PickGoalActor(World, EGoal::Build, Location) : nullptr;
+			if (Workbench)
+			{
+				LogScript(FString::Printf(TEXT("Random player: walk up to %s to build"), *Workbench->GetName()));
+				Goal = EGoal::Build;
+				GoalActor = Workbench;
+				GoalGiveUpTime = Time + GoalSeconds;
+				return;
+			}
 			LogScript(TEXT("Random player: press B (building mode)"));
 			ReleaseMovement(Controller);
 			Tap(Controller, KeyBuildingMode, Time);
@@ -284,6 +284,10 @@ namespace QuillmoorSample
 			Consider(World->GetActorsOfClass(AGatherable_CPP::StaticClass()), true);
 			Consider(World->GetActorsOfClass(AResourceBag_CPP::StaticClass()), true);
 		}
+		else if (Wanted == EGoal::Build)
+		{
+			Consider(World->GetActorsOfClass(ABuilding_Workbench::StaticClass()), false);
+		}
 		else
 		{
 			Consider(World->GetActorsOfClass(AEnemy_CPP::StaticClass()), false);
@@ -323,6 +327,14 @@ namespace QuillmoorSample
 			return;
 		}
 		ReleaseMovement(Controller);
+		if (Goal == EGoal::Build)
+		{
+			LogScript(TEXT("Random player: press B (building mode)"));
+			Tap(Controller, KeyBuildingMode, Time);
+			Goal = EGoal::None;
+			GoalActor = nullptr;
+			return;
+		}
 		if (Goal == EGoal::Gather)
 		{
 			// The content makes what stands in front of the player the current interactable; the key uses it.
@@ -365,28 +377,55 @@ namespace QuillmoorSample
 		{
 			return false;
 		}
+		// The menu's own buttons (its tools) and the button inside each building's entry.
 		TArray<UWidget*> Widgets;
 		Builder->building_UI->WidgetTree->GetAllWidgets(Widgets);
-		TArray<UButton*> Buttons;
+		TArray<TPair<UButton*, UWidget*>> Buttons;
 		for (UWidget* Widget : Widgets)
 		{
-			if (UButton* Button = Cast<UButton>(Widget))
+			if (const UBuildingUIButton_CPP* Entry = Cast<UBuildingUIButton_CPP>(Widget))
 			{
-				Buttons.Add(Button);
+				if (Entry->BuildingBt)
+				{
+					Buttons.Add(TPair<UButton*, UWidget*>(Entry->BuildingBt, Widget));
+				}
+			}
+			else if (UButton* Button = Cast<UButton>(Widget))
+			{
+				Buttons.Add(TPair<UButton*, UWidget*>(Button, Widget));
 			}
 		}
 		if (Buttons.IsEmpty())
 		{
 			return false;
 		}
-		UButton* Button = Buttons[Stream.RandRange(0, Buttons.Num() - 1)];
-		const bool bClicked = Headless::ClickButton(Button);
-		LogScript(FString::Printf(TEXT("Random player: click the building menu's %s%s"), *Button->GetName(), bClicked ? TEXT("") : TEXT(" (not clickable)")));
+		const TPair<UButton*, UWidget*>& Picked = Buttons[Stream.RandRange(0, Buttons.Num() - 1)];
+		const bool bClicked = Headless::ClickButton(Picked.Key);
+		LogScript(FString::Printf(TEXT("Random player: click the building menu's %s%s"), *Picked.Value->GetName(),
+			bClicked ? TEXT("") : TEXT(" (not clickable)")));
 		return bClicked;
 	}
 
 	void FSampleRandomPlayer::ChooseInBuildingMode(UWorld* World, APlayerController* Controller, ABuilder* Builder, double Time)
 	{
+		const bool bPicking = Builder->buildingMode == EBuildingMode::Upgrade || Builder->buildingMode == EBuildingMode::Destroy;
+		if (bPicking && Stream.FRandBool())
+		{
+			// Picking a building: point straight at one, then click it.
+			const TArray<AActor*>& Buildings = World->GetActorsOfClass(ABuilding_CPP::StaticClass());
+			AActor* Target = Buildings.IsEmpty() ? nullptr : Buildings[Stream.RandRange(0, Buildings.Num() - 1)];
+			if (IsValid(Target))
+			{
+				Headless::AimMouseAt(Controller, Target->GetActorLocation());
+			}
+			if (Stream.FRandBool())
+			{
+				LogScript(FString::Printf(TEXT("Random player: press the left mouse button (%s %s)"),
+					Builder->buildingMode == EBuildingMode::Upgrade ? TEXT("upgrade") : TEXT("destroy"), Builder->buildingTarget ? *Builder->buildingTarget->GetName() : TEXT("nothing")));
+				Tap(Controller, KeyLeftMouse, Time);
+			}
+			return;
+		}
 		const int32 Roll = Stream.RandRange(0, 99);
 		if (Roll < 18)
 		{
@@ -425,25 +464,15 @@ namespace QuillmoorSample
 			Tap(Controller, KeyWallMode, Time);
 			return;
 		}
-		if (Roll < 78)
+		if (Roll < 74)
 		{
-			// The wheel: the camera zooms, and the level's content steps the menu's selection with it.
-			const float Step = Stream.FRandBool() ? 1.f : -1.f;
-			Headless::MoveAxisKey(Controller, EKeys::MouseWheelAxis, Step);
-			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), Step);
-			return;
-		}
-		if (Roll < 84)
-		{
-			ClickMenuButton(Builder);
+			// The wheel zooms the build camera.
+			Headless::MoveAxisKey(Controller, EKeys::MouseWheelAxis, Stream.FRandBool() ? 1.f : -1.f);
 			return;
 		}
 		if (Roll < 88)
 		{
-			// The menu's upgrade and destroy buttons.
-			const bool bDestroy = Stream.RandRange(0, 3) == 0;
-			LogScript(bDestroy ? TEXT("Random player: the menu's destroy mode") : TEXT("Random player: the menu's upgrade mode"));
-			bDestroy ? Builder->OpenDestroyMode() : Builder->OpenUpgradeMode();
+			ClickMenuButton(Builder);
 			return;
 		}
 		if (Roll < 94)

@@ -34,6 +34,8 @@ namespace QuillmoorSample
 			None,
 			Gather,
 			Fight,
+			// To a workbench, whose range lets building mode place more than workbenches, then B.
+			Build,
 		};
 
 		void ReleaseDueKeys(APlayerController* Controller, double Time);
