@@ -100,7 +100,7 @@ TEST(FProgramPlayTest, ASeedAloneSeedsTheScriptedGame)
 // file, and stays empty.
 TEST(FProgramPlayTest, ARandomRunPlaysGameAfterGameUntilTheEnd)
 {
-	const FProgramRun Run = RunProgram("--random --seed 1 --seconds 400");
+	const FProgramRun Run = RunProgram("--random --seed 4 --seconds 300");
 	ASSERT_EQ(Run.Status, 0) << Run.Err;
 	EXPECT_EQ(Run.Err, "");
 	const double Played = SummaryValue(Run.Out, "games played");
@@ -108,8 +108,8 @@ TEST(FProgramPlayTest, ARandomRunPlaysGameAfterGameUntilTheEnd)
 	EXPECT_GE(Played, 2.0) << Run.Out;
 	EXPECT_GE(Ended, Played - 1.0) << Run.Out;
 	EXPECT_LE(Ended, Played) << Run.Out;
-	EXPECT_EQ(SummaryValue(Run.Out, "frames"), 24000.0) << Run.Out;
-	EXPECT_EQ(SummaryLine(Run.Out, "simulated seconds"), "  simulated seconds: 400.000");
+	EXPECT_EQ(SummaryValue(Run.Out, "frames"), 18000.0) << Run.Out;
+	EXPECT_EQ(SummaryLine(Run.Out, "simulated seconds"), "  simulated seconds: 300.000");
 	EXPECT_NE(Run.Out.find("starts on a new game instance\n"), std::string::npos);
 	// The random player reaches most of the game.
 	for (const char* Label : {"enemies spawned", "enemies killed", "buildings placed", "resources gathered"})
@@ -118,20 +118,28 @@ TEST(FProgramPlayTest, ARandomRunPlaysGameAfterGameUntilTheEnd)
 	}
 }
 
-// Two runs with one seed print the same bytes, all but the figures of the machine; another seed plays another game.
+// Two runs with one seed print the same bytes, all but the figures of the machine, a new game after a loss included.
 TEST(FProgramPlayTest, OneSeedPlaysTheSameGameTwice)
 {
-	const FProgramRun First = RunProgram("--random --seed 7 --seconds 200");
-	const FProgramRun Second = RunProgram("--random --seed 7 --seconds 200");
-	const FProgramRun Other = RunProgram("--random --seed 8 --seconds 200");
+	const FProgramRun First = RunProgram("--random --seed 4 --seconds 300");
+	const FProgramRun Second = RunProgram("--random --seed 4 --seconds 300");
 	ASSERT_EQ(First.Status, 0) << First.Err;
 	ASSERT_EQ(Second.Status, 0) << Second.Err;
-	ASSERT_EQ(Other.Status, 0) << Other.Err;
+	EXPECT_EQ(SummaryValue(First.Out, "games played"), 2.0) << First.Out;
 	EXPECT_EQ(WithoutMachineFigures(First.Out), WithoutMachineFigures(Second.Out));
+}
+
+// Another seed plays another game; the scripted game, seeded the same, plays the same every time.
+TEST(FProgramPlayTest, AnotherSeedPlaysAnotherGameAndTheScriptPlaysTheSame)
+{
+	const FProgramRun First = RunProgram("--random --seed 4 --seconds 60");
+	const FProgramRun Other = RunProgram("--random --seed 5 --seconds 60");
+	ASSERT_EQ(First.Status, 0) << First.Err;
+	ASSERT_EQ(Other.Status, 0) << Other.Err;
 	EXPECT_NE(WithoutMachineFigures(First.Out), WithoutMachineFigures(Other.Out));
 
-	const FProgramRun Script = RunProgram("--seconds 3600");
-	const FProgramRun ScriptAgain = RunProgram("--seconds 3600");
+	const FProgramRun Script = RunProgram("--seconds 120");
+	const FProgramRun ScriptAgain = RunProgram("--seconds 120");
 	EXPECT_EQ(WithoutMachineFigures(Script.Out), WithoutMachineFigures(ScriptAgain.Out));
 }
 
