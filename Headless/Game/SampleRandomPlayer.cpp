@@ -54,6 +54,9 @@ namespace
 		return Keys[Index];
 	}
 
+	// The release time of a key that is up.
+	constexpr double KeyUp = -1.0;
+
 	// Close enough to gather or strike.
 	constexpr double ReachDistance = 170.0;
 	// Farther from the Nexus than this, a walk heads home.
@@ -91,14 +94,14 @@ namespace QuillmoorSample
 	FSampleRandomPlayer::FSampleRandomPlayer(int32 Seed)
 		: Stream(Seed)
 	{
-		ReleaseTimes.SetNumZeroed(KeyCount);
+		ReleaseTimes.Init(KeyUp, KeyCount);
 	}
 
 	void FSampleRandomPlayer::StartGame()
 	{
 		for (double& ReleaseTime : ReleaseTimes)
 		{
-			ReleaseTime = 0.0;
+			ReleaseTime = KeyUp;
 		}
 		NextChoiceTime = 0.0;
 		Goal = EGoal::None;
@@ -109,9 +112,9 @@ namespace QuillmoorSample
 	{
 		for (int32 Index = 0; Index < KeyCount; ++Index)
 		{
-			if (ReleaseTimes[Index] > 0.0 && Time >= ReleaseTimes[Index])
+			if (ReleaseTimes[Index] >= 0.0 && Time >= ReleaseTimes[Index])
 			{
-				ReleaseTimes[Index] = 0.0;
+				ReleaseTimes[Index] = KeyUp;
 				Headless::ReleaseKey(Controller, KeyOf(Index));
 			}
 		}
@@ -119,7 +122,7 @@ namespace QuillmoorSample
 
 	void FSampleRandomPlayer::Hold(APlayerController* Controller, int32 KeyIndex, double Time, double Seconds)
 	{
-		if (ReleaseTimes[KeyIndex] <= 0.0)
+		if (ReleaseTimes[KeyIndex] < 0.0)
 		{
 			Headless::PressKey(Controller, KeyOf(KeyIndex));
 		}
@@ -136,9 +139,9 @@ namespace QuillmoorSample
 	{
 		for (const int32 Index : {KeyForward, KeyLeft, KeyBack, KeyRight})
 		{
-			if (ReleaseTimes[Index] > 0.0)
+			if (ReleaseTimes[Index] >= 0.0)
 			{
-				ReleaseTimes[Index] = 0.0;
+				ReleaseTimes[Index] = KeyUp;
 				Headless::ReleaseKey(Controller, KeyOf(Index));
 			}
 		}
@@ -318,9 +321,9 @@ namespace QuillmoorSample
 				{
 					Hold(Controller, Entry[0], Time, 0.1);
 				}
-				else if (ReleaseTimes[Entry[0]] > 0.0)
+				else if (ReleaseTimes[Entry[0]] >= 0.0)
 				{
-					ReleaseTimes[Entry[0]] = 0.0;
+					ReleaseTimes[Entry[0]] = KeyUp;
 					Headless::ReleaseKey(Controller, KeyOf(Entry[0]));
 				}
 			}
@@ -348,7 +351,7 @@ namespace QuillmoorSample
 		}
 		const float FeetZ = float(Player->GetActorLocation().Z - Player->GetCapsuleComponent()->GetUnscaledCapsuleHalfHeight());
 		Headless::AimMouseAt(Controller, FVector(Target->GetActorLocation().X, Target->GetActorLocation().Y, FeetZ));
-		if (ReleaseTimes[KeyLeftMouse] <= 0.0 && Stream.RandRange(0, 9) < 3)
+		if (ReleaseTimes[KeyLeftMouse] < 0.0 && Stream.RandRange(0, 9) < 3)
 		{
 			Stream.RandRange(0, 5) == 0 ? Tap(Controller, Stream.RandRange(KeySkill0, KeySkill2), Time) : Hold(Controller, KeyLeftMouse, Time, 0.2);
 		}

@@ -53,7 +53,7 @@ namespace QuillmoorSample
 		bool ClickMenuButton(ABuilder* Builder);
 
 		FRandomStream Stream;
-		// When each of the player's keys is let go; 0 for a key that is up.
+		// When each of the player's keys is let go; negative for a key that is up.
 		TArray<double> ReleaseTimes;
 		double NextChoiceTime = 0.0;
 		EGoal Goal = EGoal::None;

@@ -58,32 +58,38 @@ TEST(FProgramPlayTest, TheSummaryOpensWithTheOutcomeThenTheCountersInOrder)
 	EXPECT_EQ(Run.Out.find("games played"), std::string::npos) << Run.Out;
 }
 
-// A scripted run ends on the frame its game is won, long before the seconds asked for.
-TEST(FProgramPlayTest, AScriptedRunEndsWhenItsGameIsWon)
+// A scripted run ends on the frame its game is won or lost, long before the seconds asked for: the win script
+// survives the raids, the undefended one builds nothing and loses the Nexus.
+TEST(FProgramPlayTest, AScriptedRunEndsWhenItsGameIsWonOrLost)
 {
-	const FProgramRun Run = RunProgram("--script win --seconds 3600 --quiet");
-	ASSERT_EQ(Run.Status, 0) << Run.Err;
-	const std::string Outcome = SummaryLine(Run.Out, "outcome");
-	ASSERT_EQ(Outcome.rfind("  outcome: won at ", 0), 0u) << Run.Out;
-	const double Seconds = SummaryValue(Run.Out, "simulated seconds");
-	EXPECT_LT(Seconds, 3600.0) << Run.Out;
-	EXPECT_NEAR(SummaryValue(Run.Out, "frames"), Seconds * 60.0, 0.5) << Run.Out;
-	EXPECT_NEAR(std::atof(Outcome.c_str() + std::string("  outcome: won at ").size()), Seconds, 1.0 / 60.0 + 1e-3) << Run.Out;
-	EXPECT_GE(SummaryValue(Run.Out, "raids survived"), 1.0) << Run.Out;
-}
-
-// The undefended script builds nothing: its run ends on the frame the Nexus falls.
-TEST(FProgramPlayTest, AnUndefendedRunEndsWhenItsGameIsLost)
-{
-	const FProgramRun Run = RunProgram("--script undefended --seconds 3600 --quiet");
-	ASSERT_EQ(Run.Status, 0) << Run.Err;
-	const std::string Outcome = SummaryLine(Run.Out, "outcome");
-	ASSERT_EQ(Outcome.rfind("  outcome: lost at ", 0), 0u) << Run.Out;
-	const double Seconds = SummaryValue(Run.Out, "simulated seconds");
-	EXPECT_NEAR(std::atof(Outcome.c_str() + std::string("  outcome: lost at ").size()), Seconds, 1.0 / 60.0 + 1e-3) << Run.Out;
-	EXPECT_EQ(SummaryValue(Run.Out, "raids survived"), 0.0) << Run.Out;
-	EXPECT_EQ(SummaryValue(Run.Out, "buildings placed"), 0.0) << Run.Out;
-	EXPECT_GT(SummaryValue(Run.Out, "enemies spawned"), 0.0) << Run.Out;
+	const struct
+	{
+		const char* Script;
+		const char* Outcome;
+	} Cases[] = {{"win", "won"}, {"undefended", "lost"}};
+	for (const auto& Case : Cases)
+	{
+		const FProgramRun Run = RunProgram(std::string("--script ") + Case.Script + " --seconds 3600 --quiet");
+		ASSERT_EQ(Run.Status, 0) << Run.Err;
+		const std::string Prefix = std::string("  outcome: ") + Case.Outcome + " at ";
+		const std::string Outcome = SummaryLine(Run.Out, "outcome");
+		ASSERT_EQ(Outcome.rfind(Prefix, 0), 0u) << Run.Out;
+		const double Seconds = SummaryValue(Run.Out, "simulated seconds");
+		EXPECT_LT(Seconds, 3600.0) << Run.Out;
+		EXPECT_NEAR(SummaryValue(Run.Out, "frames"), Seconds * 60.0, 0.5) << Run.Out;
+		EXPECT_NEAR(std::atof(Outcome.c_str() + Prefix.size()), Seconds, 1.0 / 60.0 + 1e-3) << Run.Out;
+		EXPECT_GT(SummaryValue(Run.Out, "enemies spawned"), 0.0) << Run.Out;
+		if (std::string(Case.Script) == "win")
+		{
+			EXPECT_GE(SummaryValue(Run.Out, "raids survived"), 1.0) << Run.Out;
+			EXPECT_GT(SummaryValue(Run.Out, "buildings placed"), 0.0) << Run.Out;
+		}
+		else
+		{
+			EXPECT_EQ(SummaryValue(Run.Out, "raids survived"), 0.0) << Run.Out;
+			EXPECT_EQ(SummaryValue(Run.Out, "buildings placed"), 0.0) << Run.Out;
+		}
+	}
 }
 
 // A seed without --random seeds the game's generator under the script.

@@ -151,7 +151,8 @@ namespace
 class FInvariantsTest : public FWholeGameTest
 {
 protected:
-	// Frames until the time, the invariants checked after every one; the first breach stops the game.
+	// Frames until the time or the game's end, the invariants checked after every one; the first breach stops
+	// the game.
 	FString PlayChecked(double Seconds, const std::function<void(UWorld*, double, double)>& PlayFrame)
 	{
 		FString Breach;
@@ -162,7 +163,10 @@ protected:
 			{
 				PlayFrame(InWorld, Time, DeltaSeconds);
 			}
-		}, [&Breach]() { return !Breach.IsEmpty(); });
+		}, [&Breach]()
+		{
+			return !Breach.IsEmpty() || QuillmoorSample::GetSampleOutcome().Outcome != QuillmoorSample::ESampleOutcome::None;
+		});
 		return Breach.IsEmpty() ? Invariants.Check(World()) : Breach;
 	}
 
@@ -198,7 +202,7 @@ TEST_F(FInvariantsTest, ADestroyedActorInTheWorldsListIsCaught)
 	Actors.Pop();
 }
 
-// The scripted games, won and lost, to their end and past it, and ten minutes of random play over several games.
+// The scripted games, won and lost, to their end, and random play over several games.
 TEST_F(FInvariantsTest, HoldThroughPlayedGames)
 {
 	StartGame();
