@@ -13,6 +13,7 @@
 #include "SampleGame.h"
 #include "SampleInvariants.h"
 #include "SampleLevel.h"
+#include "SampleMap.h"
 #include "SampleRandomPlayer.h"
 #include "SampleScripts.h"
 #include "SampleStats.h"
@@ -144,6 +145,17 @@ namespace
 	{
 		return Outcome == QuillmoorSample::ESampleOutcome::Won ? "won" : "lost";
 	}
+
+	// The base's map under a line that says when it was drawn, each line stamped as the log's are.
+	void PrintBaseMap(UWorld* World, const FString& What)
+	{
+		const double Time = World ? World->GetTimeSeconds() : 0.0;
+		std::printf("[%8.3f] %-8s %s\n", Time, "map", *What);
+		for (const FString& Line : QuillmoorSample::DrawBaseMap(World))
+		{
+			std::printf("[%8.3f] %-8s %s\n", Time, "map", *Line);
+		}
+	}
 }
 
 int main(int Argc, char** Argv)
@@ -196,6 +208,10 @@ int main(int Argc, char** Argv)
 		Game.Reset();
 		Game = MakeUnique<QuillmoorSample::FSampleGame>();
 		World = Game->GetWorld();
+		if (Options.bMap)
+		{
+			QuillmoorSample::WatchRaids(Game->GetGameInstance(), [](UWorld* RaidWorld, const FString& What) { PrintBaseMap(RaidWorld, What); });
+		}
 		Stats.StartGame(World);
 		Invariants.StartGame();
 		RandomPlayer.StartGame();
@@ -253,6 +269,10 @@ int main(int Argc, char** Argv)
 	}
 	Progress.Finish();
 	const double WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();
+	if (Options.bMap)
+	{
+		PrintBaseMap(World, TEXT("the end of the run"));
+	}
 
 	const QuillmoorSample::FSampleOutcome& Outcome = QuillmoorSample::GetSampleOutcome();
 	if (Outcome.Outcome != QuillmoorSample::ESampleOutcome::None)

@@ -179,6 +179,10 @@ namespace QuillmoorProgram
 			{
 				OutOptions.bQuiet = true;
 			}
+			else if (Arg == "--map")
+			{
+				OutOptions.bMap = true;
+			}
 			else if (Arg == "--help" || Arg == "-h")
 			{
 				OutOptions.bHelp = true;
@@ -205,7 +209,7 @@ namespace QuillmoorProgram
 
 	std::string UsageText()
 	{
-		return "Usage: Quillmoor [--seconds N] [--dt S] [--script win|undefended | --random] [--seed N] [--quiet] [--help]\n"
+		return "Usage: Quillmoor [--seconds N] [--dt S] [--script win|undefended | --random] [--seed N] [--map] [--quiet] [--help]\n"
 			   "\n"
 			   "  --seconds N        simulated seconds to run at most, 0 to " + Number(MaxSeconds) + " (default 30)\n"
 			   "  --dt S             fixed frame step in seconds, at least " + Number(MinDeltaSeconds) + " and no longer than the run\n"
@@ -215,7 +219,9 @@ namespace QuillmoorProgram
 			   "  --random           drive the player with a seeded random player, game after game until the run ends,\n"
 			   "                     checking the game's invariants after every frame\n"
 			   "  --seed N           seed of the game's generator and the random player's (default 1)\n"
-			   "  --quiet            print only the summary\n"
+			   "  --map              print the base as a small text map at every raid's start and end and at the end\n"
+			   "                     of the run\n"
+			   "  --quiet            print only the summary (and the maps that --map asks for)\n"
 			   "  --help             print this and exit\n";
 	}
 }

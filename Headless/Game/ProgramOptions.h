@@ -24,6 +24,8 @@ namespace QuillmoorProgram
 		// A random player in place of the script: game after game until the run's end.
 		bool bRandomPlayer = false;
 		bool bQuiet = false;
+		// The base's text map at every raid's start and end and at the end of the run.
+		bool bMap = false;
 		bool bHelp = false;
 	};
 
