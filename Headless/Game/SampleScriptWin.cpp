@@ -3,14 +3,17 @@
 #include "SampleScripts.h"
 
 #include "SampleFlow.h"
+#include "SampleLevel.h"
 #include "SampleScriptPlayer.h"
 
 #include "BaseDefence/Builder.h"
+#include "BaseDefence/BuildingTypes.h"
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/Building_Tower.h"
 #include "BaseDefence/Building_Wall.h"
 #include "BaseDefence/Raids_Subsystem.h"
 #include "Engine/World.h"
+#include "Headless/InputSimulation.h"
 #include "Headless/Reflection.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/HealthComponent.h"
@@ -35,12 +38,15 @@ namespace
 	const FVector2D FirstTowerTile(4.0, 2.0);
 	const FVector2D SecondTowerTile(4.0, 6.0);
 	const FVector2D ThirdTowerTile(4.0, 10.0);
+	// A chain in each layout, along the grid's west edge.
 	struct FChain
 	{
 		FVector2D Start;
 		FVector2D End;
+		EWallPlacementMode Layout;
 	};
-	const FChain Chains[] = {{{1.0, 0.0}, {2.0, 2.0}}, {{1.0, 5.0}, {2.0, 7.0}}, {{1.0, 10.0}, {1.0, 13.0}}};
+	const FChain Chains[] = {{{1.0, 0.0}, {2.0, 2.0}, EWallPlacementMode::HorizontalFirst},
+		{{1.0, 5.0}, {2.0, 7.0}, EWallPlacementMode::VerticalFirst}, {{1.0, 10.0}, {1.0, 13.0}, EWallPlacementMode::StraightLine}};
 
 	template <typename T> TArray<T*> Standing(UWorld* World)
 	{
@@ -98,10 +104,34 @@ namespace
 			.Then(Say([](FScriptFrame& Frame) { return DescribeBase(Frame); }));
 	}
 
+	// Left Ctrl until the menu shows the layout.
+	FScriptStep UseLayout(EWallPlacementMode Layout)
+	{
+		return [Layout, bHeld = false](FScriptFrame& Frame) mutable
+		{
+			bHeld = bHeld && !Frame.bFirst;
+			if (bHeld)
+			{
+				Headless::ReleaseKey(Frame.Controller, EKeys::LeftControl);
+				bHeld = false;
+				return false;
+			}
+			if (Frame.Builder->wallMode == Layout)
+			{
+				return true;
+			}
+			LogScript(TEXT("Script: press Left Ctrl (the next wall layout)"));
+			Headless::PressKey(Frame.Controller, EKeys::LeftControl);
+			bHeld = true;
+			return false;
+		};
+	}
+
 	void PlaceChain(FScriptedPlayer& Script, const FChain& Chain)
 	{
 		Script.Then(Say(TEXT("click the menu's wall")))
 			.Then(ClickMenu(TEXT("WallEntry")))
+			.Then(UseLayout(Chain.Layout))
 			.Then(AimAtTile(Chain.Start))
 			.Then(Wait(0.2))
 			.Then(Say(FString::Printf(TEXT("click on tile (%d,%d): the chain starts there"), int32(Chain.Start.X), int32(Chain.Start.Y))))
@@ -120,11 +150,6 @@ namespace
 			.Then(Say([](FScriptFrame& Frame) { return DescribeBase(Frame) + TEXT("; right click (a new chain)"); }))
 			.Then(Tap(EKeys::RightMouseButton))
 			.Then(Wait(0.1));
-	}
-
-	void ChangeLayout(FScriptedPlayer& Script)
-	{
-		Script.Then(Say(TEXT("press Left Ctrl (the next wall layout)"))).Then(Tap(EKeys::LeftControl)).Then(Wait(0.1));
 	}
 
 	// The upgrade tool on the building nearest the point.
@@ -221,9 +246,7 @@ namespace
 		PlaceTower(Script, FirstTowerTile);
 		PlaceTower(Script, SecondTowerTile);
 		PlaceChain(Script, Chains[0]);
-		ChangeLayout(Script);
 		PlaceChain(Script, Chains[1]);
-		ChangeLayout(Script);
 		PlaceChain(Script, Chains[2]);
 		Upgrade<ABuilding_Wall>(Script, Chains[0].Start, TEXT("first wall"));
 		CloseBuildingMode(Script);
@@ -249,6 +272,7 @@ namespace
 			else
 			{
 				PlaceTower(Script, ThirdTowerTile);
+				Upgrade<ABuilding_Tower>(Script, SecondTowerTile, TEXT("second tower"));
 			}
 			CloseBuildingMode(Script);
 		}

@@ -109,37 +109,39 @@ TEST_F(FScriptedGameTest, TheScriptedGameIsWonOnceTheLastRaidEnds)
 	EXPECT_EQ(NexusAttackers, std::set<std::string>{}) << "the walls and towers kept the raiders off the Nexus";
 	EXPECT_EQ(RaidsOf(World())->raidIndex, 3);
 	EXPECT_FALSE(RaidsOf(World())->ongoingRaid);
-	EXPECT_EQ(CourseOfTheGame(false), (FLines{
-										  "Raids: raid -1 starts",
-										  "Raids: raid -1 is over; raid 0 in 60 s once the tutorial is done",
-										  // The first building session: opened, then the wall's upgrade announced the same way.
-										  "Builder: onBuildingOpen",
-										  "Builder: onBuildingOpen",
-										  "Raids: raid 0 starts",
-										  "Raids: raid 0's first wave",
-										  "Script: raid 0 is on: press B",
-										  "Script: building mode is refused: the builder stays in mode None",
-										  "Raids: raid 0 is over; raid 1 in 60 s once the tutorial is done",
-										  "Script: raid 0 is beaten",
-										  // Between raids: opened again, and the tower's upgrade.
-										  "Builder: onBuildingOpen",
-										  "Builder: onBuildingOpen",
-										  "Raids: raid 1 starts",
-										  "Raids: raid 1's first wave",
-										  "Script: raid 1 is on: press B",
-										  "Script: building mode is refused: the builder stays in mode None",
-										  "Raids: raid 1 is over; raid 2 in 60 s once the tutorial is done",
-										  "Script: raid 1 is beaten",
-										  "Builder: onBuildingOpen",
-										  "Raids: raid 2 starts",
-										  "Raids: raid 2's first wave",
-										  "Script: raid 2 is on: press B",
-										  "Script: building mode is refused: the builder stays in mode None",
-										  // The last raid's end raises the victory before the raid's end reaches the content's log.
-										  "BP BP_GameMode_Waves_C_0.BP_WinGame()",
-										  "Raids: raid 2 is over; raid 3 in 60 s once the tutorial is done",
-										  "Script: raid 2 is beaten",
-									  }));
+	const FLines Expected = {
+		"Raids: raid -1 starts",
+		"Raids: raid -1 is over; raid 0 in 60 s once the tutorial is done",
+		// The first building session: opened, then the wall's upgrade announced the same way.
+		"Builder: onBuildingOpen",
+		"Builder: onBuildingOpen",
+		"Raids: raid 0 starts",
+		"Raids: raid 0's first wave",
+		"Script: raid 0 is on: press B",
+		"Script: building mode is refused: the builder stays in mode None",
+		"Raids: raid 0 is over; raid 1 in 60 s once the tutorial is done",
+		"Script: raid 0 is beaten",
+		// Between raids: opened again, then a tower's upgrade.
+		"Builder: onBuildingOpen",
+		"Builder: onBuildingOpen",
+		"Raids: raid 1 starts",
+		"Raids: raid 1's first wave",
+		"Script: raid 1 is on: press B",
+		"Script: building mode is refused: the builder stays in mode None",
+		"Raids: raid 1 is over; raid 2 in 60 s once the tutorial is done",
+		"Script: raid 1 is beaten",
+		"Builder: onBuildingOpen",
+		"Builder: onBuildingOpen",
+		"Raids: raid 2 starts",
+		"Raids: raid 2's first wave",
+		"Script: raid 2 is on: press B",
+		"Script: building mode is refused: the builder stays in mode None",
+		// The last raid's end raises the victory before the raid's end reaches the content's log.
+		"BP BP_GameMode_Waves_C_0.BP_WinGame()",
+		"Raids: raid 2 is over; raid 3 in 60 s once the tutorial is done",
+		"Script: raid 2 is beaten",
+	};
+	EXPECT_EQ(CourseOfTheGame(false), Expected);
 }
 
 // Nothing built and the player away: the raid's enemies destroy the Nexus, which stays in the level, dead, and
@@ -157,12 +159,13 @@ TEST_F(FScriptedGameTest, AGameWithNoDefencesIsLostWhenTheEnemiesDestroyTheNexus
 	ABuilding_Nexus* Nexus = NexusOf(World());
 	ASSERT_TRUE(IsValid(Nexus)) << "the Nexus stays in the world";
 	EXPECT_TRUE(Nexus->GetHealthComponent()->GetIsDead());
-	EXPECT_EQ(CourseOfTheGame(true), (FLines{
-										 "Raids: raid -1 starts",
-										 "Raids: raid -1 is over; raid 0 in 60 s once the tutorial is done",
-										 "Builder: onBuildingOpen",
-										 "Raids: raid 0 starts",
-										 "Raids: raid 0's first wave",
-										 "BP BP_GameMode_Waves_C_0.BP_LoseGame()",
-									 }));
+	const FLines Expected = {
+		"Raids: raid -1 starts",
+		"Raids: raid -1 is over; raid 0 in 60 s once the tutorial is done",
+		"Builder: onBuildingOpen",
+		"Raids: raid 0 starts",
+		"Raids: raid 0's first wave",
+		"BP BP_GameMode_Waves_C_0.BP_LoseGame()",
+	};
+	EXPECT_EQ(CourseOfTheGame(true), Expected);
 }
