@@ -23,7 +23,6 @@
 #include "Player/InteractComponent.h"
 #include "Player/InventoryComponent.h"
 #include "Player/MainCharacter.h"
-#include "GameFramework/CharacterMovementComponent.h"
 
 namespace
 {
