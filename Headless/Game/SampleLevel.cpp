@@ -335,7 +335,7 @@ namespace QuillmoorSample
 	}
 
 	// The inventory screen as the player sees it: each entry's kind and count text, then the weight text.
-	static FString DescribeInventoryScreen(const UInventoryComponent* Inventory)
+	FString DescribeInventoryScreen(const UInventoryComponent* Inventory)
 	{
 		const UInventoryUI_CPP* Screen = Inventory->inventoryWidget;
 		if (!Screen || !Screen->InventoryBox)

@@ -5,6 +5,7 @@
 
 class AActor;
 class UHealthComponent;
+class UInventoryComponent;
 class UWorld;
 
 namespace QuillmoorSample
@@ -25,6 +26,9 @@ namespace QuillmoorSample
 	void ScriptSampleFrame(UWorld* World, double Time, double DeltaSeconds);
 	// A player that presses random keys and aims at random points, drawn from the game's seeded generator.
 	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds);
+
+	// The inventory screen as the player sees it: each entry's kind and count text, then the weight text.
+	FString DescribeInventoryScreen(const UInventoryComponent* Inventory);
 
 	// One line per notable state at the end of a run, for the summary.
 	TArray<FString> DescribeSampleLevel(UWorld* World);

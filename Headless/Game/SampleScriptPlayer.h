@@ -80,8 +80,8 @@ namespace QuillmoorSample
 		// time is up.
 		FScriptStep FightNearby(double Reach, double Limit);
 
-		// The opening both scripts play: the tutorial's moves, the inventory, the training dummy, the gathering at
-		// the training ground and at the quarry by the base.
+		// The opening both scripts play: the tutorial's moves, the training dummy, the gathering at the training
+		// ground, the inventory screen, and the gathering at the quarry by the base.
 		void AddOpening(FScriptedPlayer& Script);
 
 		// The grid's tile centre in the world.
