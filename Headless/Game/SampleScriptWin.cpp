@@ -11,8 +11,10 @@
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/Building_Tower.h"
 #include "BaseDefence/Building_Wall.h"
+#include "BaseDefence/CameraBuilding_CPP.h"
 #include "BaseDefence/Raids_Subsystem.h"
 #include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
 #include "Headless/InputSimulation.h"
 #include "Headless/Reflection.h"
 #include "Kismet/GameplayStatics.h"
@@ -46,7 +48,8 @@ namespace
 		EWallPlacementMode Layout;
 	};
 	const FChain Chains[] = {{{1.0, 0.0}, {2.0, 2.0}, EWallPlacementMode::HorizontalFirst},
-		{{1.0, 5.0}, {2.0, 7.0}, EWallPlacementMode::VerticalFirst}, {{1.0, 10.0}, {1.0, 13.0}, EWallPlacementMode::StraightLine}};
+							 {{1.0, 5.0}, {2.0, 7.0}, EWallPlacementMode::VerticalFirst},
+							 {{1.0, 10.0}, {1.0, 13.0}, EWallPlacementMode::StraightLine}};
 
 	template <typename T> TArray<T*> Standing(UWorld* World)
 	{
@@ -69,6 +72,13 @@ namespace
 	{
 		return FString::Printf(TEXT("%d towers and %d walls stand; carrying %s"), Standing<ABuilding_Tower>(Frame.World).Num(),
 							   Standing<ABuilding_Wall>(Frame.World).Num(), *DescribeInventory(Frame.Player));
+	}
+
+	FString DescribeCamera(FScriptFrame& Frame)
+	{
+		const APawn* Played = Frame.Controller->GetPawn();
+		return FString::Printf(TEXT("%s; %s is played"), *Frame.Builder->cameraBuild->GetActorLocation().ToString(),
+							   Played ? *Played->GetName() : TEXT("nothing"));
 	}
 
 	void OpenBuildingMode(FScriptedPlayer& Script)
@@ -224,6 +234,11 @@ namespace
 		Script.Then(Say(FString::Printf(TEXT("wait for raid %d"), Raid)))
 			.Then(WaitUntil([](FScriptFrame& Frame) { return Frame.Raids->ongoingRaid; }, 240.0, FString::Printf(TEXT("raid %d"), Raid)))
 			.Then(Wait(0.5))
+			.Then(Say(
+				[](FScriptFrame& Frame) {
+					return FString::Printf(TEXT("the builder is in mode %s, the camera at %s"), *DescribeMode(Frame.Builder),
+										   *DescribeCamera(Frame));
+				}))
 			.Then(Say(FString::Printf(TEXT("raid %d is on: press B"), Raid)))
 			.Then(Tap(EKeys::B))
 			.Then(Wait(0.1))
@@ -274,7 +289,14 @@ namespace
 				PlaceTower(Script, ThirdTowerTile);
 				Upgrade<ABuilding_Tower>(Script, SecondTowerTile, TEXT("second tower"));
 			}
-			CloseBuildingMode(Script);
+			if (Raid + 1 < RaidCount - 1)
+			{
+				CloseBuildingMode(Script);
+				continue;
+			}
+			// Before the last raid the player stays in building mode: the raid's start closes it and the build
+			// camera flies back.
+			Script.Then(Say(FString::Printf(TEXT("stay in building mode until raid %d comes"), Raid + 1)));
 		}
 		Script.Then(WaitUntil([](FScriptFrame&) { return GetSampleOutcome().Outcome != ESampleOutcome::None; }, 60.0, TEXT("the outcome")))
 			.Then(Say([](FScriptFrame& Frame) { return FString::Printf(TEXT("the game is over; %s"), *DescribeBase(Frame)); }));

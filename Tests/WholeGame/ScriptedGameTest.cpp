@@ -14,6 +14,7 @@
 #include "Kismet/GameplayStatics.h"
 #include "Player/HealthComponent.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,20 +36,27 @@ namespace
 		return Text.rfind(Prefix, 0) == 0;
 	}
 
-	// The lines that tell the game's course: the raids, building mode opened or refused, buildings placed, and
-	// the game mode's victory and defeat.
+	// The lines that tell the game's course: the raids, building mode opened, closed or refused, what the script
+	// says of the raids, buildings placed when asked for, and the game mode's victory and defeat.
 	FLines CourseOfTheGame(bool bWithPlacements)
 	{
+		const std::vector<const char*> Prefixes = {"Raids: ",
+												   "Builder: onBuildingOpen",
+												   "Builder: onBuildingUIHidden",
+												   "Script: raid",
+												   "Script: building mode is refused",
+												   "Script: stay",
+												   "BP BP_GameMode_Waves_C_0.BP_WinGame()",
+												   "BP BP_GameMode_Waves_C_0.BP_LoseGame()"};
 		FLines Lines;
 		for (const Headless::FEventLogEntry& Entry : Headless::FEventLog::Get().Entries())
 		{
-			const std::string& Text = Entry.Text;
-			const bool bPlacement = StartsWith(Text, "Builder: onBuildingPlace");
-			if (StartsWith(Text, "Raids: ") || StartsWith(Text, "Builder: onBuildingOpen") || (bWithPlacements && bPlacement) ||
-				StartsWith(Text, "Script: raid") || StartsWith(Text, "Script: building mode is refused") ||
-				Text.find(".BP_WinGame()") != std::string::npos || Text.find(".BP_LoseGame()") != std::string::npos)
+			const bool bPlacement = StartsWith(Entry.Text, "Builder: onBuildingPlace");
+			const bool bCourse =
+				std::any_of(Prefixes.begin(), Prefixes.end(), [&Entry](const char* Prefix) { return StartsWith(Entry.Text, Prefix); });
+			if (bCourse || (bWithPlacements && bPlacement))
 			{
-				Lines.push_back(Text);
+				Lines.push_back(Entry.Text);
 			}
 		}
 		return Lines;
@@ -112,18 +120,20 @@ TEST_F(FScriptedGameTest, TheScriptedGameIsWonOnceTheLastRaidEnds)
 	const FLines Expected = {
 		"Raids: raid -1 starts",
 		"Raids: raid -1 is over; raid 0 in 60 s once the tutorial is done",
-		// The first building session: opened, then the wall's upgrade announced the same way.
+		// The first building session: opened, the wall's upgrade announced the same way, closed.
 		"Builder: onBuildingOpen",
 		"Builder: onBuildingOpen",
+		"Builder: onBuildingUIHidden",
 		"Raids: raid 0 starts",
 		"Raids: raid 0's first wave",
 		"Script: raid 0 is on: press B",
 		"Script: building mode is refused: the builder stays in mode None",
 		"Raids: raid 0 is over; raid 1 in 60 s once the tutorial is done",
 		"Script: raid 0 is beaten",
-		// Between raids: opened again, then a tower's upgrade.
+		// Between raids: opened again, a tower's upgrade, closed.
 		"Builder: onBuildingOpen",
 		"Builder: onBuildingOpen",
+		"Builder: onBuildingUIHidden",
 		"Raids: raid 1 starts",
 		"Raids: raid 1's first wave",
 		"Script: raid 1 is on: press B",
@@ -132,6 +142,9 @@ TEST_F(FScriptedGameTest, TheScriptedGameIsWonOnceTheLastRaidEnds)
 		"Script: raid 1 is beaten",
 		"Builder: onBuildingOpen",
 		"Builder: onBuildingOpen",
+		// Left open: the last raid's start closes it.
+		"Script: stay in building mode until raid 2 comes",
+		"Builder: onBuildingUIHidden",
 		"Raids: raid 2 starts",
 		"Raids: raid 2's first wave",
 		"Script: raid 2 is on: press B",
@@ -162,7 +175,9 @@ TEST_F(FScriptedGameTest, AGameWithNoDefencesIsLostWhenTheEnemiesDestroyTheNexus
 	const FLines Expected = {
 		"Raids: raid -1 starts",
 		"Raids: raid -1 is over; raid 0 in 60 s once the tutorial is done",
+		// Opened and closed with nothing built: the tutorial is done.
 		"Builder: onBuildingOpen",
+		"Builder: onBuildingUIHidden",
 		"Raids: raid 0 starts",
 		"Raids: raid 0's first wave",
 		"BP BP_GameMode_Waves_C_0.BP_LoseGame()",
