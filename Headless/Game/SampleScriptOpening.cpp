@@ -32,6 +32,8 @@ namespace
 
 namespace QuillmoorSample::Script
 {
+	const FVector2D BuildStand(0.0, 1800.0);
+
 	void AddOpening(FScriptedPlayer& Script)
 	{
 		// The movement tutorial: both axes walked.
@@ -71,6 +73,11 @@ namespace QuillmoorSample::Script
 			.Then(Tap(EKeys::I))
 			.Then(Say(TEXT("walk north to the base's quarry")))
 			.Then(WalkTo(WayToBase, 60.0));
+		AddQuarry(Script);
+	}
+
+	void AddQuarry(FScriptedPlayer& Script)
+	{
 		for (const FVector2D& Rock : QuarryRocks)
 		{
 			Script.Then(Gather(Rock, TEXT("quarry rock")));

@@ -27,13 +27,9 @@ namespace
 	using namespace QuillmoorSample;
 	using namespace QuillmoorSample::Script;
 
-	// Where the player stands to build: within the level's workbench's range.
-	const FVector2D BuildStand(0.0, 1800.0);
 	// Out on the training ground's east side, where the wanderers roam.
 	const FVector2D WanderersField(900.0, -450.0);
 	const FVector2D WayBack(300.0, 700.0);
-	const FVector2D QuarryRocks[] = {FVector2D(-300.0, 1250.0), FVector2D(0.0, 1250.0), FVector2D(300.0, 1250.0)};
-	const FVector2D QuarryTree(600.0, 1250.0);
 	constexpr int32 RaidCount = 3;
 
 	// The raids come from the west: the towers stand behind the walls on that side of the grid.
@@ -204,15 +200,6 @@ namespace
 				}));
 	}
 
-	void Regather(FScriptedPlayer& Script)
-	{
-		for (const FVector2D& Rock : QuarryRocks)
-		{
-			Script.Then(Gather(Rock, TEXT("quarry rock")));
-		}
-		Script.Then(Gather(QuarryTree, TEXT("quarry tree")));
-	}
-
 	void FightWanderers(FScriptedPlayer& Script)
 	{
 		Script.Then(Say(TEXT("walk out to the wanderers' field")))
@@ -275,7 +262,7 @@ namespace
 				break;
 			}
 			// Between raids: the quarry again, the fallen walls laid anew, and a tower more or a tower upgraded.
-			Regather(Script);
+			AddQuarry(Script);
 			OpenBuildingMode(Script);
 			PlaceChain(Script, Chains[0]);
 			PlaceChain(Script, Chains[1]);
