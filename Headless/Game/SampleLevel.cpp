@@ -61,7 +61,7 @@ namespace
 {
 	constexpr float PlayerWalkSpeed = 600.f;
 	constexpr float PlayerRespawnDelay = 2.f;
-	constexpr int32 PlayerMaxWeight = 100;
+	constexpr int32 PlayerMaxWeight = 150;
 	// How near the player must stand to gather a node, and how long a gathered node takes to grow back.
 	constexpr float NodeReach = 120.f;
 	constexpr float NodeRespawnTime = 20.f;
@@ -335,7 +335,7 @@ namespace QuillmoorSample
 	}
 
 	// The inventory screen as the player sees it: each entry's kind and count text, then the weight text.
-	static FString DescribeInventoryScreen(const UInventoryComponent* Inventory)
+	FString DescribeInventoryScreen(const UInventoryComponent* Inventory)
 	{
 		const UInventoryUI_CPP* Screen = Inventory->inventoryWidget;
 		if (!Screen || !Screen->InventoryBox)
