@@ -63,7 +63,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	{
 		return;
 	}
-	if (Function->IsImplementableEvent())
+	if (Function->IsImplementableEvent() && Headless::FEventLog::Get().IsActive())
 	{
 		std::string Text = "BP " + std::string(*GetName()) + "." + std::string(*Function->GetName());
 		Text += Function->Describe ? Function->Describe(Parms) : std::string("()");

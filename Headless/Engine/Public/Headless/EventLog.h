@@ -47,6 +47,9 @@ namespace Headless
 		// and streams entries through its listener, so that its memory stays flat over any run length.
 		void SetRecording(bool bInRecording) { bRecording = bInRecording; }
 		bool IsRecording() const { return bRecording; }
+		// Whether a new entry would reach anyone (kept or heard): callers build an entry's text only then, since a
+		// run with the log off and nobody listening would otherwise format every Blueprint event for nothing.
+		bool IsActive() const { return bRecording || static_cast<bool>(Listener); }
 
 	private:
 		std::vector<FEventLogEntry> EntriesList;

@@ -10,17 +10,39 @@ UBTTask_BlueprintBase::UBTTask_BlueprintBase()
 	bNotifyTick = true;
 }
 
-bool UBTTask_BlueprintBase::HasScriptEvent(const TCHAR* EventName) const
+bool UBTTask_BlueprintBase::HasScriptEvent(FName EventName) const
 {
-	return GetClass()->FindScriptOverride(FName(EventName)) != nullptr;
+	return GetClass()->FindScriptOverride(EventName) != nullptr;
+}
+
+// The event names are looked up in the name table once: a running task asks for its tick event every frame.
+namespace
+{
+	FName ExecuteEventName()
+	{
+		static const FName Name(TEXT("ReceiveExecuteAI"));
+		return Name;
+	}
+
+	FName AbortEventName()
+	{
+		static const FName Name(TEXT("ReceiveAbortAI"));
+		return Name;
+	}
+
+	FName TickEventName()
+	{
+		static const FName Name(TEXT("ReceiveTickAI"));
+		return Name;
+	}
 }
 
 EBTNodeResult::Type UBTTask_BlueprintBase::ExecuteTask(UBehaviorTreeComponent& InOwnerComp, uint8* /*NodeMemory*/)
 {
 	OwnerComp = &InOwnerComp;
 	bIsAborting = false;
-	const bool bHasExecute = HasScriptEvent(TEXT("ReceiveExecuteAI"));
-	CurrentCallResult = (bHasExecute || HasScriptEvent(TEXT("ReceiveTickAI"))) ? EBTNodeResult::InProgress : EBTNodeResult::Failed;
+	const bool bHasExecute = HasScriptEvent(ExecuteEventName());
+	CurrentCallResult = (bHasExecute || HasScriptEvent(TickEventName())) ? EBTNodeResult::InProgress : EBTNodeResult::Failed;
 	AAIController* AIOwner = InOwnerComp.GetAIOwner();
 	if (bHasExecute && AIOwner)
 	{
@@ -35,7 +57,7 @@ EBTNodeResult::Type UBTTask_BlueprintBase::ExecuteTask(UBehaviorTreeComponent& I
 EBTNodeResult::Type UBTTask_BlueprintBase::AbortTask(UBehaviorTreeComponent& InOwnerComp, uint8* /*NodeMemory*/)
 {
 	AAIController* AIOwner = InOwnerComp.GetAIOwner();
-	if (!HasScriptEvent(TEXT("ReceiveAbortAI")) || !AIOwner)
+	if (!HasScriptEvent(AbortEventName()) || !AIOwner)
 	{
 		return EBTNodeResult::Aborted;
 	}
@@ -50,7 +72,7 @@ EBTNodeResult::Type UBTTask_BlueprintBase::AbortTask(UBehaviorTreeComponent& InO
 void UBTTask_BlueprintBase::TickTask(UBehaviorTreeComponent& InOwnerComp, uint8* /*NodeMemory*/, float DeltaSeconds)
 {
 	AAIController* AIOwner = InOwnerComp.GetAIOwner();
-	if (!bIsAborting && AIOwner && HasScriptEvent(TEXT("ReceiveTickAI")))
+	if (!bIsAborting && AIOwner && HasScriptEvent(TickEventName()))
 	{
 		ReceiveTickAI(AIOwner, AIOwner->GetPawn(), DeltaSeconds);
 	}

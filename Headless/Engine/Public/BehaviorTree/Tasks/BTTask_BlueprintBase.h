@@ -36,7 +36,7 @@ protected:
 	void TickTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds) override;
 
 private:
-	bool HasScriptEvent(const TCHAR* EventName) const;
+	bool HasScriptEvent(FName EventName) const;
 
 	UBehaviorTreeComponent* OwnerComp = nullptr;
 	EBTNodeResult::Type CurrentCallResult = EBTNodeResult::InProgress;
