@@ -245,6 +245,27 @@ const TArray<AActor*>& UWorld::GetActorsOfClass(const UClass* Class) const
 	return Cached.Actors;
 }
 
+const TArray<AActor*>& UWorld::GetValidActorsOfClass(const UClass* Class) const
+{
+	const TArray<AActor*>& Matches = GetActorsOfClass(Class);
+	FActorsOfClass& Cached = ActorsOfClassCache.FindOrAdd(Class);
+	if (Cached.ValidVersion == Cached.Version && Cached.ValidGarbageMarkChanges == Headless::GGarbageMarkChanges)
+	{
+		return Cached.ValidActors;
+	}
+	Cached.ValidActors.Reset();
+	for (AActor* Actor : Matches)
+	{
+		if (IsValid(Actor))
+		{
+			Cached.ValidActors.Add(Actor);
+		}
+	}
+	Cached.ValidVersion = Cached.Version;
+	Cached.ValidGarbageMarkChanges = Headless::GGarbageMarkChanges;
+	return Cached.ValidActors;
+}
+
 void UWorld::ReleaseActor(AActor* Actor)
 {
 	Actor->UnregisterAllComponents();

@@ -159,15 +159,7 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
 	{
 		return;
 	}
-	const TArray<AActor*>& Matches = World->GetActorsOfClass(Class);
-	OutActors.Reserve(Matches.Num());
-	for (AActor* Actor : Matches)
-	{
-		if (IsValid(Actor))
-		{
-			OutActors.Add(Actor);
-		}
-	}
+	OutActors.Append(World->GetValidActorsOfClass(Class));
 }
 
 AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass)

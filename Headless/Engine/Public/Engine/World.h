@@ -205,6 +205,8 @@ public:
 	// The listed actors of the class or a subclass, in list order. Kept per class until an actor joins or leaves
 	// the list, so that repeated lookups cost what the engine's class-hashed iteration costs: the matches only.
 	const TArray<AActor*>& GetActorsOfClass(const UClass* Class) const;
+	// The same, less the actors marked as garbage; refiltered only once the list or any garbage mark changes.
+	const TArray<AActor*>& GetValidActorsOfClass(const UClass* Class) const;
 	// Made by the world setup when it spawns the game mode.
 	void SetAuthGameMode(AGameModeBase* InGameMode) { AuthorityGameMode = InGameMode; }
 	// Stands in for the engine's pauser (a player controller asking the game mode); SetGamePaused calls it.
@@ -269,6 +271,9 @@ private:
 	{
 		uint64 Version = 0;
 		TArray<AActor*> Actors;
+		uint64 ValidVersion = 0;
+		uint64 ValidGarbageMarkChanges = 0;
+		TArray<AActor*> ValidActors;
 	};
 	mutable TMap<const UClass*, FActorsOfClass> ActorsOfClassCache;
 	bool bBegunPlay = false;

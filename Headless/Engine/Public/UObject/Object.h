@@ -8,6 +8,12 @@ class UClass;
 class UFunction;
 class UWorld;
 
+namespace Headless
+{
+	// How many times an object's garbage mark was set or cleared (see UObject::SetFlags). Not engine API.
+	inline uint64 GGarbageMarkChanges = 0;
+}
+
 class UObject
 {
 public:
@@ -53,8 +59,16 @@ public:
 
 	EObjectFlags GetFlags() const { return ObjectFlags; }
 	bool HasAnyFlags(EObjectFlags Flags) const { return (ObjectFlags & Flags) != RF_NoFlags; }
-	void SetFlags(EObjectFlags Flags) { ObjectFlags |= Flags; }
-	void ClearFlags(EObjectFlags Flags) { ObjectFlags &= ~Flags; }
+	void SetFlags(EObjectFlags Flags)
+	{
+		NoteGarbageChange(Flags);
+		ObjectFlags |= Flags;
+	}
+	void ClearFlags(EObjectFlags Flags)
+	{
+		NoteGarbageChange(Flags);
+		ObjectFlags &= ~Flags;
+	}
 	bool IsTemplate() const { return HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject); }
 
 	void MarkAsGarbage() { SetFlags(RF_Garbage); }
@@ -90,6 +104,15 @@ private:
 	UObject* OuterPrivate = nullptr;
 	FName NamePrivate;
 	EObjectFlags ObjectFlags = RF_NoFlags;
+
+	// Counts the garbage mark's changes on any object, so that lists filtered by IsValid know when to refilter.
+	void NoteGarbageChange(EObjectFlags Flags) const
+	{
+		if ((Flags & RF_Garbage) != RF_NoFlags)
+		{
+			++Headless::GGarbageMarkChanges;
+		}
+	}
 	uint32 InternalIndex = 0;
 	TArray<UObject*> Subobjects;
 };
