@@ -49,6 +49,31 @@ TEST_F(FWorldTest, ActorLookupsWalkTheListInOrderWithSubclassesAndWithoutDestroy
 	}
 }
 
+// The valid actors are kept between lookups: a garbage mark set or cleared on a listed actor, or an actor joining,
+// must still show in the next lookup.
+TEST_F(FWorldTest, RepeatedActorLookupsFollowGarbageMarksAndNewActors)
+{
+	Spawn<AWorldTestActor>(TEXT("A"));
+	AWorldTestActor* Marked = Spawn<AWorldTestActor>(TEXT("B"));
+	TArray<AActor*> Found;
+	UGameplayStatics::GetAllActorsOfClass(World, AWorldTestActor::StaticClass(), Found);
+	EXPECT_EQ(NamesOf(Found), (TArray<FString>{TEXT("A"), TEXT("B")}));
+
+	Marked->MarkAsGarbage();
+	UGameplayStatics::GetAllActorsOfClass(World, AWorldTestActor::StaticClass(), Found);
+	EXPECT_EQ(NamesOf(Found), (TArray<FString>{TEXT("A")}));
+
+	Marked->ClearFlags(RF_Garbage);
+	Spawn<AWorldTestActor>(TEXT("C"));
+	UGameplayStatics::GetAllActorsOfClass(World, AWorldTestActor::StaticClass(), Found);
+	EXPECT_EQ(NamesOf(Found), (TArray<FString>{TEXT("A"), TEXT("B"), TEXT("C")}));
+
+	Marked->SetFlags(RF_Garbage);
+	UGameplayStatics::GetAllActorsOfClass(World, AWorldTestActor::StaticClass(), Found);
+	EXPECT_EQ(NamesOf(Found), (TArray<FString>{TEXT("A"), TEXT("C")}));
+	Marked->ClearFlags(RF_Garbage);
+}
+
 TEST_F(FWorldTest, InterfaceLookupFindsNativeAndScriptOnlyImplementersInOrder)
 {
 	Headless::TContentClass<AWorldTestActor> ScriptMarked(TEXT("BP_ScriptMarked"));

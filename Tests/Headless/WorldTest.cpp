@@ -218,6 +218,39 @@ TEST_F(FWorldTest, TheScriptTickIsRaisedOnlyForAContentClassThatOverridesIt)
 	EXPECT_EVENT_LOG({"Step Frame 1", "Tick Native", "BP Scripted.ReceiveTick(0.5)", "Script tick Scripted", "Tick Scripted"});
 }
 
+// With the log off its text is built only for a listener: the listener hears the same line the log would keep, and
+// without either the script still runs.
+TEST_F(FWorldTest, WithTheLogOffAListenerStillHearsBlueprintEventsAndTheScriptRunsEitherWay)
+{
+	Headless::TContentClass<AWorldTestTickingActor> ScriptedClass(TEXT("BP_ScriptedTicker"));
+	int32 ScriptTicks = 0;
+	ScriptedClass.Override(TEXT("ReceiveTick"), [&ScriptTicks](AWorldTestTickingActor* /*Self*/, float /*DeltaSeconds*/) { ++ScriptTicks; });
+	FActorSpawnParameters SpawnParameters;
+	SpawnParameters.Name = FName(TEXT("Scripted"));
+	World->SpawnActor<AWorldTestTickingActor>(ScriptedClass, SpawnParameters);
+	World->BeginPlay();
+	Headless::FEventLog& Log = Headless::FEventLog::Get();
+	Log.Clear();
+	std::vector<std::string> Heard;
+	Log.SetRecording(false);
+	Log.SetListener([&Heard](const Headless::FEventLogEntry& Entry)
+	{
+		if (Entry.Kind == EEventKind::BlueprintEvent)
+		{
+			Heard.push_back(Entry.Text);
+		}
+	});
+
+	RunFrames(1);
+	Log.SetListener(nullptr);
+	RunFrames(1);
+	Log.SetRecording(true);
+
+	EXPECT_EQ(Heard, (std::vector<std::string>{"BP Scripted.ReceiveTick(0.5)"}));
+	EXPECT_EQ(ScriptTicks, 2);
+	EXPECT_TRUE(Log.Lines({EEventKind::BlueprintEvent}).empty());
+}
+
 TEST_F(FWorldTest, WhilePausedOnlyWhatTicksWhenPausedRunsAndGameTimeStandsStill)
 {
 	Spawn<AWorldTestTickingActor>(TEXT("Normal"));
