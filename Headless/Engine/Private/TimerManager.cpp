@@ -494,7 +494,19 @@ void FTimerManager::AddToObjectIndex(int32 TimerIndex)
 	{
 		return;
 	}
-	std::vector<int32>& ObjectTimers = ObjectToTimers[TimerData.TimerIndicesByObjectKey];
+	auto Found = ObjectToTimers.find(TimerData.TimerIndicesByObjectKey);
+	if (Found == ObjectToTimers.end() && !SpareObjectEntries.empty())
+	{
+		auto Entry = std::move(SpareObjectEntries.back());
+		SpareObjectEntries.pop_back();
+		Entry.key() = TimerData.TimerIndicesByObjectKey;
+		Found = ObjectToTimers.insert(std::move(Entry)).position;
+	}
+	else if (Found == ObjectToTimers.end())
+	{
+		Found = ObjectToTimers.emplace(TimerData.TimerIndicesByObjectKey, std::vector<int32>()).first;
+	}
+	std::vector<int32>& ObjectTimers = Found->second;
 	TimerData.ObjectListIndex = int32(ObjectTimers.size());
 	ObjectTimers.push_back(TimerIndex);
 }
@@ -516,7 +528,7 @@ void FTimerManager::RemoveFromObjectIndex(int32 TimerIndex)
 		ObjectTimers.pop_back();
 		if (ObjectTimers.empty())
 		{
-			ObjectToTimers.erase(Found);
+			SpareObjectEntries.push_back(ObjectToTimers.extract(Found));
 		}
 	}
 	TimerData.TimerIndicesByObjectKey = nullptr;

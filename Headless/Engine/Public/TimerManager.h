@@ -221,6 +221,9 @@ private:
 	int32 NumLiveHeapEntries = 0;
 	std::vector<FTimerHandle> PendingTimerList;
 	std::unordered_map<const void*, std::vector<int32>> ObjectToTimers;
+	// Entries of objects that no longer have timers, kept with their list's memory: an AI setting a one-shot timer
+	// every few frames reuses one instead of allocating a map node and a list each time.
+	std::vector<std::unordered_map<const void*, std::vector<int32>>::node_type> SpareObjectEntries;
 
 	double InternalTime = 0.0;
 	uint64 LastTickedFrame = ~uint64(0);
