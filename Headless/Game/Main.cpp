@@ -10,6 +10,7 @@
 #include "Headless/WorldSetup.h"
 #include "ProgramOptions.h"
 #include "SampleFlow.h"
+#include "SampleGame.h"
 #include "SampleLevel.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -43,23 +44,6 @@ namespace
 	{
 		return Entry.Kind == Headless::EEventKind::BlueprintEvent &&
 			(Entry.Text.find(".Tick_BP(") != std::string::npos || Entry.Text.find(".ReceiveTick(") != std::string::npos);
-	}
-
-	// The class the project's settings name, or the engine's default when it names none or one that is missing.
-	UClass* FindConfiguredClass(const TCHAR* Key, UClass* Fallback)
-	{
-		const FString Path = Headless::GetEngineConfig().GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), Key);
-		if (Path.IsEmpty())
-		{
-			return Fallback;
-		}
-		UClass* Class = FindFirstClassByName(Path);
-		if (!Class || !Class->IsChildOf(Fallback))
-		{
-			std::printf("warning: %s=%s is not a %s class; using %s\n", *FString(Key), *Path, *Fallback->GetName(), *Fallback->GetName());
-			return Fallback;
-		}
-		return Class;
 	}
 }
 
@@ -127,14 +111,8 @@ int main(int Argc, char** Argv)
 	});
 
 	const auto WallStart = std::chrono::steady_clock::now();
-	Headless::GetOrCreateEngine();
-	QuillmoorSample::MakeSampleGameInstanceClass();
-	UGameInstance* GameInstance = Headless::CreateGameInstance(FindConfiguredClass(TEXT("GameInstanceClass"), UGameInstance::StaticClass()));
-	UWorld* World = Headless::CreateWorld(GameInstance, TEXT("SampleLevel"));
-	QuillmoorSample::BuildSampleLevel(World);
-	Headless::SpawnGameMode(World, FindConfiguredClass(TEXT("GlobalDefaultGameMode"), AGameModeBase::StaticClass()));
-	QuillmoorSample::LoginSamplePlayer(World);
-	World->BeginPlay();
+	TUniquePtr<QuillmoorSample::FSampleGame> Game = MakeUnique<QuillmoorSample::FSampleGame>();
+	UWorld* World = Game->GetWorld();
 
 	const int64 Frames = QuillmoorProgram::CountFrames(Options);
 	int64 Frame = 0;
@@ -148,7 +126,7 @@ int main(int Argc, char** Argv)
 		{
 			QuillmoorSample::ScriptSampleFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
 		}
-		Headless::TickWorld(World, float(Options.DeltaSeconds), 1);
+		Game->Tick(float(Options.DeltaSeconds));
 	}
 	const double WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();
 
@@ -162,10 +140,7 @@ int main(int Argc, char** Argv)
 	}
 	std::printf("  peak memory: %.1f MB\n", PeakMemoryMegabytes());
 
+	Game.Reset();
 	Headless::FEventLog::Get().SetListener(nullptr);
-	Headless::DestroyWorld(World);
-	Headless::ShutdownGameInstance(GameInstance);
-	Headless::ShutdownEngine();
-	Headless::DestroyAllObjects();
 	return std::fflush(stdout) == 0 && !OutputFailed() ? 0 : ReportOutputFailure();
 }

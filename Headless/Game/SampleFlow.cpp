@@ -33,6 +33,23 @@ namespace
 	constexpr float SampleTimeBetweenRaids = 60.f;
 	const FVector PortalLocation(-600.0, 600.0, 0.0);
 
+	QuillmoorSample::FSampleOutcome& MutableOutcome()
+	{
+		static QuillmoorSample::FSampleOutcome Outcome;
+		return Outcome;
+	}
+
+	void RecordOutcome(const UObject* WorldContext, QuillmoorSample::ESampleOutcome Outcome)
+	{
+		QuillmoorSample::FSampleOutcome& Recorded = MutableOutcome();
+		(Outcome == QuillmoorSample::ESampleOutcome::Won ? Recorded.Wins : Recorded.Losses)++;
+		if (Recorded.Outcome == QuillmoorSample::ESampleOutcome::None)
+		{
+			Recorded.Outcome = Outcome;
+			Recorded.Time = WorldContext->GetWorld()->GetTimeSeconds();
+		}
+	}
+
 	template<typename TDelegate>
 	void Bind(TDelegate& Delegate, UObject* Object, const TCHAR* Function)
 	{
@@ -151,11 +168,13 @@ namespace
 			})
 			.Override(TEXT("BP_WinGame"), [](AGameMode_Waves_CPP* Self)
 			{
+				RecordOutcome(Self, QuillmoorSample::ESampleOutcome::Won);
 				GEngine->AddOnScreenDebugMessage(-1, 10.f, FColor::Green, TEXT("Victory: every raid is beaten"));
 				Self->VictoryWidget->AddToViewport();
 			})
 			.Override(TEXT("BP_LoseGame"), [](AGameMode_Waves_CPP* Self)
 			{
+				RecordOutcome(Self, QuillmoorSample::ESampleOutcome::Lost);
 				GEngine->AddOnScreenDebugMessage(-1, 10.f, FColor::Red, TEXT("Defeat: the Nexus has fallen"));
 				Self->DefeatWidget->AddToViewport();
 			});
@@ -212,6 +231,7 @@ namespace QuillmoorSample
 
 	void BuildSampleFlow(UWorld* World)
 	{
+		MutableOutcome() = FSampleOutcome();
 		World->SpawnActor<AActor>(MakeTutorialClass(), FVector::ZeroVector, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(MakePortalClass(), PortalLocation, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(MakeLevelScriptClass(), FVector::ZeroVector, FRotator::ZeroRotator);
@@ -243,6 +263,11 @@ namespace QuillmoorSample
 		const FName Next = Rows[Tutorial->CountTutorialArray];
 		const FTutorial_DT* NextRow = Tutorial->ActionToDoDT->FindRow<FTutorial_DT>(Next, TEXT("tutorial"));
 		Tutorial->OpenWidgetTuto(Next, NextRow ? NextRow->SideWindow : FString());
+	}
+
+	const FSampleOutcome& GetSampleOutcome()
+	{
+		return MutableOutcome();
 	}
 
 	FString DescribeSampleFlow(UWorld* World)
