@@ -12,6 +12,7 @@
 #include "SampleFlow.h"
 #include "SampleGame.h"
 #include "SampleLevel.h"
+#include "SampleScripts.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ int main(int Argc, char** Argv)
 		}
 		else
 		{
-			QuillmoorSample::ScriptSampleFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
+			QuillmoorSample::ScriptWinFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
 		}
 		Game->Tick(float(Options.DeltaSeconds));
 	}

@@ -31,6 +31,8 @@ namespace
 {
 	// The level's raids come quicker than the game's two minutes, so a short run sees one.
 	constexpr float SampleTimeBetweenRaids = 60.f;
+	// A raid's second wave follows its first before the first is beaten.
+	constexpr float SampleTimeBetweenWaves = 10.f;
 	const FVector PortalLocation(-600.0, 600.0, 0.0);
 
 	QuillmoorSample::FSampleOutcome& MutableOutcome()
@@ -148,6 +150,7 @@ namespace
 					return;
 				}
 				Headless::SetPropertyValue<float>(Raids, TEXT("timeBetweenRaids"), SampleTimeBetweenRaids);
+				Headless::SetPropertyValue<float>(Raids, TEXT("timeBetweenWaves"), SampleTimeBetweenWaves);
 				Bind(Raids->OnStartRaid, Self, TEXT("ShowRaidStart"));
 				Bind(Raids->OnStartWave, Self, TEXT("ShowWaveStart"));
 				Bind(Raids->OnRaidEnded, Self, TEXT("ShowRaidEnd"));
