@@ -12,6 +12,7 @@
 #include "SampleFlow.h"
 #include "SampleGame.h"
 #include "SampleLevel.h"
+#include "SampleMap.h"
 #include "SampleScripts.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -75,6 +76,17 @@ namespace
 		std::fprintf(stderr, "Quillmoor: writing the output failed: %s\n", std::strerror(errno));
 		return 1;
 	}
+
+	// The base's map under a line that says when it was drawn, each line stamped as the log's are.
+	void PrintBaseMap(UWorld* World, const FString& What)
+	{
+		const double Time = World ? World->GetTimeSeconds() : 0.0;
+		std::printf("[%8.3f] %-8s %s\n", Time, "map", *What);
+		for (const FString& Line : QuillmoorSample::DrawBaseMap(World))
+		{
+			std::printf("[%8.3f] %-8s %s\n", Time, "map", *Line);
+		}
+	}
 }
 
 int main(int Argc, char** Argv)
@@ -114,6 +126,10 @@ int main(int Argc, char** Argv)
 	const auto WallStart = std::chrono::steady_clock::now();
 	TUniquePtr<QuillmoorSample::FSampleGame> Game = MakeUnique<QuillmoorSample::FSampleGame>();
 	UWorld* World = Game->GetWorld();
+	if (Options.bMap)
+	{
+		QuillmoorSample::WatchRaids(Game->GetGameInstance(), [](UWorld* RaidWorld, const FString& What) { PrintBaseMap(RaidWorld, What); });
+	}
 
 	const int64 Frames = QuillmoorProgram::CountFrames(Options);
 	int64 Frame = 0;
@@ -130,6 +146,10 @@ int main(int Argc, char** Argv)
 		Game->Tick(float(Options.DeltaSeconds));
 	}
 	const double WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();
+	if (Options.bMap)
+	{
+		PrintBaseMap(World, TEXT("the end of the run"));
+	}
 
 	std::printf("\nSummary\n");
 	std::printf("  frames: %lld\n  simulated seconds: %.3f\n  wall seconds: %.3f\n  events: %lld (%lld per-frame Blueprint ticks not printed)\n",

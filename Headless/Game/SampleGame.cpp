@@ -32,15 +32,37 @@ namespace QuillmoorSample
 	}
 
 	FSampleGame::FSampleGame()
+		: FSampleGame(nullptr)
+	{
+	}
+
+	FSampleGame::FSampleGame(TFunction<void(UWorld*)> InEditLevel)
+		: EditLevel(MoveTemp(InEditLevel))
 	{
 		Headless::GetOrCreateEngine();
 		MakeSampleGameInstanceClass();
 		GameInstance = Headless::CreateGameInstance(FindConfiguredClass(TEXT("GameInstanceClass"), UGameInstance::StaticClass()));
 		World = Headless::CreateWorld(GameInstance, TEXT("SampleLevel"));
+		BeginLevel();
+	}
+
+	void FSampleGame::BeginLevel()
+	{
 		BuildSampleLevel(World);
+		if (EditLevel)
+		{
+			EditLevel(World);
+		}
 		Headless::SpawnGameMode(World, FindConfiguredClass(TEXT("GlobalDefaultGameMode"), AGameModeBase::StaticClass()));
 		LoginSamplePlayer(World);
 		World->BeginPlay();
+	}
+
+	void FSampleGame::LoadLevel(FName LevelName)
+	{
+		Headless::DestroyWorld(World, EEndPlayReason::LevelTransition);
+		World = Headless::CreateWorld(GameInstance, LevelName);
+		BeginLevel();
 	}
 
 	FSampleGame::~FSampleGame()

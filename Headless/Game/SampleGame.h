@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Templates/Function.h"
 
 class UClass;
 class UGameInstance;
@@ -16,6 +17,9 @@ namespace QuillmoorSample
 	public:
 		// Boots and begins play. Content classes are made afresh: a game ended before destroyed them.
 		FSampleGame();
+		// The same, with EditLevel run on the built level before the game mode is spawned: a level whose content
+		// differs from the sample's (for every level this game loads).
+		explicit FSampleGame(TFunction<void(UWorld*)> EditLevel);
 		// Ends play and destroys every object of the game, content classes included, as quitting does.
 		~FSampleGame();
 		FSampleGame(const FSampleGame&) = delete;
@@ -27,7 +31,15 @@ namespace QuillmoorSample
 		// One fixed-step frame.
 		void Tick(float DeltaSeconds);
 
+		// A level load on the same game instance, as travelling to another zone: the world in play ends with a
+		// level transition, and a new one is built, logged into and begun; the game instance's subsystems live on.
+		void LoadLevel(FName LevelName);
+
 	private:
+		// Builds the level in the current world, its game mode and player, and begins play.
+		void BeginLevel();
+
+		TFunction<void(UWorld*)> EditLevel;
 		UGameInstance* GameInstance = nullptr;
 		UWorld* World = nullptr;
 	};

@@ -17,13 +17,13 @@ void FWholeGameTest::TearDown()
 	Headless::FEventLog::Get().Clear();
 }
 
-void FWholeGameTest::StartGame(int32 Seed)
+void FWholeGameTest::StartGame(int32 Seed, TFunction<void(UWorld*)> EditLevel)
 {
 	QuitGame();
 	Headless::FEventLog::Get().SetClock(0.0);
 	Headless::FRandomScript::Reset();
 	FMath::RandInit(Seed);
-	Game = MakeUnique<QuillmoorSample::FSampleGame>();
+	Game = MakeUnique<QuillmoorSample::FSampleGame>(MoveTemp(EditLevel));
 }
 
 void FWholeGameTest::QuitGame()

@@ -4,6 +4,7 @@
 #include "SampleGame.h"
 
 #include "CoreMinimal.h"
+#include "Templates/Function.h"
 #include "Templates/UniquePtr.h"
 #include <gtest/gtest.h>
 
@@ -17,8 +18,9 @@ protected:
 	void SetUp() override;
 	void TearDown() override;
 
-	// A new game, as launching the game again: the one in play is quit first.
-	void StartGame(int32 Seed = 1);
+	// A new game, as launching the game again: the one in play is quit first. EditLevel, when given, changes the
+	// built level before play, as content that differs from the sample's.
+	void StartGame(int32 Seed = 1, TFunction<void(UWorld*)> EditLevel = nullptr);
 	void QuitGame();
 
 	// Frames at the fixed step until the time is reached or Stop answers true; the player is driven by
