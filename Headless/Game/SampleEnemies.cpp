@@ -51,7 +51,7 @@ namespace
 {
 	using FBuilder = Headless::FBehaviorTreeBuilder;
 
-	// West of the base, away from the grid: the watchtower, the boulders in front of it and the raid enemy.
+	// West of the base, away from the grid: the raids' gates and the boulders beside them.
 	const FVector OutpostLocation(-3000.0, 2500.0, 0.0);
 	const FVector WaveEnemyStart = OutpostLocation + FVector(0.0, -600.0, 90.0);
 	// South-east of the training ground, out of the player's sight.

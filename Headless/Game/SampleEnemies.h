@@ -1,6 +1,7 @@
-// The sample level's enemies, as their Blueprints and behaviour trees would hold them: a raid enemy placed beside
-// a watchtower behind a line of boulders, and a wanderer roaming outside the base. Their trees are built in code:
-// death, hit reaction, then the chase with its services; the wanderer roams when it is not chasing.
+// The sample level's enemies, as their Blueprints and behaviour trees would hold them: the raiders of three raids,
+// whose wave spawners stand in an outpost west of the base behind a line of boulders, and wanderers roaming outside
+// the base. Their trees are built in code: death, hit reaction, then the chase with its services; the wanderer
+// roams when it is not chasing.
 #pragma once
 
 #include "CoreMinimal.h"
