@@ -106,7 +106,7 @@ TEST(FProgramPlayTest, ASeedAloneSeedsTheScriptedGame)
 // file, and stays empty.
 TEST(FProgramPlayTest, ARandomRunPlaysGameAfterGameUntilTheEnd)
 {
-	const FProgramRun Run = RunProgram("--random --seed 4 --seconds 300");
+	const FProgramRun Run = RunProgram("--random --seed 5 --seconds 300");
 	ASSERT_EQ(Run.Status, 0) << Run.Err;
 	EXPECT_EQ(Run.Err, "");
 	const double Played = SummaryValue(Run.Out, "games played");
@@ -127,8 +127,8 @@ TEST(FProgramPlayTest, ARandomRunPlaysGameAfterGameUntilTheEnd)
 // Two runs with one seed print the same bytes, all but the figures of the machine, a new game after a loss included.
 TEST(FProgramPlayTest, OneSeedPlaysTheSameGameTwice)
 {
-	const FProgramRun First = RunProgram("--random --seed 4 --seconds 300");
-	const FProgramRun Second = RunProgram("--random --seed 4 --seconds 300");
+	const FProgramRun First = RunProgram("--random --seed 5 --seconds 300");
+	const FProgramRun Second = RunProgram("--random --seed 5 --seconds 300");
 	ASSERT_EQ(First.Status, 0) << First.Err;
 	ASSERT_EQ(Second.Status, 0) << Second.Err;
 	EXPECT_EQ(SummaryValue(First.Out, "games played"), 2.0) << First.Out;
