@@ -305,7 +305,7 @@ void UPrimitiveComponent::OnRegister()
 void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
 	Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
-	MarkOverlapBoundsStale();
+	MarkOverlapBoundsMoved();
 }
 
 void UPrimitiveComponent::MarkShapeChanged()
@@ -318,6 +318,24 @@ void UPrimitiveComponent::MarkShapeChanged()
 
 void UPrimitiveComponent::MarkOverlapBoundsStale()
 {
+	bKnownWithoutShape = false;
+	// Already waiting: the broad phase re-reads everything about it.
+	if (bOverlapBoundsStale)
+	{
+		return;
+	}
+	if (UWorld* World = GetWorld())
+	{
+		World->GetOverlapBroadPhase().MarkStale(this);
+	}
+}
+
+void UPrimitiveComponent::MarkOverlapBoundsMoved()
+{
+	if (bOverlapBoundsStale || (bKnownWithoutShape && HasNoCollisionGeometry()))
+	{
+		return;
+	}
 	if (UWorld* World = GetWorld())
 	{
 		World->GetOverlapBroadPhase().MarkStale(this);
@@ -333,8 +351,8 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	{
 		return false;
 	}
-	// Shape changes (a new radius or extent) come here without a transform update.
-	MarkOverlapBoundsStale();
+	// Shape changes (a new radius or extent, a new mesh) come here without a transform update.
+	MarkOverlapBoundsMoved();
 	// A component that takes no part in overlaps and has none to end has nothing to look for (a character's mesh,
 	// carried along by every move of its capsule).
 	if (OverlappingComponents.Num() == 0 && !CanEverOverlap())

@@ -57,6 +57,26 @@ namespace
 		return !IgnoredOwner || Slot.Owner != IgnoredOwner;
 	}
 
+	// Floats that hold the double bounds within them: queries test these first, and the exact bounds only for the
+	// few that pass, so a cell's walk reads half a cache line per primitive. Widened by more than a float's rounding
+	// rather than stepped to the next float, so that no branch depends on the value (every move converts six).
+	constexpr double FloatRoundingMargin = 1.0 / double(1 << 20);
+	constexpr double FloatMarginFloor = 1.e-30;
+	constexpr double LargestFloat = double(TNumericLimits<float>::Max());
+
+	float FloatBelow(double Value)
+	{
+		// Past the largest float the conversion would give infinity; a NaN stays NaN, as the exact test sees it.
+		const double Widened = Value - (FMath::Abs(Value) * FloatRoundingMargin + FloatMarginFloor);
+		return float(Widened > LargestFloat ? LargestFloat : Widened);
+	}
+
+	float FloatAbove(double Value)
+	{
+		const double Widened = Value + (FMath::Abs(Value) * FloatRoundingMargin + FloatMarginFloor);
+		return float(Widened < -LargestFloat ? -LargestFloat : Widened);
+	}
+
 	bool SegmentMeetsBox(const FVector& Start, const FVector& Delta, const FBox& Box)
 	{
 		double EnterTime = 0.0;
@@ -94,6 +114,36 @@ namespace
 
 namespace Headless
 {
+	// What a query reads of every primitive in the cells it walks; the rest of the slot is read for hits only.
+	struct FOverlapBroadPhase::FHotSlot
+	{
+		float MinX = TNumericLimits<float>::Max();
+		float MinY = TNumericLimits<float>::Max();
+		float MinZ = TNumericLimits<float>::Max();
+		float MaxX = TNumericLimits<float>::Lowest();
+		float MaxY = TNumericLimits<float>::Lowest();
+		float MaxZ = TNumericLimits<float>::Lowest();
+		uint32 Stamp = 0;
+
+		void SetBounds(const FBox& Bounds)
+		{
+			MinX = FloatBelow(Bounds.Min.X);
+			MinY = FloatBelow(Bounds.Min.Y);
+			MinZ = FloatBelow(Bounds.Min.Z);
+			MaxX = FloatAbove(Bounds.Max.X);
+			MaxY = FloatAbove(Bounds.Max.Y);
+			MaxZ = FloatAbove(Bounds.Max.Z);
+		}
+
+		// The same test as FBox::Intersect, on bounds that contain the exact ones: false only when the exact
+		// test is false too.
+		bool MayIntersect(const FHotSlot& Query) const
+		{
+			return !(MinX > Query.MaxX || Query.MinX > MaxX || MinY > Query.MaxY || Query.MinY > MaxY || MinZ > Query.MaxZ ||
+					 Query.MinZ > MaxZ);
+		}
+	};
+
 	struct FOverlapBroadPhase::FSlot
 	{
 		enum class EPlace : uint8
@@ -113,7 +163,6 @@ namespace Headless
 		int32 MaxX = -1;
 		int32 MaxY = -1;
 		int32 LargeIndex = INDEX_NONE;
-		uint32 Stamp = 0;
 		EPlace Place = EPlace::None;
 		bool bStale = false;
 	};
@@ -256,9 +305,11 @@ namespace Headless
 		{
 			SlotIndex = int32(Slots.size());
 			Slots.emplace_back();
+			Hot.emplace_back();
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
+		Hot[size_t(SlotIndex)] = FHotSlot();
 		Slot.Component = Component;
 		Slot.Owner = Component->GetOwner();
 		Slot.ComponentOrder = ++NextComponentOrder;
@@ -271,6 +322,7 @@ namespace Headless
 	void FOverlapBroadPhase::MarkStale(UPrimitiveComponent* Component)
 	{
 		FSlot& Slot = Slots[size_t(SlotOf(Component))];
+		Component->bOverlapBoundsStale = true;
 		if (!Slot.bStale)
 		{
 			Slot.bStale = true;
@@ -288,7 +340,9 @@ namespace Headless
 		Unbucket(SlotIndex);
 		// A stale entry for this slot stays in the stale list and is skipped there.
 		Slots[size_t(SlotIndex)] = FSlot();
+		Hot[size_t(SlotIndex)] = FHotSlot();
 		Component->BroadPhaseSlot = INDEX_NONE;
+		Component->bOverlapBoundsStale = false;
 		FreeSlots.push_back(SlotIndex);
 		--NumLive;
 	}
@@ -356,12 +410,16 @@ namespace Headless
 	{
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		UPrimitiveComponent* Component = Slot.Component;
+		Component->bOverlapBoundsStale = false;
 		if (!Component->IsRegistered() || Component->IsBeingDestroyed())
 		{
 			Unbucket(SlotIndex);
 			return;
 		}
-		PlaceSlot(SlotIndex, Component->GetOverlapShape().GetBounds());
+		const FBox Bounds = Component->GetOverlapShape().GetBounds();
+		// Without geometry, moves cannot give it a shape: until its geometry changes, it need not be re-read.
+		Component->bKnownWithoutShape = !Bounds.IsValid;
+		PlaceSlot(SlotIndex, Bounds);
 	}
 
 	void FOverlapBroadPhase::PlaceSlot(int32 SlotIndex, const FBox& Bounds)
@@ -373,6 +431,7 @@ namespace Headless
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot.Bounds = Bounds;
+		Hot[size_t(SlotIndex)].SetBounds(Bounds);
 		const int32 MinX = CellOf(Bounds.Min.X);
 		const int32 MinY = CellOf(Bounds.Min.Y);
 		const int32 MaxX = CellOf(Bounds.Max.X);
@@ -396,6 +455,8 @@ namespace Headless
 		const int32 SlotIndex = SlotOf(Component);
 		// A stale entry for this slot stays in the stale list and is skipped there.
 		Slots[size_t(SlotIndex)].bStale = false;
+		Component->bOverlapBoundsStale = false;
+		Component->bKnownWithoutShape = !Bounds.IsValid;
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
@@ -417,7 +478,7 @@ namespace Headless
 	{
 		if (++Stamp == 0)
 		{
-			for (FSlot& Slot : Slots)
+			for (FHotSlot& Slot : Hot)
 			{
 				Slot.Stamp = 0;
 			}
@@ -429,8 +490,8 @@ namespace Headless
 
 	void FOverlapBroadPhase::Collect(int32 SlotIndex, uint32 QueryStamp)
 	{
-		FSlot& Slot = Slots[size_t(SlotIndex)];
-		Slot.Stamp = QueryStamp;
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		Hot[size_t(SlotIndex)].Stamp = QueryStamp;
 		Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component});
 	}
 
@@ -452,10 +513,17 @@ namespace Headless
 			return;
 		}
 		const uint32 QueryStamp = NextStamp();
-		for (const int32 SlotIndex : Large)
+		FHotSlot QueryBounds;
+		QueryBounds.SetBounds(Bounds);
+		// The exact test on the slot's own data, once its hot bounds have passed.
+		const auto IsHit = [this, &Bounds, IgnoredOwner](int32 SlotIndex)
 		{
 			const FSlot& Slot = Slots[size_t(SlotIndex)];
-			if (IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds))
+			return IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds);
+		};
+		for (const int32 SlotIndex : Large)
+		{
+			if (Hot[size_t(SlotIndex)].MayIntersect(QueryBounds) && IsHit(SlotIndex))
 			{
 				Collect(SlotIndex, QueryStamp);
 			}
@@ -469,8 +537,7 @@ namespace Headless
 		{
 			for (size_t SlotIndex = 0; SlotIndex < Slots.size(); ++SlotIndex)
 			{
-				const FSlot& Slot = Slots[SlotIndex];
-				if (Slot.Place == FSlot::EPlace::Cells && IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds))
+				if (Hot[SlotIndex].MayIntersect(QueryBounds) && Slots[SlotIndex].Place == FSlot::EPlace::Cells && IsHit(int32(SlotIndex)))
 				{
 					Collect(int32(SlotIndex), QueryStamp);
 				}
@@ -489,8 +556,8 @@ namespace Headless
 				}
 				for (const int32 SlotIndex : *List)
 				{
-					const FSlot& Slot = Slots[size_t(SlotIndex)];
-					if (Slot.Stamp != QueryStamp && IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds))
+					const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+					if (HotSlot.Stamp != QueryStamp && HotSlot.MayIntersect(QueryBounds) && IsHit(SlotIndex))
 					{
 						Collect(SlotIndex, QueryStamp);
 					}
@@ -509,7 +576,7 @@ namespace Headless
 		{
 			const FSlot& Slot = Slots[size_t(SlotIndex)];
 			// Only actors in the world's list are traced.
-			if (Slot.Stamp != QueryStamp && Slot.ActorOrder != UnknownActorOrder && SegmentMeetsBox(Start, Delta, Slot.Bounds))
+			if (Hot[size_t(SlotIndex)].Stamp != QueryStamp && Slot.ActorOrder != UnknownActorOrder && SegmentMeetsBox(Start, Delta, Slot.Bounds))
 			{
 				Collect(SlotIndex, QueryStamp);
 			}
