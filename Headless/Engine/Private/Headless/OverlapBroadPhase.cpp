@@ -123,7 +123,7 @@ namespace Headless
 		float MaxX = TNumericLimits<float>::Lowest();
 		float MaxY = TNumericLimits<float>::Lowest();
 		float MaxZ = TNumericLimits<float>::Lowest();
-		uint32 Stamp = 0;
+		const AActor* Owner = nullptr;
 
 		void SetBounds(const FBox& Bounds)
 		{
@@ -155,7 +155,6 @@ namespace Headless
 
 		FBox Bounds;
 		UPrimitiveComponent* Component = nullptr;
-		const AActor* Owner = nullptr;
 		int64 ActorOrder = UnknownActorOrder;
 		int64 ComponentOrder = 0;
 		int32 MinX = 0;
@@ -179,8 +178,9 @@ namespace Headless
 		}
 	};
 
-	// Open addressing over packed cell keys, each naming the slot list of one cell. Cells are never taken out:
-	// a cell that emptied is likely to fill again, and its list keeps its memory for that.
+	// Open addressing over packed cell keys, each bucket holding its cell's slot list, so that a lookup reads the
+	// bucket and the list's items and nothing between. Cells are never taken out: a cell that emptied is likely to
+	// fill again, and its list keeps its memory for that.
 	class FOverlapBroadPhase::FCellMap
 	{
 	public:
@@ -190,11 +190,12 @@ namespace Headless
 		{
 			for (size_t Index = HashKey(Key) & Mask;; Index = (Index + 1) & Mask)
 			{
-				if (Keys[Index] == Key)
+				FBucket& Bucket = Buckets[Index];
+				if (Bucket.Key == Key)
 				{
-					return &Lists[size_t(Values[Index])];
+					return &Bucket.List;
 				}
-				if (Keys[Index] == EmptyKey)
+				if (Bucket.Key == EmptyKey)
 				{
 					return nullptr;
 				}
@@ -207,46 +208,52 @@ namespace Headless
 			{
 				return *Found;
 			}
-			if ((Lists.size() + 1) * 2 > Keys.size())
+			if ((NumCells + 1) * 2 > Buckets.size())
 			{
-				Rehash(Keys.size() * 2);
+				Rehash(Buckets.size() * 2);
 			}
-			Insert(Key, int32(Lists.size()));
-			Lists.emplace_back();
-			return Lists.back();
+			++NumCells;
+			FBucket& Bucket = Buckets[FreeIndexFor(Key)];
+			Bucket.Key = Key;
+			return Bucket.List;
 		}
 
 	private:
-		void Insert(int64 Key, int32 Value)
+		struct FBucket
+		{
+			int64 Key = EmptyKey;
+			std::vector<int32> List;
+		};
+
+		size_t FreeIndexFor(int64 Key) const
 		{
 			size_t Index = HashKey(Key) & Mask;
-			while (Keys[Index] != EmptyKey)
+			while (Buckets[Index].Key != EmptyKey)
 			{
 				Index = (Index + 1) & Mask;
 			}
-			Keys[Index] = Key;
-			Values[Index] = Value;
+			return Index;
 		}
 
 		void Rehash(size_t NewCapacity)
 		{
-			std::vector<int64> OldKeys = std::move(Keys);
-			std::vector<int32> OldValues = std::move(Values);
-			Keys.assign(NewCapacity, EmptyKey);
-			Values.assign(NewCapacity, INDEX_NONE);
+			std::vector<FBucket> OldBuckets = std::move(Buckets);
+			Buckets.clear();
+			Buckets.resize(NewCapacity);
 			Mask = NewCapacity - 1;
-			for (size_t Index = 0; Index < OldKeys.size(); ++Index)
+			for (FBucket& Old : OldBuckets)
 			{
-				if (OldKeys[Index] != EmptyKey)
+				if (Old.Key != EmptyKey)
 				{
-					Insert(OldKeys[Index], OldValues[Index]);
+					FBucket& New = Buckets[FreeIndexFor(Old.Key)];
+					New.Key = Old.Key;
+					New.List = std::move(Old.List);
 				}
 			}
 		}
 
-		std::vector<int64> Keys;
-		std::vector<int32> Values;
-		std::vector<std::vector<int32>> Lists;
+		std::vector<FBucket> Buckets;
+		size_t NumCells = 0;
 		size_t Mask = 0;
 	};
 
@@ -306,12 +313,14 @@ namespace Headless
 			SlotIndex = int32(Slots.size());
 			Slots.emplace_back();
 			Hot.emplace_back();
+			Stamps.push_back(0);
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
 		Hot[size_t(SlotIndex)] = FHotSlot();
+		Hot[size_t(SlotIndex)].Owner = Component->GetOwner();
+		Stamps[size_t(SlotIndex)] = 0;
 		Slot.Component = Component;
-		Slot.Owner = Component->GetOwner();
 		Slot.ComponentOrder = ++NextComponentOrder;
 		Slot.ActorOrder = OrderOf(Component->GetOwner());
 		Component->BroadPhaseSlot = SlotIndex;
@@ -341,6 +350,7 @@ namespace Headless
 		// A stale entry for this slot stays in the stale list and is skipped there.
 		Slots[size_t(SlotIndex)] = FSlot();
 		Hot[size_t(SlotIndex)] = FHotSlot();
+		Stamps[size_t(SlotIndex)] = 0;
 		Component->BroadPhaseSlot = INDEX_NONE;
 		Component->bOverlapBoundsStale = false;
 		FreeSlots.push_back(SlotIndex);
@@ -478,10 +488,7 @@ namespace Headless
 	{
 		if (++Stamp == 0)
 		{
-			for (FHotSlot& Slot : Hot)
-			{
-				Slot.Stamp = 0;
-			}
+			std::fill(Stamps.begin(), Stamps.end(), 0u);
 			Stamp = 1;
 		}
 		Candidates.clear();
@@ -491,7 +498,7 @@ namespace Headless
 	void FOverlapBroadPhase::Collect(int32 SlotIndex, uint32 QueryStamp)
 	{
 		const FSlot& Slot = Slots[size_t(SlotIndex)];
-		Hot[size_t(SlotIndex)].Stamp = QueryStamp;
+		Stamps[size_t(SlotIndex)] = QueryStamp;
 		Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component});
 	}
 
@@ -515,15 +522,12 @@ namespace Headless
 		const uint32 QueryStamp = NextStamp();
 		FHotSlot QueryBounds;
 		QueryBounds.SetBounds(Bounds);
-		// The exact test on the slot's own data, once its hot bounds have passed.
-		const auto IsHit = [this, &Bounds, IgnoredOwner](int32 SlotIndex)
-		{
-			const FSlot& Slot = Slots[size_t(SlotIndex)];
-			return IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds);
-		};
+		// The exact test on the slot's own data, once its hot bounds and owner have passed.
+		const auto IsHit = [this, &Bounds](int32 SlotIndex) { return Slots[size_t(SlotIndex)].Bounds.Intersect(Bounds); };
 		for (const int32 SlotIndex : Large)
 		{
-			if (Hot[size_t(SlotIndex)].MayIntersect(QueryBounds) && IsHit(SlotIndex))
+			const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+			if (IsKept(HotSlot, IgnoredOwner) && HotSlot.MayIntersect(QueryBounds) && IsHit(SlotIndex))
 			{
 				Collect(SlotIndex, QueryStamp);
 			}
@@ -537,7 +541,9 @@ namespace Headless
 		{
 			for (size_t SlotIndex = 0; SlotIndex < Slots.size(); ++SlotIndex)
 			{
-				if (Hot[SlotIndex].MayIntersect(QueryBounds) && Slots[SlotIndex].Place == FSlot::EPlace::Cells && IsHit(int32(SlotIndex)))
+				const FHotSlot& HotSlot = Hot[SlotIndex];
+				if (IsKept(HotSlot, IgnoredOwner) && HotSlot.MayIntersect(QueryBounds) && Slots[SlotIndex].Place == FSlot::EPlace::Cells &&
+					IsHit(int32(SlotIndex)))
 				{
 					Collect(int32(SlotIndex), QueryStamp);
 				}
@@ -557,7 +563,8 @@ namespace Headless
 				for (const int32 SlotIndex : *List)
 				{
 					const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
-					if (HotSlot.Stamp != QueryStamp && HotSlot.MayIntersect(QueryBounds) && IsHit(SlotIndex))
+					if (IsKept(HotSlot, IgnoredOwner) && HotSlot.MayIntersect(QueryBounds) && Stamps[size_t(SlotIndex)] != QueryStamp &&
+						IsHit(SlotIndex))
 					{
 						Collect(SlotIndex, QueryStamp);
 					}
@@ -576,7 +583,7 @@ namespace Headless
 		{
 			const FSlot& Slot = Slots[size_t(SlotIndex)];
 			// Only actors in the world's list are traced.
-			if (Hot[size_t(SlotIndex)].Stamp != QueryStamp && Slot.ActorOrder != UnknownActorOrder && SegmentMeetsBox(Start, Delta, Slot.Bounds))
+			if (Stamps[size_t(SlotIndex)] != QueryStamp && Slot.ActorOrder != UnknownActorOrder && SegmentMeetsBox(Start, Delta, Slot.Bounds))
 			{
 				Collect(SlotIndex, QueryStamp);
 			}

@@ -67,8 +67,10 @@ namespace Headless
 		int64 OrderOf(const AActor* Actor) const;
 
 		std::vector<FSlot> Slots;
-		// Side by side with Slots, index for index.
+		// Side by side with Slots, index for index: what queries read of every slot they pass, and the mark of the
+		// last query that collected it.
 		std::vector<FHotSlot> Hot;
+		std::vector<uint32> Stamps;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
 		std::vector<int32> Large;
