@@ -57,26 +57,6 @@ namespace
 		return !IgnoredOwner || Slot.Owner != IgnoredOwner;
 	}
 
-	// Floats that hold the double bounds within them: queries test these first, and the exact bounds only for the
-	// few that pass, so a cell's walk reads half a cache line per primitive. Widened by more than a float's rounding
-	// rather than stepped to the next float, so that no branch depends on the value (every move converts six).
-	constexpr double FloatRoundingMargin = 1.0 / double(1 << 20);
-	constexpr double FloatMarginFloor = 1.e-30;
-	constexpr double LargestFloat = double(TNumericLimits<float>::Max());
-
-	float FloatBelow(double Value)
-	{
-		// Past the largest float the conversion would give infinity; a NaN stays NaN, as the exact test sees it.
-		const double Widened = Value - (FMath::Abs(Value) * FloatRoundingMargin + FloatMarginFloor);
-		return float(Widened > LargestFloat ? LargestFloat : Widened);
-	}
-
-	float FloatAbove(double Value)
-	{
-		const double Widened = Value + (FMath::Abs(Value) * FloatRoundingMargin + FloatMarginFloor);
-		return float(Widened < -LargestFloat ? -LargestFloat : Widened);
-	}
-
 	bool SegmentMeetsBox(const FVector& Start, const FVector& Delta, const FBox& Box)
 	{
 		double EnterTime = 0.0;
@@ -114,33 +94,20 @@ namespace
 
 namespace Headless
 {
-	// What a query reads of every primitive in the cells it walks; the rest of the slot is read for hits only.
-	struct FOverlapBroadPhase::FHotSlot
+	// What a query reads of every primitive in the cells it walks, on one cache line: the exact bounds, the owner
+	// and the mark of the last query that collected it. The rest of the slot is read for hits only.
+	struct alignas(64) FOverlapBroadPhase::FHotSlot
 	{
-		float MinX = TNumericLimits<float>::Max();
-		float MinY = TNumericLimits<float>::Max();
-		float MinZ = TNumericLimits<float>::Max();
-		float MaxX = TNumericLimits<float>::Lowest();
-		float MaxY = TNumericLimits<float>::Lowest();
-		float MaxZ = TNumericLimits<float>::Lowest();
+		FVector Min = FVector(TNumericLimits<double>::Max());
+		FVector Max = FVector(TNumericLimits<double>::Lowest());
 		const AActor* Owner = nullptr;
+		uint32 Stamp = 0;
 
-		void SetBounds(const FBox& Bounds)
+		// FBox::Intersect of these bounds with the query's.
+		bool Intersects(const FBox& Query) const
 		{
-			MinX = FloatBelow(Bounds.Min.X);
-			MinY = FloatBelow(Bounds.Min.Y);
-			MinZ = FloatBelow(Bounds.Min.Z);
-			MaxX = FloatAbove(Bounds.Max.X);
-			MaxY = FloatAbove(Bounds.Max.Y);
-			MaxZ = FloatAbove(Bounds.Max.Z);
-		}
-
-		// The same test as FBox::Intersect, on bounds that contain the exact ones: false only when the exact
-		// test is false too.
-		bool MayIntersect(const FHotSlot& Query) const
-		{
-			return !(MinX > Query.MaxX || Query.MinX > MaxX || MinY > Query.MaxY || Query.MinY > MaxY || MinZ > Query.MaxZ ||
-					 Query.MinZ > MaxZ);
+			return !(Min.X > Query.Max.X || Query.Min.X > Max.X || Min.Y > Query.Max.Y || Query.Min.Y > Max.Y || Min.Z > Query.Max.Z ||
+					 Query.Min.Z > Max.Z);
 		}
 	};
 
@@ -313,13 +280,11 @@ namespace Headless
 			SlotIndex = int32(Slots.size());
 			Slots.emplace_back();
 			Hot.emplace_back();
-			Stamps.push_back(0);
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Hot[size_t(SlotIndex)].Owner = Component->GetOwner();
-		Stamps[size_t(SlotIndex)] = 0;
 		Slot.Component = Component;
 		Slot.ComponentOrder = ++NextComponentOrder;
 		Slot.ActorOrder = OrderOf(Component->GetOwner());
@@ -350,7 +315,6 @@ namespace Headless
 		// A stale entry for this slot stays in the stale list and is skipped there.
 		Slots[size_t(SlotIndex)] = FSlot();
 		Hot[size_t(SlotIndex)] = FHotSlot();
-		Stamps[size_t(SlotIndex)] = 0;
 		Component->BroadPhaseSlot = INDEX_NONE;
 		Component->bOverlapBoundsStale = false;
 		FreeSlots.push_back(SlotIndex);
@@ -441,7 +405,8 @@ namespace Headless
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot.Bounds = Bounds;
-		Hot[size_t(SlotIndex)].SetBounds(Bounds);
+		Hot[size_t(SlotIndex)].Min = Bounds.Min;
+		Hot[size_t(SlotIndex)].Max = Bounds.Max;
 		const int32 MinX = CellOf(Bounds.Min.X);
 		const int32 MinY = CellOf(Bounds.Min.Y);
 		const int32 MaxX = CellOf(Bounds.Max.X);
@@ -488,7 +453,10 @@ namespace Headless
 	{
 		if (++Stamp == 0)
 		{
-			std::fill(Stamps.begin(), Stamps.end(), 0u);
+			for (FHotSlot& Slot : Hot)
+			{
+				Slot.Stamp = 0;
+			}
 			Stamp = 1;
 		}
 		Candidates.clear();
@@ -498,7 +466,7 @@ namespace Headless
 	void FOverlapBroadPhase::Collect(int32 SlotIndex, uint32 QueryStamp)
 	{
 		const FSlot& Slot = Slots[size_t(SlotIndex)];
-		Stamps[size_t(SlotIndex)] = QueryStamp;
+		Hot[size_t(SlotIndex)].Stamp = QueryStamp;
 		Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component});
 	}
 
@@ -520,14 +488,10 @@ namespace Headless
 			return;
 		}
 		const uint32 QueryStamp = NextStamp();
-		FHotSlot QueryBounds;
-		QueryBounds.SetBounds(Bounds);
-		// The exact test on the slot's own data, once its hot bounds and owner have passed.
-		const auto IsHit = [this, &Bounds](int32 SlotIndex) { return Slots[size_t(SlotIndex)].Bounds.Intersect(Bounds); };
 		for (const int32 SlotIndex : Large)
 		{
 			const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
-			if (IsKept(HotSlot, IgnoredOwner) && HotSlot.MayIntersect(QueryBounds) && IsHit(SlotIndex))
+			if (IsKept(HotSlot, IgnoredOwner) && HotSlot.Intersects(Bounds))
 			{
 				Collect(SlotIndex, QueryStamp);
 			}
@@ -542,8 +506,7 @@ namespace Headless
 			for (size_t SlotIndex = 0; SlotIndex < Slots.size(); ++SlotIndex)
 			{
 				const FHotSlot& HotSlot = Hot[SlotIndex];
-				if (IsKept(HotSlot, IgnoredOwner) && HotSlot.MayIntersect(QueryBounds) && Slots[SlotIndex].Place == FSlot::EPlace::Cells &&
-					IsHit(int32(SlotIndex)))
+				if (IsKept(HotSlot, IgnoredOwner) && HotSlot.Intersects(Bounds) && Slots[SlotIndex].Place == FSlot::EPlace::Cells)
 				{
 					Collect(int32(SlotIndex), QueryStamp);
 				}
@@ -563,8 +526,7 @@ namespace Headless
 				for (const int32 SlotIndex : *List)
 				{
 					const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
-					if (IsKept(HotSlot, IgnoredOwner) && HotSlot.MayIntersect(QueryBounds) && Stamps[size_t(SlotIndex)] != QueryStamp &&
-						IsHit(SlotIndex))
+					if (HotSlot.Stamp != QueryStamp && IsKept(HotSlot, IgnoredOwner) && HotSlot.Intersects(Bounds))
 					{
 						Collect(SlotIndex, QueryStamp);
 					}
@@ -583,7 +545,7 @@ namespace Headless
 		{
 			const FSlot& Slot = Slots[size_t(SlotIndex)];
 			// Only actors in the world's list are traced.
-			if (Stamps[size_t(SlotIndex)] != QueryStamp && Slot.ActorOrder != UnknownActorOrder && SegmentMeetsBox(Start, Delta, Slot.Bounds))
+			if (Hot[size_t(SlotIndex)].Stamp != QueryStamp && Slot.ActorOrder != UnknownActorOrder && SegmentMeetsBox(Start, Delta, Slot.Bounds))
 			{
 				Collect(SlotIndex, QueryStamp);
 			}

@@ -67,10 +67,8 @@ namespace Headless
 		int64 OrderOf(const AActor* Actor) const;
 
 		std::vector<FSlot> Slots;
-		// Side by side with Slots, index for index: what queries read of every slot they pass, and the mark of the
-		// last query that collected it.
+		// Side by side with Slots, index for index: what queries read of every slot they pass.
 		std::vector<FHotSlot> Hot;
-		std::vector<uint32> Stamps;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
 		std::vector<int32> Large;
