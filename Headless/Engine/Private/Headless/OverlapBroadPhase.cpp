@@ -145,15 +145,74 @@ namespace Headless
 		}
 	};
 
-	// Open addressing over packed cell keys, each bucket holding its cell's slot list, so that a lookup reads the
-	// bucket and the list's items and nothing between. Cells are never taken out: a cell that emptied is likely to
-	// fill again, and its list keeps its memory for that.
+	// One cell's slots in no particular order (queries sort what they find): the first few inside the cell's
+	// bucket, the rest on the heap, whose memory is kept for when the cell fills again.
+	class FCellList
+	{
+	public:
+		void Add(int32 SlotIndex)
+		{
+			if (Num < InlineCount)
+			{
+				Inline[Num] = SlotIndex;
+			}
+			else
+			{
+				Overflow.push_back(SlotIndex);
+			}
+			++Num;
+		}
+
+		// The last item takes the place of the removed one.
+		void Remove(int32 SlotIndex)
+		{
+			for (int32 Index = 0; Index < Num; ++Index)
+			{
+				if (At(Index) == SlotIndex)
+				{
+					At(Index) = At(Num - 1);
+					if (Num > InlineCount)
+					{
+						Overflow.pop_back();
+					}
+					--Num;
+					return;
+				}
+			}
+		}
+
+		template <typename FunctionType>
+		void ForEach(FunctionType&& Function) const
+		{
+			const int32 NumInline = FMath::Min(Num, InlineCount);
+			for (int32 Index = 0; Index < NumInline; ++Index)
+			{
+				Function(Inline[Index]);
+			}
+			for (int32 Index = InlineCount; Index < Num; ++Index)
+			{
+				Function(Overflow[size_t(Index - InlineCount)]);
+			}
+		}
+
+	private:
+		static constexpr int32 InlineCount = 5;
+
+		int32& At(int32 Index) { return Index < InlineCount ? Inline[Index] : Overflow[size_t(Index - InlineCount)]; }
+
+		int32 Num = 0;
+		int32 Inline[InlineCount] = {};
+		std::vector<int32> Overflow;
+	};
+
+	// Open addressing over packed cell keys, each bucket holding its cell's slot list, so that a lookup of a cell
+	// with a few slots reads one cache line. Cells are never taken out: a cell that emptied is likely to fill again.
 	class FOverlapBroadPhase::FCellMap
 	{
 	public:
 		FCellMap() { Rehash(1024); }
 
-		std::vector<int32>* Find(int64 Key)
+		FCellList* Find(int64 Key)
 		{
 			for (size_t Index = HashKey(Key) & Mask;; Index = (Index + 1) & Mask)
 			{
@@ -169,9 +228,9 @@ namespace Headless
 			}
 		}
 
-		std::vector<int32>& FindOrAdd(int64 Key)
+		FCellList& FindOrAdd(int64 Key)
 		{
-			if (std::vector<int32>* Found = Find(Key))
+			if (FCellList* Found = Find(Key))
 			{
 				return *Found;
 			}
@@ -186,10 +245,10 @@ namespace Headless
 		}
 
 	private:
-		struct FBucket
+		struct alignas(64) FBucket
 		{
 			int64 Key = EmptyKey;
-			std::vector<int32> List;
+			FCellList List;
 		};
 
 		size_t FreeIndexFor(int64 Key) const
@@ -323,15 +382,12 @@ namespace Headless
 
 	void FOverlapBroadPhase::AddToCell(int64 Key, int32 SlotIndex)
 	{
-		Cells->FindOrAdd(Key).push_back(SlotIndex);
+		Cells->FindOrAdd(Key).Add(SlotIndex);
 	}
 
 	void FOverlapBroadPhase::RemoveFromCell(int64 Key, int32 SlotIndex)
 	{
-		std::vector<int32>& List = *Cells->Find(Key);
-		const auto Found = std::find(List.begin(), List.end(), SlotIndex);
-		*Found = List.back();
-		List.pop_back();
+		Cells->Find(Key)->Remove(SlotIndex);
 	}
 
 	void FOverlapBroadPhase::Unbucket(int32 SlotIndex)
@@ -518,19 +574,20 @@ namespace Headless
 		{
 			for (int32 Y = MinY; Y <= MaxY; ++Y)
 			{
-				const std::vector<int32>* List = Cells->Find(CellKey(X, Y));
+				const FCellList* List = Cells->Find(CellKey(X, Y));
 				if (!List)
 				{
 					continue;
 				}
-				for (const int32 SlotIndex : *List)
-				{
-					const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
-					if (HotSlot.Stamp != QueryStamp && IsKept(HotSlot, IgnoredOwner) && HotSlot.Intersects(Bounds))
+				List->ForEach(
+					[this, &Bounds, IgnoredOwner, QueryStamp](int32 SlotIndex)
 					{
-						Collect(SlotIndex, QueryStamp);
-					}
-				}
+						const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+						if (HotSlot.Stamp != QueryStamp && IsKept(HotSlot, IgnoredOwner) && HotSlot.Intersects(Bounds))
+						{
+							Collect(SlotIndex, QueryStamp);
+						}
+					});
 			}
 		}
 		Emit(OutPrimitives);
@@ -587,12 +644,9 @@ namespace Headless
 			const int32 MaxY = CellOf(FMath::Max(FromY, ToY) + SegmentTolerance);
 			for (int32 Y = MinY; Y <= MaxY; ++Y)
 			{
-				if (const std::vector<int32>* List = Cells->Find(CellKey(X, Y)))
+				if (const FCellList* List = Cells->Find(CellKey(X, Y)))
 				{
-					for (const int32 SlotIndex : *List)
-					{
-						Consider(SlotIndex);
-					}
+					List->ForEach(Consider);
 				}
 			}
 		}
