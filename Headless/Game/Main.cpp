@@ -10,7 +10,10 @@
 #include "Headless/WorldSetup.h"
 #include "ProgramOptions.h"
 #include "SampleFlow.h"
+#include "SampleGame.h"
 #include "SampleLevel.h"
+#include "SampleMap.h"
+#include "SampleScripts.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
@@ -44,23 +47,6 @@ namespace
 		return Entry.Kind == Headless::EEventKind::BlueprintEvent &&
 			(Entry.Text.find(".Tick_BP(") != std::string::npos || Entry.Text.find(".ReceiveTick(") != std::string::npos);
 	}
-
-	// The class the project's settings name, or the engine's default when it names none or one that is missing.
-	UClass* FindConfiguredClass(const TCHAR* Key, UClass* Fallback)
-	{
-		const FString Path = Headless::GetEngineConfig().GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), Key);
-		if (Path.IsEmpty())
-		{
-			return Fallback;
-		}
-		UClass* Class = FindFirstClassByName(Path);
-		if (!Class || !Class->IsChildOf(Fallback))
-		{
-			std::printf("warning: %s=%s is not a %s class; using %s\n", *FString(Key), *Path, *Fallback->GetName(), *Fallback->GetName());
-			return Fallback;
-		}
-		return Class;
-	}
 }
 
 namespace
@@ -89,6 +75,17 @@ namespace
 	{
 		std::fprintf(stderr, "Quillmoor: writing the output failed: %s\n", std::strerror(errno));
 		return 1;
+	}
+
+	// The base's map under a line that says when it was drawn, each line stamped as the log's are.
+	void PrintBaseMap(UWorld* World, const FString& What)
+	{
+		const double Time = World ? World->GetTimeSeconds() : 0.0;
+		std::printf("[%8.3f] %-8s %s\n", Time, "map", *What);
+		for (const FString& Line : QuillmoorSample::DrawBaseMap(World))
+		{
+			std::printf("[%8.3f] %-8s %s\n", Time, "map", *Line);
+		}
 	}
 }
 
@@ -127,14 +124,12 @@ int main(int Argc, char** Argv)
 	});
 
 	const auto WallStart = std::chrono::steady_clock::now();
-	Headless::GetOrCreateEngine();
-	QuillmoorSample::MakeSampleGameInstanceClass();
-	UGameInstance* GameInstance = Headless::CreateGameInstance(FindConfiguredClass(TEXT("GameInstanceClass"), UGameInstance::StaticClass()));
-	UWorld* World = Headless::CreateWorld(GameInstance, TEXT("SampleLevel"));
-	QuillmoorSample::BuildSampleLevel(World);
-	Headless::SpawnGameMode(World, FindConfiguredClass(TEXT("GlobalDefaultGameMode"), AGameModeBase::StaticClass()));
-	QuillmoorSample::LoginSamplePlayer(World);
-	World->BeginPlay();
+	TUniquePtr<QuillmoorSample::FSampleGame> Game = MakeUnique<QuillmoorSample::FSampleGame>();
+	UWorld* World = Game->GetWorld();
+	if (Options.bMap)
+	{
+		QuillmoorSample::WatchRaids(Game->GetGameInstance(), [](UWorld* RaidWorld, const FString& What) { PrintBaseMap(RaidWorld, What); });
+	}
 
 	const int64 Frames = QuillmoorProgram::CountFrames(Options);
 	int64 Frame = 0;
@@ -146,11 +141,15 @@ int main(int Argc, char** Argv)
 		}
 		else
 		{
-			QuillmoorSample::ScriptSampleFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
+			QuillmoorSample::ScriptWinFrame(World, World->GetTimeSeconds(), Options.DeltaSeconds);
 		}
-		Headless::TickWorld(World, float(Options.DeltaSeconds), 1);
+		Game->Tick(float(Options.DeltaSeconds));
 	}
 	const double WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count();
+	if (Options.bMap)
+	{
+		PrintBaseMap(World, TEXT("the end of the run"));
+	}
 
 	std::printf("\nSummary\n");
 	std::printf("  frames: %lld\n  simulated seconds: %.3f\n  wall seconds: %.3f\n  events: %lld (%lld per-frame Blueprint ticks not printed)\n",
@@ -162,10 +161,7 @@ int main(int Argc, char** Argv)
 	}
 	std::printf("  peak memory: %.1f MB\n", PeakMemoryMegabytes());
 
+	Game.Reset();
 	Headless::FEventLog::Get().SetListener(nullptr);
-	Headless::DestroyWorld(World);
-	Headless::ShutdownGameInstance(GameInstance);
-	Headless::ShutdownEngine();
-	Headless::DestroyAllObjects();
 	return std::fflush(stdout) == 0 && !OutputFailed() ? 0 : ReportOutputFailure();
 }

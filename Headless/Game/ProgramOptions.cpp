@@ -152,6 +152,10 @@ namespace QuillmoorProgram
 			{
 				OutOptions.bQuiet = true;
 			}
+			else if (Arg == "--map")
+			{
+				OutOptions.bMap = true;
+			}
 			else if (Arg == "--help" || Arg == "-h")
 			{
 				OutOptions.bHelp = true;
@@ -173,14 +177,16 @@ namespace QuillmoorProgram
 
 	std::string UsageText()
 	{
-		return "Usage: Quillmoor [--seconds N] [--dt S] [--script | --seed N] [--quiet] [--help]\n"
+		return "Usage: Quillmoor [--seconds N] [--dt S] [--script | --seed N] [--map] [--quiet] [--help]\n"
 			   "\n"
 			   "  --seconds N   simulated seconds to run, 0 to " + Number(MaxSeconds) + " (default 30)\n"
 			   "  --dt S        fixed frame step in seconds, at least " + Number(MinDeltaSeconds) + " and no longer than the run\n"
 			   "                (default 1/60); the run is the whole steps that fit in N seconds\n"
 			   "  --script      drive the player with the scripted opening (the default)\n"
 			   "  --seed N      drive the player with a random player, seeding the game's generator with N\n"
-			   "  --quiet       print only the summary\n"
+			   "  --map         print the base as a small text map at every raid's start and end\n"
+			   "                and at the end of the run\n"
+			   "  --quiet       print only the summary (and the maps that --map asks for)\n"
 			   "  --help        print this and exit\n";
 	}
 }

@@ -14,6 +14,8 @@ namespace QuillmoorProgram
 		int32 Seed = 1;
 		bool bRandomPlayer = false;
 		bool bQuiet = false;
+		// The base's text map at every raid's start and end and at the end of the run.
+		bool bMap = false;
 		bool bHelp = false;
 	};
 

@@ -182,6 +182,8 @@ namespace QuillmoorSample
 			Self->tileSize = TileSize;
 			Self->gridSize = GridSize;
 			Self->gridMesh->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Block);
+			// The floor of the base: walked on, so no obstacle to the navigation.
+			Self->gridMesh->SetCollisionResponseToChannel(ECC_Pawn, ECR_Ignore);
 		});
 		World->SpawnActor<AActor>(GridClass, NexusLocation, FRotator::ZeroRotator);
 		// A boulder on one tile, a ridge over three, and a rock that only touches the tiles around its own.

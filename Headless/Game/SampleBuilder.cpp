@@ -40,11 +40,11 @@ namespace
 	// The base's grid: twenty by twenty tiles of 100 around the Nexus, its tile (10, 10).
 	constexpr double GridHalfWidth = 1000.0;
 	const FVector2D NexusTile(10.0, 10.0);
-	// The tower that the level places itself.
-	const FVector2D LevelTowerTile(6.0, 12.0);
+	// The workbench that the level places itself, east of the Nexus, away from where the raids come.
+	const FVector2D LevelWorkbenchTile(12.0, 10.0);
 
 	UClass* TowerClass = nullptr;
-	UClass* LevelTowerClass = nullptr;
+	UClass* WorkbenchClass = nullptr;
 	// Buildings the builder announced as placed.
 	int32 PlacedCount = 0;
 
@@ -101,9 +101,8 @@ namespace
 		Table->RowStruct = FBuildings_DT::StaticStruct();
 		FBuildingPattern Line;
 		Line.pattern = {true, false};
-		AddBuildingRow(Table, TEXT("Workbench"), EBuildingType::Build_WorkBench,
-			MakeBuildingClass(TEXT("BP_Workbench"), ABuilding_Workbench::StaticClass(), TEXT("Workbench"), 1), FVector2D(2.0, 1.0),
-			FVector2D(1.0, 0.0), {Line, Line});
+		WorkbenchClass = MakeBuildingClass(TEXT("BP_Workbench"), ABuilding_Workbench::StaticClass(), TEXT("Workbench"), 1);
+		AddBuildingRow(Table, TEXT("Workbench"), EBuildingType::Build_WorkBench, WorkbenchClass, FVector2D(2.0, 1.0), FVector2D(1.0, 0.0), {Line, Line});
 		TowerClass = MakeBuildingClass(TEXT("BP_ArcherTower"), ABuilding_CPP::StaticClass(), TEXT("Tower"), 3);
 		AddBuildingRow(Table, TEXT("Tower"), EBuildingType::Build_Tower, TowerClass, FVector2D(2.0, 2.0), FVector2D::ZeroVector, {});
 		AddBuildingRow(Table, TEXT("Wall"), EBuildingType::Build_Wall,
@@ -139,24 +138,6 @@ namespace
 			Table->AddRow(FName(*FString::Printf(TEXT("Nexus_%d"), Level)), Row);
 		}
 		return Table;
-	}
-
-	// The building menu: one button per building, the workbench's first.
-	UClass* MakeMenuClass()
-	{
-		Headless::TContentClass<UBuildingUI_CPP> Menu(TEXT("WBP_BuildingMenu"));
-		Menu.Layout([](UWidgetTree* Tree)
-		{
-			UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
-			Tree->RootWidget = Root;
-			UWrapBox* Panel = Tree->ConstructWidget<UWrapBox>(UWrapBox::StaticClass(), TEXT("buttonsPanel"));
-			Root->AddChildToCanvas(Panel);
-			for (const TCHAR* Name : {TEXT("WorkbenchBt"), TEXT("TowerBt"), TEXT("WallBt")})
-			{
-				Panel->AddChild(Tree->ConstructWidget<UButton>(UButton::StaticClass(), Name));
-			}
-		});
-		return Menu;
 	}
 
 	// What the builder does for a building it places, done by the level's own buildings at play: their tiles
@@ -198,7 +179,7 @@ namespace
 			Bind(Builder->onBuildingUIVisible, TEXT("onBuildingUIVisible"));
 			Bind(Builder->onBuildingUIHidden, TEXT("onBuildingUIHidden"));
 			TakeTiles(Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(Self, ABuilding_Nexus::StaticClass())), NexusTile);
-			TakeTiles(Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(Self, LevelTowerClass)), LevelTowerTile);
+			TakeTiles(Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(Self, WorkbenchClass)), LevelWorkbenchTile);
 		});
 		for (const TCHAR* Name : PlainDelegates)
 		{
@@ -215,12 +196,6 @@ namespace
 			});
 		}
 		return Script;
-	}
-
-	// A tower that the level places itself.
-	UClass* MakeLevelTowerClass(UClass* Parent)
-	{
-		return Headless::TContentClass<ABuilding_CPP>(TEXT("BP_LevelTower"), Parent);
 	}
 
 	template<typename... TArgs>
@@ -412,11 +387,11 @@ namespace QuillmoorSample
 		Headless::SetMeshBounds(Grid->gridMesh, FBox(FVector(-GridHalfWidth, -GridHalfWidth, -0.5), FVector(GridHalfWidth, GridHalfWidth, 0.5)));
 		Grid->gridMesh->SetVisibility(false, true);
 
-		// The builder's Blueprint: the buildings in type order, a row for every type and level, the menu, the camera.
+		// The builder's Blueprint: the buildings in type order, a row for every type and level, the camera (the menu
+		// is the defences').
 		Headless::SetObjectProperty(Builder, TEXT("buildingDT"), MakeBuildingsTable());
 		Headless::SetObjectProperty(Builder, TEXT("buildingDatas"), MakeGameplayTable());
 		Headless::SetObjectProperty(Builder, TEXT("nexusMeshesDT"), MakeNexusMeshesTable());
-		Builder->building_UI = CreateWidget<UBuildingUI_CPP>(World, MakeMenuClass());
 		Builder->cameraBuild = QuillmoorSample::SpawnSampleCamera(World, Nexus->GetActorLocation() + FVector(0.0, 0.0, 1500.0));
 
 		// The Nexus of the level: its model, its levels and the builder that reads its rows.
@@ -426,12 +401,12 @@ namespace QuillmoorSample
 		Nexus->size = FVector2D(1.0, 1.0);
 		Nexus->smeshBuilding->SetSkeletalMesh(MakeMesh(TEXT("SK_Nexus")));
 
-		LevelTowerClass = MakeLevelTowerClass(TowerClass);
-		const FTransform TowerTransform(PlacedLocation(World, LevelTowerTile));
-		ABuilding_CPP* Tower = World->SpawnActorDeferred<ABuilding_CPP>(LevelTowerClass, TowerTransform);
-		Tower->m_builder = Builder;
-		Tower->isActive = true;
-		Tower->FinishSpawning(TowerTransform);
+		// Where the builder would put it: half a tile in, and one tile along for its start point.
+		const FTransform BenchTransform(PlacedLocation(World, LevelWorkbenchTile) + FVector(100.0, 0.0, 0.0));
+		ABuilding_CPP* Bench = World->SpawnActorDeferred<ABuilding_CPP>(WorkbenchClass, BenchTransform);
+		Bench->m_builder = Builder;
+		Bench->isActive = true;
+		Bench->FinishSpawning(BenchTransform);
 		World->SpawnActor<AActor>(MakeBaseScriptClass(), FVector::ZeroVector, FRotator::ZeroRotator);
 	}
 
@@ -482,9 +457,9 @@ namespace QuillmoorSample
 		}
 		if (At(21.0))
 		{
-			LogScript(TEXT("Script: destroy mode, aim at the level's tower"));
+			LogScript(TEXT("Script: destroy mode, aim at the level's workbench"));
 			Builder->OpenDestroyMode();
-			Headless::AimMouseAt(Controller, PlacedLocation(World, LevelTowerTile));
+			Headless::AimMouseAt(Controller, PlacedLocation(World, LevelWorkbenchTile));
 		}
 		if (At(21.2))
 		{

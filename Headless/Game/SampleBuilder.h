@@ -1,6 +1,6 @@
 // The sample base's builder as its Blueprint fills it: the buildings table with its classes, the gameplay rows,
-// the Nexus meshes, the menu and the build camera; a tower that the level places; and the script standing in for
-// the build camera's inputs.
+// the Nexus meshes and the build camera; a workbench that the level places; and the script standing in for the
+// build camera's inputs.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -11,7 +11,8 @@ class UWorld;
 
 namespace QuillmoorSample
 {
-	// Fills the base's builder and Nexus and places the level's tower and script; after BuildSampleBase, before play.
+	// Fills the base's builder and Nexus and places the level's workbench and script; after BuildSampleBase, before
+	// play.
 	void BuildSampleBuilder(UWorld* World);
 
 	// The scripted building session for the frame about to run.

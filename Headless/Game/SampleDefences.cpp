@@ -45,6 +45,7 @@ namespace
 	constexpr float NexusArmor = 20.f;
 	constexpr float TowerRange = 1000.f;
 	constexpr float ArrowSpeed = 1000.f;
+	constexpr float TowerDamage = 20.f;
 	constexpr float ArrowLifeSpan = 3.f;
 	constexpr float MenuSlideSpeed = 2.f;
 	const FVector2D TowerTile(17.0, 17.0);
@@ -124,6 +125,12 @@ namespace
 	// Once a second the spawn point turns to the nearest enemy and the tower shoots.
 	void AimAndShoot(ABuilding_Tower* Tower)
 	{
+		// A preview on the builder's cursor and a fallen tower do not shoot.
+		UHealthComponent* Health = Tower->GetHealthComponent();
+		if (Tower->isPreview || (Health && Health->GetIsDead()))
+		{
+			return;
+		}
 		AActor* Target = FindNearestEnemy(Tower);
 		USceneComponent* SpawnPoint = Cast<USceneComponent>(Tower->GetDefaultSubobjectByName(TEXT("ShootSpawnPoint")));
 		if (!Target || !SpawnPoint)
@@ -151,6 +158,7 @@ namespace
 				Self->projectile = ArrowClass;
 				Self->levelMax = 2;
 				Self->meshesResLength = 2;
+				Self->DamageAmount = TowerDamage;
 				Headless::SetObjectProperty(Self, TEXT("smeshBaseWeapon"), Self->GetDefaultSubobjectByName(TEXT("WeaponBase")));
 				StatsOf(Self)->SetMaxHealth(500.f);
 			})
@@ -174,6 +182,8 @@ namespace
 			{
 				FWallsMeshesData Row;
 				Row.mesh = NewObject<USkeletalMesh>(nullptr, *FString::Printf(TEXT("SK_%s_%d"), Part, Level));
+				// Over the tower's two by two tiles, so the cursor finds it.
+				Headless::SetPhysicsBounds(Row.mesh, FBox(FVector(-50.0, -50.0, 0.0), FVector(150.0, 150.0, 300.0)));
 				Table->AddRow(FName(*FString::Printf(TEXT("%s_%d"), Part, Level)), Row);
 			}
 		}
@@ -236,7 +246,7 @@ namespace
 					Button->InitButton(Building.Name, Id++, Building.Category, nullptr);
 					Panel->AddChild(Button);
 				}
-				for (const TCHAR* Tool : {TEXT("RepairBt"), TEXT("DestroyBt")})
+				for (const TCHAR* Tool : {TEXT("RepairBt"), TEXT("DestroyBt"), TEXT("UpgradeBt")})
 				{
 					UButton* ToolButton = Tree->ConstructWidget<UButton>(UButton::StaticClass(), Tool);
 					ToolButton->SetIsEnabled(false);
@@ -393,6 +403,23 @@ namespace QuillmoorSample
 		HealthBarClass = MakeHealthBarClass();
 		MenuClass = MakeMenuClass();
 		Menu = CreateWidget<UBuildingUI_CPP>(World, MenuClass);
+		ABuilder* Builder = FindFirst<ABuilder>(World);
+		if (!Builder)
+		{
+			return;
+		}
+		// The base's towers are these; the menu's entries choose the building, its upgrade tool opens upgrading.
+		if (FBuildings_DT* TowerRow = Builder->GetBuildingDT() ? Builder->GetBuildingDT()->FindRow<FBuildings_DT>(TEXT("Tower"), TEXT("")) : nullptr)
+		{
+			TowerRow->BuildingActor = TowerClass;
+		}
+		Builder->building_UI = Menu;
+		if (UButton* Upgrade = Cast<UButton>(Menu->WidgetTree->FindWidget(TEXT("UpgradeBt"))))
+		{
+			FScriptDelegate OpenUpgrading;
+			OpenUpgrading.BindUFunction(Builder, TEXT("OpenUpgradeMode"));
+			Upgrade->OnClicked.Add(OpenUpgrading);
+		}
 	}
 
 	void ScriptDefencesFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)

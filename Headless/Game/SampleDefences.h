@@ -1,5 +1,5 @@
-// The sample level's defences: the Nexus's health, a tower of the content that aims at the nearest enemy and
-// shoots once a second, its arrow, the builder's towers meshes, both workbenches and the building menu; the script
+// The sample level's defences: the Nexus's health, the builder's tower, which aims at the nearest enemy and shoots
+// once a second, its arrow, the towers meshes, both workbenches and the builder's menu with its upgrade tool; the script
 // sets up a training dummy in the tower's yard, places the buildings as the builder does, slides and filters the
 // menu, upgrades the tower, damages the damageable workbench and uses the Nexus.
 #pragma once

@@ -56,14 +56,13 @@ namespace
 	const FVector WaveEnemyStart = OutpostLocation + FVector(0.0, -600.0, 90.0);
 	// South-east of the training ground, out of the player's sight.
 	const FVector WandererStart(1300.0, -700.0, 90.0);
-	constexpr float WatchtowerHealth = 300.f;
 	constexpr float RoamReach = 150.f;
+	constexpr float WandererHealth = 60.f;
 
 	UClass* WaveEnemyClass = nullptr;
 	UClass* WandererClass = nullptr;
 	UClass* WaveSpawnerClass = nullptr;
 	UClass* WanderSpawnerClass = nullptr;
-	UClass* WatchtowerClass = nullptr;
 
 	FString NameOf(const UObject* Object)
 	{
@@ -187,8 +186,9 @@ namespace
 		return Roam;
 	}
 
-	// Where to walk to strike the target: on the enemy's side of it, well inside the reach, since a building's
-	// own ground is off the navigation.
+	// Where to walk to strike the target: on the enemy's side of it, well inside the reach (which counts from the
+	// enemy's middle to the target's foot, and the walk ends a little short), since a building's own ground is off
+	// the navigation.
 	UClass* MakeApproachTaskClass()
 	{
 		Headless::TContentClass<UBTTask_BlueprintBase> Approach(TEXT("BTT_PickApproachPoint"));
@@ -202,7 +202,7 @@ namespace
 				return;
 			}
 			const FVector Away = (Enemy->GetActorLocation() - Target->GetActorLocation()).GetSafeNormal2D();
-			const FVector Point = Target->GetActorLocation() + Away * double(Enemy->attackRange * 0.8f);
+			const FVector Point = Target->GetActorLocation() + Away * double(Enemy->attackRange * 0.6f);
 			Controller->GetBlackboardComponent()->SetValueAsVector(TEXT("ApproachPoint"), FVector(Point.X, Point.Y, Enemy->GetActorLocation().Z));
 			Self->FinishExecute(true);
 		});
@@ -289,15 +289,15 @@ namespace
 
 	// An enemy Blueprint: the enemy team, its loot, its montages, a reach past a building's edge, its controller;
 	// its strike lands on whatever its attack task aimed it at.
-	UClass* MakeEnemyClass(const TCHAR* Name, TMap<EResources, int32> Loot, float WalkSpeed)
+	UClass* MakeEnemyClass(const TCHAR* Name, TMap<EResources, int32> Loot, float WalkSpeed, float Damage)
 	{
 		Headless::TContentClass<AEnemy_CPP> Enemy(Name);
-		Enemy.Defaults([Loot, WalkSpeed](AEnemy_CPP* Self)
+		Enemy.Defaults([Loot, WalkSpeed, Damage](AEnemy_CPP* Self)
 			{
 				Self->healthComponent->SetTeam(ETeam::ENEMY);
 				Self->availableLoot = Loot;
 				Self->attackRange = 220.f;
-				Self->attackDamage = 20.f;
+				Self->attackDamage = Damage;
 				Self->GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
 				Self->attackAnims = {QuillmoorSample::MakeMontage(Self, TEXT("AM_EnemySwing"), 0.8f), QuillmoorSample::MakeMontage(Self, TEXT("AM_EnemyBite"), 0.6f)};
 				Self->hitAnim = QuillmoorSample::MakeMontage(Self, TEXT("AM_EnemyHit"), 0.5f);
@@ -321,33 +321,6 @@ namespace
 				}
 			});
 		return Enemy;
-	}
-
-	// A watchtower as the builder leaves it: a footprint that navigation goes round, health, and damage taken
-	// through the damageable interface in script, told on screen.
-	UClass* MakeWatchtowerClass()
-	{
-		Headless::TContentClass<ABuilding_CPP> Tower(TEXT("BP_Watchtower"));
-		Tower.Component<UBoxComponent>(TEXT("Footprint"), [](UBoxComponent* Box)
-			{
-				Box->InitBoxExtent(FVector(100.0, 100.0, 200.0));
-				Box->SetCollisionProfileName(UCollisionProfile::NoCollision_ProfileName, false);
-			})
-			.Component<UNavModifierComponent>(TEXT("NavModifier"))
-			.Implements(UDamageable::StaticClass())
-			.Defaults([](ABuilding_CPP* Self)
-			{
-				Cast<UStatsComponent>(Self->GetDefaultSubobjectByName(TEXT("StatsComponent")))->SetMaxHealth(WatchtowerHealth);
-			})
-			.Override(TEXT("GetDamageableActor"), [](ABuilding_CPP* Self) { return static_cast<AActor*>(Self); })
-			.Override(TEXT("ApplyDamage"), [](ABuilding_CPP* Self, const TScriptInterface<IDamager>& Damager, float Damage)
-			{
-				UHealthComponent* Health = Self->GetHealthComponent();
-				Health->ApplyDamage(Damager, Damage);
-				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Orange, FString::Printf(TEXT("%s takes %.0f damage from %s, %.0f of %.0f left"),
-					*Self->GetName(), Damage, *NameOf(Damager.GetObject()), Health->GetHealth(), Health->GetMaxHealth()));
-			});
-		return Tower;
 	}
 
 	void PlaceBoulder(UWorld* World, const FVector& Location, const FVector& Extent)
@@ -381,33 +354,46 @@ namespace
 			Blackboard && Blackboard->GetValueAsBool(TEXT("HasLineOfSight")) ? TEXT(", chasing") : TEXT(""));
 	}
 
-	FSpawnerData SpawnEntry(UClass* Class, bool bElite = false)
+	FSpawnerData SpawnEntry(UClass* Class, bool bElite = false, float Health = 100.f)
 	{
 		FSpawnerData Entry;
 		Entry.enemy = Class;
 		Entry.stats.bIsElite = bElite;
-		if (bElite)
-		{
-			Entry.stats.health = 200.f;
-			Entry.stats.maxHealth = 200.f;
-		}
+		// An elite is twice as tough.
+		Entry.stats.health = bElite ? 2.f * Health : Health;
+		Entry.stats.maxHealth = Entry.stats.health;
 		return Entry;
 	}
 
-	// Raid 0 of the outpost: one raider in wave 0, two in wave 1.
+	// The raids of the outpost, each bigger than the last: raid r's wave w brings 2 + r + w raiders, and the last
+	// wave of the last raid an elite besides.
+	constexpr int32 RaidCount = 3;
+	constexpr int32 WavesPerRaid = 2;
+
 	void PlaceWaveSpawners(UWorld* World, UClass* Controller)
 	{
 		Headless::TContentClass<AWaveSpawner_CPP> Spawner(TEXT("BP_OutpostWaveSpawner"));
-		Spawner.Component<USceneComponent>(TEXT("Root")).Defaults([Controller](AWaveSpawner_CPP* Self)
-		{
-			Self->controller = Controller;
-			Self->specificEnemies = {SpawnEntry(WaveEnemyClass)};
-		});
+		Spawner.Component<USceneComponent>(TEXT("Root")).Defaults([Controller](AWaveSpawner_CPP* Self) { Self->controller = Controller; });
 		WaveSpawnerClass = Spawner;
-		World->SpawnActor<AWaveSpawner_CPP>(WaveSpawnerClass, WaveEnemyStart, FRotator::ZeroRotator);
-		AWaveSpawner_CPP* Second = World->SpawnActor<AWaveSpawner_CPP>(WaveSpawnerClass, WaveEnemyStart + FVector(-200.0, 0.0, 0.0), FRotator::ZeroRotator);
-		Second->waveIndex = 1;
-		Second->specificEnemies.Add(SpawnEntry(WaveEnemyClass));
+		for (int32 Raid = 0; Raid < RaidCount; ++Raid)
+		{
+			for (int32 Wave = 0; Wave < WavesPerRaid; ++Wave)
+			{
+				// Each wave from its own gate of the outpost, side by side.
+				const FVector Gate = WaveEnemyStart + FVector(-200.0 * Wave, -150.0 * Raid, 0.0);
+				AWaveSpawner_CPP* WaveSpawner = World->SpawnActor<AWaveSpawner_CPP>(WaveSpawnerClass, Gate, FRotator::ZeroRotator);
+				WaveSpawner->raidIndex = Raid;
+				WaveSpawner->waveIndex = Wave;
+				for (int32 Count = 0; Count < 2 + Raid + Wave; ++Count)
+				{
+					WaveSpawner->specificEnemies.Add(SpawnEntry(WaveEnemyClass));
+				}
+				if (Raid == RaidCount - 1 && Wave == WavesPerRaid - 1)
+				{
+					WaveSpawner->specificEnemies.Add(SpawnEntry(WaveEnemyClass, true));
+				}
+			}
+		}
 	}
 
 	// Two wanderers always, and one drawn from a pool of three of which one is an elite.
@@ -417,8 +403,10 @@ namespace
 		Spawner.Component<USceneComponent>(TEXT("Root")).Defaults([Controller](AWanderSpawner_CPP* Self)
 		{
 			Self->controller = Controller;
-			Self->specificEnemies = {SpawnEntry(WandererClass), SpawnEntry(WandererClass)};
-			Self->randomEnemies = {SpawnEntry(WandererClass), SpawnEntry(WandererClass, true), SpawnEntry(WandererClass)};
+			// Lone roamers, weaker than the raiders, that the player can take on.
+			Self->specificEnemies = {SpawnEntry(WandererClass, false, WandererHealth), SpawnEntry(WandererClass, false, WandererHealth)};
+			Self->randomEnemies = {SpawnEntry(WandererClass, false, WandererHealth), SpawnEntry(WandererClass, true, WandererHealth),
+				SpawnEntry(WandererClass, false, WandererHealth)};
 			Self->randomEnemiesAmount = 1;
 		});
 		WanderSpawnerClass = Spawner;
@@ -477,12 +465,10 @@ namespace QuillmoorSample
 				Self->pawnSensing->SightRadius = 400.f;
 				Self->pawnSensing->HearingThreshold = 2000.f;
 			});
-		WaveEnemyClass = MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f);
-		WandererClass = MakeEnemyClass(TEXT("BP_Wanderer"), {{EResources::Res_Bone, 2}}, 150.f);
-		WatchtowerClass = MakeWatchtowerClass();
+		WaveEnemyClass = MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f, 20.f);
+		WandererClass = MakeEnemyClass(TEXT("BP_Wanderer"), {{EResources::Res_Bone, 2}}, 150.f, 4.f);
 
-		World->SpawnActor<ABuilding_CPP>(WatchtowerClass, OutpostLocation, FRotator::ZeroRotator);
-		// A line of boulders across the way from the raid's spawner to the tower.
+		// A line of boulders across the way out of the outpost, which the raiders walk round.
 		PlaceBoulder(World, OutpostLocation + FVector(-100.0, -300.0, 50.0), FVector(300.0, 30.0, 50.0));
 		PlaceWaveSpawners(World, WaveController);
 		PlaceWanderSpawner(World, WanderingController);

@@ -31,7 +31,26 @@ namespace
 {
 	// The level's raids come quicker than the game's two minutes, so a short run sees one.
 	constexpr float SampleTimeBetweenRaids = 60.f;
+	// A raid's second wave follows its first before the first is beaten.
+	constexpr float SampleTimeBetweenWaves = 10.f;
 	const FVector PortalLocation(-600.0, 600.0, 0.0);
+
+	QuillmoorSample::FSampleOutcome& MutableOutcome()
+	{
+		static QuillmoorSample::FSampleOutcome Outcome;
+		return Outcome;
+	}
+
+	void RecordOutcome(const UObject* WorldContext, QuillmoorSample::ESampleOutcome Outcome)
+	{
+		QuillmoorSample::FSampleOutcome& Recorded = MutableOutcome();
+		(Outcome == QuillmoorSample::ESampleOutcome::Won ? Recorded.Wins : Recorded.Losses)++;
+		if (Recorded.Outcome == QuillmoorSample::ESampleOutcome::None)
+		{
+			Recorded.Outcome = Outcome;
+			Recorded.Time = WorldContext->GetWorld()->GetTimeSeconds();
+		}
+	}
 
 	template<typename TDelegate>
 	void Bind(TDelegate& Delegate, UObject* Object, const TCHAR* Function)
@@ -131,6 +150,7 @@ namespace
 					return;
 				}
 				Headless::SetPropertyValue<float>(Raids, TEXT("timeBetweenRaids"), SampleTimeBetweenRaids);
+				Headless::SetPropertyValue<float>(Raids, TEXT("timeBetweenWaves"), SampleTimeBetweenWaves);
 				Bind(Raids->OnStartRaid, Self, TEXT("ShowRaidStart"));
 				Bind(Raids->OnStartWave, Self, TEXT("ShowWaveStart"));
 				Bind(Raids->OnRaidEnded, Self, TEXT("ShowRaidEnd"));
@@ -151,11 +171,13 @@ namespace
 			})
 			.Override(TEXT("BP_WinGame"), [](AGameMode_Waves_CPP* Self)
 			{
+				RecordOutcome(Self, QuillmoorSample::ESampleOutcome::Won);
 				GEngine->AddOnScreenDebugMessage(-1, 10.f, FColor::Green, TEXT("Victory: every raid is beaten"));
 				Self->VictoryWidget->AddToViewport();
 			})
 			.Override(TEXT("BP_LoseGame"), [](AGameMode_Waves_CPP* Self)
 			{
+				RecordOutcome(Self, QuillmoorSample::ESampleOutcome::Lost);
 				GEngine->AddOnScreenDebugMessage(-1, 10.f, FColor::Red, TEXT("Defeat: the Nexus has fallen"));
 				Self->DefeatWidget->AddToViewport();
 			});
@@ -212,6 +234,7 @@ namespace QuillmoorSample
 
 	void BuildSampleFlow(UWorld* World)
 	{
+		MutableOutcome() = FSampleOutcome();
 		World->SpawnActor<AActor>(MakeTutorialClass(), FVector::ZeroVector, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(MakePortalClass(), PortalLocation, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(MakeLevelScriptClass(), FVector::ZeroVector, FRotator::ZeroRotator);
@@ -243,6 +266,11 @@ namespace QuillmoorSample
 		const FName Next = Rows[Tutorial->CountTutorialArray];
 		const FTutorial_DT* NextRow = Tutorial->ActionToDoDT->FindRow<FTutorial_DT>(Next, TEXT("tutorial"));
 		Tutorial->OpenWidgetTuto(Next, NextRow ? NextRow->SideWindow : FString());
+	}
+
+	const FSampleOutcome& GetSampleOutcome()
+	{
+		return MutableOutcome();
 	}
 
 	FString DescribeSampleFlow(UWorld* World)

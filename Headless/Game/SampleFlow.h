@@ -22,4 +22,23 @@ namespace QuillmoorSample
 
 	// The raids' state and the tutorial's progress, for the summary.
 	FString DescribeSampleFlow(UWorld* World);
+
+	enum class ESampleOutcome : uint8
+	{
+		None,
+		Won,
+		Lost,
+	};
+
+	// How the game in play ended, as its game mode's content showed it: the first victory or defeat screen and
+	// its time, and how many of each were shown (a game ends once). One game plays at a time; building the level
+	// starts the count again.
+	struct FSampleOutcome
+	{
+		ESampleOutcome Outcome = ESampleOutcome::None;
+		double Time = 0.0;
+		int32 Wins = 0;
+		int32 Losses = 0;
+	};
+	const FSampleOutcome& GetSampleOutcome();
 }

@@ -20,6 +20,8 @@
 #include "Components/TextBlock.h"
 #include "Components/WrapBox.h"
 #include "Components/CapsuleComponent.h"
+#include "Components/InputComponent.h"
+#include "Components/SphereComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Engine/Engine.h"
@@ -57,106 +59,18 @@ using QuillmoorSample::LogScript;
 
 namespace
 {
-	constexpr float AttackInterval = 1.f;
-	constexpr float AttackDamage = 25.f;
-	constexpr float TargetArmor = 20.f;
-	constexpr float TargetHealth = 150.f;
 	constexpr float PlayerWalkSpeed = 600.f;
 	constexpr float PlayerRespawnDelay = 2.f;
-	constexpr int32 PlayerMaxWeight = 20;
+	constexpr int32 PlayerMaxWeight = 100;
+	// How near the player must stand to gather a node, and how long a gathered node takes to grow back.
+	constexpr float NodeReach = 120.f;
+	constexpr float NodeRespawnTime = 20.f;
 	const FVector PlayerStart(0.0, 0.0, 100.0);
 	const FVector WoodPileLocation(200.0, 300.0, 0.0);
 	const FVector TreeLocation(150.0, -200.0, 0.0);
 	const FVector RockLocation(-150.0, -200.0, 0.0);
 	const FVector BagLocation(-250.0, 100.0, 0.0);
 	const FVector DummyLocation(0.0, -250.0, 100.0);
-
-	// A training target: statistics with armour, a health component, and the damageable interface in script.
-	UClass* MakeTargetClass()
-	{
-		Headless::TContentClass<AActor> Target(TEXT("BP_ArmouredTarget"));
-		Target.Component<USceneComponent>(TEXT("Root"))
-			.Component<UStatsComponent>(TEXT("StatsComponent"), [](UStatsComponent* Stats)
-			{
-				Stats->SetMaxHealth(TargetHealth);
-				Stats->SetArmorAmount(TargetArmor);
-			})
-			.Component<UHealthComponent>(TEXT("HealthComponent"), [](UHealthComponent* Health) { Health->SetTeam(ETeam::ALLY); })
-			.Implements(UDamageable::StaticClass())
-			.Defaults([](AActor* Self)
-			{
-				GetHealth(Self)->cStats = Cast<UStatsComponent>(Self->GetDefaultSubobjectByName(TEXT("StatsComponent")));
-			})
-			.Override(TEXT("ReceiveBeginPlay"), [](AActor* Self)
-			{
-				UHealthComponent* Health = GetHealth(Self);
-				FScriptDelegate OnHit;
-				OnHit.BindUFunction(Self, TEXT("OnHit"));
-				Health->OnDamageDelegate.Add(OnHit);
-				FScriptDelegate OnDied;
-				OnDied.BindUFunction(Self, TEXT("OnDied"));
-				Health->OnDeathDelegate.Add(OnDied);
-			})
-			.Override(TEXT("GetDamageableActor"), [](AActor* Self) { return Self; })
-			.Override(TEXT("GetDamageableTeam"), [](AActor* Self) { return GetHealth(Self)->GetTeam(); })
-			.Override(TEXT("ApplyDamage"), [](AActor* Self, const TScriptInterface<IDamager>& Damager, float Damage)
-			{
-				GetHealth(Self)->ApplyDamage(Damager, Damage);
-			})
-			.Override(TEXT("OnHit"), [](AActor* Self, const TScriptInterface<IDamager>& Attacker, float Damage)
-			{
-				UHealthComponent* Health = GetHealth(Self);
-				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Yellow, FString::Printf(TEXT("%s takes %.2f damage from %s through %.0f armour, %.2f of %.0f left"),
-					*Self->GetName(), Damage, Attacker.GetObject() ? *Attacker.GetObject()->GetName() : TEXT("nobody"), TargetArmor,
-					Health->GetHealth(), Health->GetMaxHealth()));
-			})
-			.Override(TEXT("OnDied"), [](AActor* Self)
-			{
-				GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Red, FString::Printf(TEXT("%s is destroyed"), *Self->GetName()));
-			});
-		return Target;
-	}
-
-	// An attacker on the enemy team that hits its targets once a second, through the damage interfaces: the first
-	// until it is dead, then the next; after the last it has done its job and stops.
-	UClass* MakeAttackerClass(TArray<UClass*> TargetClasses)
-	{
-		Headless::TContentClass<AActor> Attacker(TEXT("BP_TrainingAttacker"));
-		Attacker.Component<USceneComponent>(TEXT("Root"))
-			.Implements(UDamager::StaticClass())
-			.Override(TEXT("GetDamagerActor"), [](AActor* Self) { return Self; })
-			.Override(TEXT("GetDamagerTeam"), [](AActor*) { return ETeam::ENEMY; })
-			.Override(TEXT("ApplyDamageTo"), [](AActor* Self, const TScriptInterface<IDamageable>& Damageable, float Damage)
-			{
-				IDamageable::Execute_ApplyDamage(Damageable.GetObject(), TScriptInterface<IDamager>(Self), Damage);
-			})
-			.Override(TEXT("ReceiveBeginPlay"), [TargetClasses](AActor* Self)
-			{
-				TSharedRef<FTimerHandle> Handle = MakeShared<FTimerHandle>();
-				TSharedRef<int32> TargetIndex = MakeShared<int32>(0);
-				Self->GetWorldTimerManager().SetTimer(*Handle, FTimerDelegate::CreateWeakLambda(Self, [Self, TargetClasses, Handle, TargetIndex]()
-				{
-					if (!TargetClasses.IsValidIndex(*TargetIndex))
-					{
-						Self->GetWorldTimerManager().ClearTimer(*Handle);
-						return;
-					}
-					AActor* Target = UGameplayStatics::GetActorOfClass(Self, TargetClasses[*TargetIndex]);
-					UHealthComponent* Health = GetHealth(Target);
-					if (!Health || Health->GetIsDead())
-					{
-						++*TargetIndex;
-						return;
-					}
-					IDamager::Execute_ApplyDamageTo(Self, TScriptInterface<IDamageable>(Target), AttackDamage);
-					if (Health->GetIsDead())
-					{
-						++*TargetIndex;
-					}
-				}), AttackInterval, true);
-			});
-		return Attacker;
-	}
 
 	UClass* MakeDeathScreenClass()
 	{
@@ -217,15 +131,55 @@ namespace
 	UClass* TreeClass = nullptr;
 	UClass* RockClass = nullptr;
 	UClass* BagClass = nullptr;
+	UClass* QuarryRockClass = nullptr;
+	// South of the base's grid, clear of the way the raids come.
+	const FVector QuarryRocks[] = {FVector(-300.0, 1250.0, 0.0), FVector(0.0, 1250.0, 0.0), FVector(300.0, 1250.0, 0.0)};
+	const FVector QuarryTree(600.0, 1250.0, 0.0);
 
+	// A node offers itself to the player who walks into its reach, and grows back a while after it is gathered.
 	UClass* MakeNodeClass(const TCHAR* Name, ETool Tool, EResources Resource, int32 Count)
 	{
 		Headless::TContentClass<AGatherable_CPP> Node(Name);
 		Node.Defaults([Tool, Resource, Count](AGatherable_CPP* Self)
-		{
-			Self->requiredTool = Tool;
-			Self->resources = {{Resource, Count}};
-		});
+			{
+				Self->requiredTool = Tool;
+				Self->resources = {{Resource, Count}};
+				Self->respawningTime = NodeRespawnTime;
+				Self->collider->InitSphereRadius(NodeReach);
+			})
+			.Override(TEXT("ReceiveBeginPlay"), [](AGatherable_CPP* Self)
+			{
+				FScriptDelegate OnNear;
+				OnNear.BindUFunction(Self, TEXT("OfferToPlayer"));
+				Self->collider->OnComponentBeginOverlap.Add(OnNear);
+				FScriptDelegate OnLeft;
+				OnLeft.BindUFunction(Self, TEXT("WithdrawFromPlayer"));
+				Self->collider->OnComponentEndOverlap.Add(OnLeft);
+			})
+			.Override(TEXT("OfferToPlayer"), [](AGatherable_CPP* Self, UPrimitiveComponent*, AActor* Other, UPrimitiveComponent*, int32, bool, const FHitResult&)
+			{
+				if (AMainCharacter* Player = Cast<AMainCharacter>(Other))
+				{
+					Player->InteractComponent->SetInteract(Self);
+				}
+			})
+			.Override(TEXT("WithdrawFromPlayer"), [](AGatherable_CPP* Self, UPrimitiveComponent*, AActor* Other, UPrimitiveComponent*, int32)
+			{
+				if (AMainCharacter* Player = Cast<AMainCharacter>(Other))
+				{
+					Player->InteractComponent->BreakInteract(Self);
+				}
+			})
+			.Override(TEXT("BP_PlayFX"), [](AGatherable_CPP* Self)
+			{
+				FTimerHandle Handle;
+				Self->GetWorldTimerManager().SetTimer(Handle, FTimerDelegate::CreateWeakLambda(Self, [Self]()
+				{
+					bool bActivate = true;
+					Self->ProcessEvent(Self->FindFunction(TEXT("SetGatherable")), &bActivate);
+					GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Green, FString::Printf(TEXT("%s has grown back"), *Self->GetName()));
+				}), Self->respawningTime, false);
+			});
 		return Node;
 	}
 
@@ -282,6 +236,14 @@ namespace
 				OnInventory.BindUFunction(Self, TEXT("ShowInventory"));
 				Self->InventoryComponent->OnInventoryOpen.Add(OnInventory);
 				QuillmoorSample::BindMaceMontageEvents(Self);
+				// The interaction key uses whatever the content offered the player last. On the controller, so it
+				// outlives the build camera's possessions; it lets E through to the camera's rotation.
+				APlayerController* Controller = Cast<APlayerController>(Self->GetController());
+				if (Controller && Controller->InputComponent)
+				{
+					Controller->InputComponent->BindAction(TEXT("Interaction"), IE_Pressed, Self->InteractComponent.Get(), &UInteractComponent::Interact)
+						.bConsumeInput = false;
+				}
 			})
 			.Override(TEXT("OnMaceMontageEnded"), [](AMainCharacter* Self, UAnimMontage* Montage, bool /*bInterrupted*/)
 			{
@@ -334,17 +296,20 @@ namespace QuillmoorSample
 		BagClass = Headless::TContentClass<AResourceBag_CPP>(TEXT("BP_ResourceBag"));
 		TreeClass = MakeNodeClass(TEXT("BP_Tree"), ETool::Axe, EResources::Res_Acacia, 6);
 		RockClass = MakeNodeClass(TEXT("BP_Rock"), ETool::Pickaxe, EResources::Res_Stone, 2);
-		UClass* TargetClass = MakeTargetClass();
+		QuarryRockClass = MakeNodeClass(TEXT("BP_QuarryRock"), ETool::Pickaxe, EResources::Res_Stone, 7);
 		UClass* PlayerClass = MakePlayerClass();
-		UClass* AttackerClass = MakeAttackerClass({PlayerClass, TargetClass});
-		World->SpawnActor<AActor>(TargetClass, FVector(400.0, 0.0, 0.0), FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(PlayerClass, PlayerStart, FRotator::ZeroRotator);
-		World->SpawnActor<AActor>(AttackerClass, FVector(-200.0, 0.0, 100.0), FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(QuillmoorSample::MakeDummyClass(), DummyLocation, FRotator::ZeroRotator);
 		WoodPileClass = MakeWoodPileClass();
 		World->SpawnActor<AActor>(WoodPileClass, WoodPileLocation, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(TreeClass, TreeLocation, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(RockClass, RockLocation, FRotator::ZeroRotator);
+		// The quarry by the base: what the defences are built from.
+		for (const FVector& Location : QuarryRocks)
+		{
+			World->SpawnActor<AActor>(QuarryRockClass, Location, FRotator::ZeroRotator);
+		}
+		World->SpawnActor<AActor>(TreeClass, QuarryTree, FRotator::ZeroRotator);
 		AResourceBag_CPP* Bag = World->SpawnActor<AResourceBag_CPP>(BagClass, BagLocation, FRotator::ZeroRotator);
 		Bag->resources = {{EResources::Res_Clay, 6}};
 		QuillmoorSample::BuildSampleBase(World);

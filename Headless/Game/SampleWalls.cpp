@@ -18,6 +18,7 @@
 #include "Materials/Material.h"
 #include "Player/InventoryComponent.h"
 #include "Player/MainCharacter.h"
+#include "Player/StatsComponent.h"
 #include <tuple>
 
 using QuillmoorSample::LogScript;
@@ -26,6 +27,7 @@ namespace
 {
 	const TCHAR* const Kinds[] = {TEXT("Post"), TEXT("End"), TEXT("Straight"), TEXT("Corner")};
 	constexpr uint8 WallLevels = 2;
+	constexpr float WallHealth = 300.f;
 	// The chain's first tile, clear of the base's other buildings.
 	const FVector2D ChainStart(2.0, 15.0);
 
@@ -70,6 +72,8 @@ namespace
 			Self->levelMax = WallLevels;
 			Self->meshesResLength = uint8(UE_ARRAY_COUNT(Kinds));
 			Self->smeshBuilding->SetSkeletalMesh(Post);
+			// As the first level's gameplay row has it.
+			Cast<UStatsComponent>(Self->GetDefaultSubobjectByName(TEXT("StatsComponent")))->SetMaxHealth(WallHealth);
 		});
 		return Wall;
 	}

@@ -1,4 +1,5 @@
 #include "DiskAssets.h"
+#include "Headless/ObjectRegistry.h"
 #include "Headless/ProjectConfig.h"
 #include <gtest/gtest.h>
 
@@ -10,5 +11,7 @@ int main(int argc, char** argv)
 	// The project's config files, wherever the tests run from (CTest runs them in the build folder).
 	Headless::SetProjectDir(TEXT(QUILLMOOR_PROJECT_DIR));
 	Headless::Testing::RegisterGameDiskAssets();
+	// As at the engine's start, before any test: names keep one spelling whichever test runs first.
+	Headless::RegisterCompiledInClasses();
 	return RUN_ALL_TESTS();
 }

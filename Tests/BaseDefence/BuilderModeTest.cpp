@@ -111,15 +111,15 @@ TEST_F(FBuilderModeTest, OpeningAndClosingFlipTheGridAndMenuAroundThePreviewInOr
 		"Delegate onBuildingUIVisible()",
 		"Delegate onBuildingOpen()",
 		"BP BP_Workbench_C_0.ReceiveBeginPlay()",
-		"BP builder_0.BP_UpdateUI()",
-		"BP builder_0.BP_OpenBuildingMode()",
+		"BP Builder_0.BP_UpdateUI()",
+		"BP Builder_0.BP_OpenBuildingMode()",
 		"Step mode Build, grid shown, menu shown, buttons on on on, previews 1, index 0, cursor shown",
 		// At the Visibility hit on the grid, where the cursor points.
 		"Step BP_Workbench_C_0 at X=-300.000 Y=-200.000 Z=0.500 level 1 preview cost {Res_Acacia: 2}",
 		"Delegate onBuildingUIHidden()",
 		"BP BP_Workbench_C_0.ReceiveEndPlay(Destroyed)",
 		"BP BP_Workbench_C_0.ReceiveDestroyed()",
-		"BP builder_0.BP_CloseBuildingMode()",
+		"BP Builder_0.BP_CloseBuildingMode()",
 		// The cursor stays shown; the buttons but the first are off.
 		"Step mode None, grid hidden, menu hidden, buttons on off off, previews 0, index 0, cursor shown",
 	});
@@ -144,7 +144,7 @@ TEST_F(FBuilderModeTest, DuringARaidOpeningDoesNothingAtAllAndFlipFlopFromDestro
 		"Step mode None, grid hidden, menu hidden, buttons on on on, previews 0, index 0, cursor hidden",
 		// Closing from Destroy flips what was never flipped open: content that skips Build is on its own.
 		"Delegate onBuildingUIHidden()",
-		"BP builder_0.BP_CloseBuildingMode()",
+		"BP Builder_0.BP_CloseBuildingMode()",
 		"Step mode None, grid shown, menu shown, buttons on off off, previews 0, index 0, cursor hidden",
 	});
 }

@@ -113,7 +113,7 @@ TEST_F(FWallsChainTest, TheChainGrowsFromTheStartTileAndShrinksFromItsEnd)
 		"Step BP_StoneWall_C_4 begins play at X=-800.000 Y=-800.000 Z=0.000 with its builder",
 		"BP BP_StoneWall_C_5.ReceiveBeginPlay()",
 		"Step BP_StoneWall_C_5 begins play at X=-800.000 Y=-800.000 Z=0.000 with its builder",
-		"BP builder_0.BP_UpdateUI()",
+		"BP Builder_0.BP_UpdateUI()",
 		"Step 6 tiles: (2,2) (2,3) (2,4) (2,5) (2,6) (2,7) [BP_StoneWall_C_0 BP_StoneWall_C_1 BP_StoneWall_C_2 BP_StoneWall_C_3 BP_StoneWall_C_4 BP_StoneWall_C_5]",
 		"BP BP_StoneWall_C_5.ReceiveEndPlay(Destroyed)",
 		"BP BP_StoneWall_C_5.ReceiveDestroyed()",
@@ -121,7 +121,7 @@ TEST_F(FWallsChainTest, TheChainGrowsFromTheStartTileAndShrinksFromItsEnd)
 		"BP BP_StoneWall_C_4.ReceiveDestroyed()",
 		"BP BP_StoneWall_C_3.ReceiveEndPlay(Destroyed)",
 		"BP BP_StoneWall_C_3.ReceiveDestroyed()",
-		"BP builder_0.BP_UpdateUI()",
+		"BP Builder_0.BP_UpdateUI()",
 		"Step 3 tiles: (2,2) (2,3) (2,4) [BP_StoneWall_C_0 BP_StoneWall_C_1 BP_StoneWall_C_2]",
 		"Step 3 tiles: (2,2) (2,3) (3,3) [BP_StoneWall_C_0 BP_StoneWall_C_1 BP_StoneWall_C_2]",
 		"BP BP_StoneWall_C_6.ReceiveBeginPlay()",
@@ -130,7 +130,7 @@ TEST_F(FWallsChainTest, TheChainGrowsFromTheStartTileAndShrinksFromItsEnd)
 		"Step BP_StoneWall_C_7 begins play at X=-800.000 Y=-800.000 Z=0.000 with its builder",
 		"BP BP_StoneWall_C_8.ReceiveBeginPlay()",
 		"Step BP_StoneWall_C_8 begins play at X=-800.000 Y=-800.000 Z=0.000 with its builder",
-		"BP builder_0.BP_UpdateUI()",
+		"BP Builder_0.BP_UpdateUI()",
 		"Step 6 tiles: (2,2) (3,2) (4,2) (5,2) (5,3) (5,4) [BP_StoneWall_C_0 BP_StoneWall_C_1 BP_StoneWall_C_2 BP_StoneWall_C_6 BP_StoneWall_C_7 BP_StoneWall_C_8]",
 	});
 }

@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Program, FRefusedOptionTest,
 	::testing::Values(
 		FRefusedCase{"--fast", "'--fast': unknown option"},
 		FRefusedCase{"--seconds 5 extra", "'extra': unknown option"},
+		FRefusedCase{"--map 5", "'5': unknown option"},
 		FRefusedCase{"--seconds", "--seconds: missing value"},
 		FRefusedCase{"--quiet --seed", "--seed: missing value"},
 		FRefusedCase{"--seconds abc", "--seconds: 'abc' is not a number"},
@@ -92,8 +93,8 @@ TEST(FProgramTest, HelpPrintsTheOptionsOnStandardOutputAndExitsWithZero)
 {
 	const FProgramRun Run = RunProgram("--help");
 	EXPECT_EQ(Run.Status, 0);
-	EXPECT_EQ(Run.Out.rfind("Usage: Quillmoor [--seconds N] [--dt S] [--script | --seed N] [--quiet] [--help]\n", 0), 0u) << Run.Out;
-	for (const char* Option : {"--seconds N", "--dt S", "--script", "--seed N", "--quiet", "--help"})
+	EXPECT_EQ(Run.Out.rfind("Usage: Quillmoor [--seconds N] [--dt S] [--script | --seed N] [--map] [--quiet] [--help]\n", 0), 0u) << Run.Out;
+	for (const char* Option : {"--seconds N", "--dt S", "--script", "--seed N", "--map", "--quiet", "--help"})
 	{
 		EXPECT_NE(Run.Out.find(Option), std::string::npos) << Option;
 	}
@@ -110,6 +111,45 @@ TEST(FProgramTest, RunsTheWholeStepsThatFitInTheRun)
 	const FProgramRun Rounded = RunProgram("--seconds 1 --dt 0.0166667 --quiet");
 	EXPECT_EQ(Rounded.Status, 0) << Rounded.Err;
 	EXPECT_NE(Rounded.Out.find("  frames: 60\n"), std::string::npos) << Rounded.Out;
+}
+
+namespace
+{
+	int CountOf(const std::string& Text, const std::string& Part)
+	{
+		int Count = 0;
+		for (size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + Part.size()))
+		{
+			++Count;
+		}
+		return Count;
+	}
+}
+
+// The opening raid starts and ends within the first second: its map at each, then the end of the run's, before
+// the summary; each map a heading, the grid's rows and the legend, all stamped as the log's lines.
+TEST(FProgramTest, MapPrintsTheBaseAtEachRaidsStartAndEndAndAtTheEndOfTheRun)
+{
+	const FProgramRun Run = RunProgram("--seconds 2 --map --quiet");
+	ASSERT_EQ(Run.Status, 0) << Run.Err;
+	const size_t Start = Run.Out.find("] map      raid -1 starts\n");
+	const size_t End = Run.Out.find("] map      raid -1 is over\n");
+	const size_t Last = Run.Out.find("] map      the end of the run\n");
+	const size_t Summary = Run.Out.find("\nSummary\n");
+	ASSERT_NE(Start, std::string::npos) << Run.Out;
+	ASSERT_NE(End, std::string::npos) << Run.Out;
+	ASSERT_NE(Last, std::string::npos) << Run.Out;
+	EXPECT_LT(Start, End);
+	EXPECT_LT(End, Last);
+	EXPECT_LT(Last, Summary);
+	EXPECT_EQ(CountOf(Run.Out, "] map      base map: "), 3) << Run.Out;
+	EXPECT_EQ(CountOf(Run.Out, "] map      legend: N Nexus"), 3) << Run.Out;
+	// --quiet keeps the event log out, not the maps.
+	EXPECT_EQ(CountOf(Run.Out, "] event "), 0);
+
+	const FProgramRun Without = RunProgram("--seconds 2 --quiet");
+	ASSERT_EQ(Without.Status, 0) << Without.Err;
+	EXPECT_EQ(CountOf(Without.Out, "] map "), 0) << Without.Out;
 }
 
 TEST(FProgramTest, AFailedWriteOfTheOutputEndsWithANonZeroStatus)

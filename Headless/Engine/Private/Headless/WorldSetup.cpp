@@ -6,6 +6,7 @@
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
+#include "Headless/ObjectRegistry.h"
 #include "UObject/Package.h"
 
 namespace Headless
@@ -14,6 +15,7 @@ namespace Headless
 	{
 		if (!GEngine)
 		{
+			RegisterCompiledInClasses();
 			GEngine = NewObject<UEngine>(GetTransientPackage(), FName(TEXT("GameEngine")));
 		}
 		return GEngine;

@@ -182,6 +182,11 @@ namespace Headless
 		return Process == ProcessObjects.end() ? nullptr : *Process;
 	}
 
+	void RegisterCompiledInClasses()
+	{
+		ResolvePendingClasses();
+	}
+
 	TArray<UClass*> GetAllClasses()
 	{
 		ResolvePendingClasses();

@@ -17,6 +17,9 @@ namespace Headless
 
 	// All native classes with generated registration, in registration order, then the content classes.
 	TArray<UClass*> GetAllClasses();
+	// Builds every compiled-in class, as the engine does when its modules load: the names that classes and their
+	// properties bring keep the spelling they have there, whatever a program or test does first.
+	void RegisterCompiledInClasses();
 	// Resets every class's unique-name counter (objects are named Class_0, Class_1 ... again).
 	void ResetObjectNames();
 }
