@@ -79,6 +79,20 @@ namespace
 		return true;
 	}
 
+	bool ParseScript(const char* Text, QuillmoorProgram::EScript& OutScript, std::string& OutError)
+	{
+		for (const QuillmoorProgram::EScript Script : {QuillmoorProgram::EScript::Win, QuillmoorProgram::EScript::Undefended})
+		{
+			if (std::strcmp(Text, QuillmoorProgram::ScriptName(Script)) == 0)
+			{
+				OutScript = Script;
+				return true;
+			}
+		}
+		OutError = "--script: " + Quoted(Text) + " is not a script (win or undefended)";
+		return false;
+	}
+
 	std::string Number(double Value)
 	{
 		char Buffer[64];
@@ -110,12 +124,18 @@ namespace
 
 namespace QuillmoorProgram
 {
+	const char* ScriptName(EScript Script)
+	{
+		return Script == EScript::Undefended ? "undefended" : "win";
+	}
+
 	bool ParseOptions(int Argc, const char* const* Argv, FOptions& OutOptions, std::string& OutError)
 	{
+		bool bScriptNamed = false;
 		for (int Index = 1; Index < Argc; ++Index)
 		{
 			const std::string Arg = Argv[Index];
-			const bool bTakesValue = Arg == "--seconds" || Arg == "--dt" || Arg == "--seed";
+			const bool bTakesValue = Arg == "--seconds" || Arg == "--dt" || Arg == "--seed" || Arg == "--script";
 			if (bTakesValue && Index + 1 >= Argc)
 			{
 				OutError = Arg + ": missing value";
@@ -137,16 +157,23 @@ namespace QuillmoorProgram
 			}
 			else if (Arg == "--seed")
 			{
-				// A seed asks for the random player in place of the scripted opening.
+				// A seed alone seeds the game's generator under the script; with --random, the player's too.
 				if (!ParseSeed(Argv[++Index], OutOptions.Seed, OutError))
 				{
 					return false;
 				}
-				OutOptions.bRandomPlayer = true;
 			}
 			else if (Arg == "--script")
 			{
-				OutOptions.bRandomPlayer = false;
+				if (!ParseScript(Argv[++Index], OutOptions.Script, OutError))
+				{
+					return false;
+				}
+				bScriptNamed = true;
+			}
+			else if (Arg == "--random")
+			{
+				OutOptions.bRandomPlayer = true;
 			}
 			else if (Arg == "--quiet")
 			{
@@ -167,6 +194,11 @@ namespace QuillmoorProgram
 				return false;
 			}
 		}
+		if (bScriptNamed && OutOptions.bRandomPlayer)
+		{
+			OutError = "--random: the random player plays in place of a script; give --script or --random, not both";
+			return false;
+		}
 		return CheckRanges(OutOptions, OutError);
 	}
 
@@ -177,16 +209,19 @@ namespace QuillmoorProgram
 
 	std::string UsageText()
 	{
-		return "Usage: Quillmoor [--seconds N] [--dt S] [--script | --seed N] [--map] [--quiet] [--help]\n"
+		return "Usage: Quillmoor [--seconds N] [--dt S] [--script win|undefended | --random] [--seed N] [--map] [--quiet] [--help]\n"
 			   "\n"
-			   "  --seconds N   simulated seconds to run, 0 to " + Number(MaxSeconds) + " (default 30)\n"
-			   "  --dt S        fixed frame step in seconds, at least " + Number(MinDeltaSeconds) + " and no longer than the run\n"
-			   "                (default 1/60); the run is the whole steps that fit in N seconds\n"
-			   "  --script      drive the player with the scripted opening (the default)\n"
-			   "  --seed N      drive the player with a random player, seeding the game's generator with N\n"
-			   "  --map         print the base as a small text map at every raid's start and end\n"
-			   "                and at the end of the run\n"
-			   "  --quiet       print only the summary (and the maps that --map asks for)\n"
-			   "  --help        print this and exit\n";
+			   "  --seconds N        simulated seconds to run at most, 0 to " + Number(MaxSeconds) + " (default 30)\n"
+			   "  --dt S             fixed frame step in seconds, at least " + Number(MinDeltaSeconds) + " and no longer than the run\n"
+			   "                     (default 1/60); the run is the whole steps that fit in N seconds\n"
+			   "  --script NAME      drive the player with a scripted game: win (the default) or undefended; the run\n"
+			   "                     ends when the game is won or lost\n"
+			   "  --random           drive the player with a seeded random player, game after game until the run ends,\n"
+			   "                     checking the game's invariants after every frame\n"
+			   "  --seed N           seed of the game's generator and the random player's (default 1)\n"
+			   "  --map              print the base as a small text map at every raid's start and end and at the end\n"
+			   "                     of the run\n"
+			   "  --quiet            print only the summary (and the maps that --map asks for)\n"
+			   "  --help             print this and exit\n";
 	}
 }

@@ -7,17 +7,30 @@
 
 namespace QuillmoorProgram
 {
+	// The scripted games: one played to its victory, one that builds nothing and loses its Nexus.
+	enum class EScript : uint8
+	{
+		Win,
+		Undefended,
+	};
+
 	struct FOptions
 	{
 		double Seconds = 30.0;
 		double DeltaSeconds = 1.0 / 60.0;
+		// Seeds the game's generator and, with --random, the random player's own.
 		int32 Seed = 1;
+		EScript Script = EScript::Win;
+		// A random player in place of the script: game after game until the run's end.
 		bool bRandomPlayer = false;
 		bool bQuiet = false;
 		// The base's text map at every raid's start and end and at the end of the run.
 		bool bMap = false;
 		bool bHelp = false;
 	};
+
+	// The name that --script takes for a script: "win" or "undefended".
+	const char* ScriptName(EScript Script);
 
 	// The longest run accepted, in simulated seconds (about 116 days), and the shortest frame step.
 	constexpr double MaxSeconds = 1.e7;

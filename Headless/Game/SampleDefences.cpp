@@ -1,5 +1,6 @@
 #include "SampleDefences.h"
 
+#include "SampleHealthBars.h"
 #include "SampleLevel.h"
 
 #include "BaseDefence/Builder.h"
@@ -166,9 +167,12 @@ namespace
 			{
 				// The model of the level it was placed at.
 				Self->ChangeLevel(nullptr, Self->level);
+				QuillmoorSample::BindHealthBar(Self);
 				FTimerHandle Handle;
 				Self->GetWorldTimerManager().SetTimer(Handle, FTimerDelegate::CreateWeakLambda(Self, [Self]() { AimAndShoot(Self); }), 1.f, true);
-			});
+			})
+			.Override(TEXT("ShowHealthBar"), [](ABuilding_Tower* Self, const TScriptInterface<IDamager>&, float) { QuillmoorSample::ShowHealthBar(Self); })
+			.Override(TEXT("HideHealthBar"), [](ABuilding_Tower* Self) { QuillmoorSample::HideHealthBar(Self); });
 		return Tower;
 	}
 
@@ -382,6 +386,7 @@ namespace QuillmoorSample
 {
 	void BuildSampleDefences(UWorld* World)
 	{
+		QuillmoorSample::MakeSampleHealthBars(World);
 		if (ABuilding_Nexus* Nexus = FindFirst<ABuilding_Nexus>(World))
 		{
 			StatsOf(Nexus)->SetMaxHealth(NexusHealth);
@@ -488,5 +493,10 @@ namespace QuillmoorSample
 			Lines.Add(FString::Printf(TEXT("%s: level %d, %s, %d arrows in flight"), *Tower->GetName(), Tower->level, *DescribeMeshes(Tower), Arrows.Num()));
 		}
 		return Lines;
+	}
+
+	UClass* MakeSampleTowerClass()
+	{
+		return MakeTowerClass(MakeArrowClass());
 	}
 }

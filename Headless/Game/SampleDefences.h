@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 
 class AMainCharacter;
+class UClass;
 class UWorld;
 
 namespace QuillmoorSample
@@ -19,4 +20,7 @@ namespace QuillmoorSample
 
 	// The tower, its arrows and the workbenches at the end of a run.
 	TArray<FString> DescribeSampleDefences(UWorld* World);
+
+	// The content's tower with its arrow, made afresh, for a scene that is not the sample level.
+	UClass* MakeSampleTowerClass();
 }

@@ -51,7 +51,7 @@ namespace
 {
 	using FBuilder = Headless::FBehaviorTreeBuilder;
 
-	// West of the base, away from the grid: the watchtower, the boulders in front of it and the raid enemy.
+	// West of the base, away from the grid: the raids' gates and the boulders beside them.
 	const FVector OutpostLocation(-3000.0, 2500.0, 0.0);
 	const FVector WaveEnemyStart = OutpostLocation + FVector(0.0, -600.0, 90.0);
 	// South-east of the training ground, out of the player's sight.
@@ -323,6 +323,12 @@ namespace
 		return Enemy;
 	}
 
+	// The raiders of the outpost's waves.
+	UClass* MakeWaveEnemyClass()
+	{
+		return MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f, 20.f);
+	}
+
 	void PlaceBoulder(UWorld* World, const FVector& Location, const FVector& Extent)
 	{
 		Headless::TContentClass<AActor> Boulder(TEXT("BP_OutpostBoulders"));
@@ -465,7 +471,7 @@ namespace QuillmoorSample
 				Self->pawnSensing->SightRadius = 400.f;
 				Self->pawnSensing->HearingThreshold = 2000.f;
 			});
-		WaveEnemyClass = MakeEnemyClass(TEXT("BP_WaveEnemy"), {{EResources::Res_Bone, 1}, {EResources::Res_Leather, 2}}, 300.f, 20.f);
+		WaveEnemyClass = MakeWaveEnemyClass();
 		WandererClass = MakeEnemyClass(TEXT("BP_Wanderer"), {{EResources::Res_Bone, 2}}, 150.f, 4.f);
 
 		// A line of boulders across the way out of the outpost, which the raiders walk round.
@@ -549,5 +555,14 @@ namespace QuillmoorSample
 				*DescribeEnemy(World, WaveEnemyClass), *DescribeEnemy(World, WandererClass), Inventory->resources.FindRef(EResources::Res_Bone),
 				Inventory->resources.FindRef(EResources::Res_Leather), Inventory->totalWeight, Inventory->maxWeight, Bags.Num()));
 		}
+	}
+
+	FSampleWaveEnemyContent MakeSampleWaveEnemyContent()
+	{
+		const FEnemyTasks Tasks{MakeDieTaskClass(), MakeHitTaskClass(), MakeAttackTaskClass(), MakeRoamTaskClass(), MakeApproachTaskClass()};
+		FSampleWaveEnemyContent Content;
+		Content.Controller = MakeControllerClass<AWaveEnemyController_CPP>(TEXT("BP_WaveEnemyController"), MakeWaveTree(MakeBlackboard(), Tasks));
+		Content.Enemy = MakeWaveEnemyClass();
+		return Content;
 	}
 }

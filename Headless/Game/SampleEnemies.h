@@ -1,12 +1,14 @@
-// The sample level's enemies, as their Blueprints and behaviour trees would hold them: a raid enemy placed beside
-// a watchtower behind a line of boulders, and a wanderer roaming outside the base. Their trees are built in code:
-// death, hit reaction, then the chase with its services; the wanderer roams when it is not chasing.
+// The sample level's enemies, as their Blueprints and behaviour trees would hold them: the raiders of three raids,
+// whose wave spawners stand in an outpost west of the base behind a line of boulders, and wanderers roaming outside
+// the base. Their trees are built in code: death, hit reaction, then the chase with its services; the wanderer
+// roams when it is not chasing.
 #pragma once
 
 #include "CoreMinimal.h"
 #include "Templates/Function.h"
 
 class AMainCharacter;
+class UClass;
 class UWorld;
 
 namespace QuillmoorSample
@@ -16,4 +18,13 @@ namespace QuillmoorSample
 
 	// The script's steps for the enemies: where they go, the noise that starts the chase, the hits that kill them.
 	void ScriptEnemiesFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At);
+
+	// The raid enemy's Blueprint and its wave controller with the wave tree, made afresh, for a scene that is not
+	// the sample level (the heaviest-raid benchmark) but fights the level's own enemies.
+	struct FSampleWaveEnemyContent
+	{
+		UClass* Enemy = nullptr;
+		UClass* Controller = nullptr;
+	};
+	FSampleWaveEnemyContent MakeSampleWaveEnemyContent();
 }

@@ -61,7 +61,7 @@ namespace
 {
 	constexpr float PlayerWalkSpeed = 600.f;
 	constexpr float PlayerRespawnDelay = 2.f;
-	constexpr int32 PlayerMaxWeight = 100;
+	constexpr int32 PlayerMaxWeight = 150;
 	// How near the player must stand to gather a node, and how long a gathered node takes to grow back.
 	constexpr float NodeReach = 120.f;
 	constexpr float NodeRespawnTime = 20.f;
@@ -335,7 +335,7 @@ namespace QuillmoorSample
 	}
 
 	// The inventory screen as the player sees it: each entry's kind and count text, then the weight text.
-	static FString DescribeInventoryScreen(const UInventoryComponent* Inventory)
+	FString DescribeInventoryScreen(const UInventoryComponent* Inventory)
 	{
 		const UInventoryUI_CPP* Screen = Inventory->inventoryWidget;
 		if (!Screen || !Screen->InventoryBox)
@@ -497,34 +497,6 @@ namespace QuillmoorSample
 		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
 		QuillmoorSample::ScriptEnemiesFrame(World, Player, At);
 		QuillmoorSample::ScriptWallsFrame(World, Player, At);
-	}
-
-	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds)
-	{
-		APlayerController* Controller = nullptr;
-		AMainCharacter* Player = nullptr;
-		if (!FindDrivenPlayer(World, Controller, Player))
-		{
-			return;
-		}
-		// Every half second the player lets go of everything and picks a new key, and the mouse a new point.
-		constexpr double Period = 0.5;
-		if (FMath::FloorToInt(Time / Period) == FMath::FloorToInt((Time + DeltaSeconds) / Period))
-		{
-			return;
-		}
-		static const FKey Keys[] = {EKeys::W, EKeys::A, EKeys::S, EKeys::D, EKeys::LeftMouseButton, EKeys::One, EKeys::Two, EKeys::Three};
-		for (const FKey& Key : Keys)
-		{
-			Headless::ReleaseKey(Controller, Key);
-		}
-		const FKey& Key = Keys[FMath::RandRange(0, int32(UE_ARRAY_COUNT(Keys)) - 1)];
-		const FVector Location = Player->GetActorLocation();
-		const FVector Aim(Location.X + FMath::RandRange(-500, 500), Location.Y + FMath::RandRange(-500, 500),
-			Location.Z - Player->GetCapsuleComponent()->GetUnscaledCapsuleHalfHeight());
-		Headless::AimMouseAt(Controller, Aim);
-		Headless::PressKey(Controller, Key);
-		LogScript(FString::Printf(TEXT("Random player: hold %s, aim at %s"), *Key.ToString(), *Aim.ToString()));
 	}
 
 	TArray<FString> DescribeSampleLevel(UWorld* World)

@@ -5,6 +5,7 @@
 
 class AActor;
 class UHealthComponent;
+class UInventoryComponent;
 class UWorld;
 
 namespace QuillmoorSample
@@ -23,8 +24,9 @@ namespace QuillmoorSample
 
 	// The scripted opening: the player's keys and mouse for the frame about to run at this time.
 	void ScriptSampleFrame(UWorld* World, double Time, double DeltaSeconds);
-	// A player that presses random keys and aims at random points, drawn from the game's seeded generator.
-	void RandomPlayerFrame(UWorld* World, double Time, double DeltaSeconds);
+
+	// The inventory screen as the player sees it: each entry's kind and count text, then the weight text.
+	FString DescribeInventoryScreen(const UInventoryComponent* Inventory);
 
 	// One line per notable state at the end of a run, for the summary.
 	TArray<FString> DescribeSampleLevel(UWorld* World);

@@ -1,6 +1,8 @@
 // The opening that both scripted games play, from the start on the training ground to the quarry by the base.
 #include "SampleScriptPlayer.h"
 
+#include "SampleLevel.h"
+
 #include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/InventoryComponent.h"
@@ -30,6 +32,8 @@ namespace
 
 namespace QuillmoorSample::Script
 {
+	const FVector2D BuildStand(0.0, 1800.0);
+
 	void AddOpening(FScriptedPlayer& Script)
 	{
 		// The movement tutorial: both axes walked.
@@ -39,15 +43,8 @@ namespace QuillmoorSample::Script
 			.Then(Say(TEXT("hold D (right)")))
 			.Then(Hold(EKeys::D, 0.5))
 			.Then(Wait(0.4))
-			.Then(Say(
-				[](FScriptFrame& Frame) {
-					return FString::Printf(TEXT("the player stands at %s; press I (inventory)"),
-										   *Frame.Player->GetActorLocation().ToString());
-				}))
-			.Then(Tap(EKeys::I))
-			.Then(Wait(0.5))
-			.Then(Say(TEXT("press I again")))
-			.Then(Tap(EKeys::I));
+			.Then(Say([](FScriptFrame& Frame)
+					  { return FString::Printf(TEXT("the player stands at %s"), *Frame.Player->GetActorLocation().ToString()); }));
 
 		// The training dummy: the combo held on it, then the slam.
 		Script.Then(Say(TEXT("walk up to the training dummy")))
@@ -64,8 +61,23 @@ namespace QuillmoorSample::Script
 		// The training ground's tree and rock, then the quarry by the base.
 		Script.Then(Gather(TrainingTree, TEXT("tree (axe)")))
 			.Then(Gather(TrainingRock, TEXT("rock (pickaxe)")))
+			.Then(Say(TEXT("press I (inventory)")))
+			.Then(Tap(EKeys::I))
+			.Then(Wait(0.5))
+			.Then(Say(
+				[](FScriptFrame& Frame)
+				{
+					return FString::Printf(TEXT("the inventory screen shows %s; press I again"),
+										   *DescribeInventoryScreen(Frame.Player->InventoryComponent));
+				}))
+			.Then(Tap(EKeys::I))
 			.Then(Say(TEXT("walk north to the base's quarry")))
 			.Then(WalkTo(WayToBase, 60.0));
+		AddQuarry(Script);
+	}
+
+	void AddQuarry(FScriptedPlayer& Script)
+	{
 		for (const FVector2D& Rock : QuarryRocks)
 		{
 			Script.Then(Gather(Rock, TEXT("quarry rock")));

@@ -23,7 +23,6 @@
 #include "Player/InteractComponent.h"
 #include "Player/InventoryComponent.h"
 #include "Player/MainCharacter.h"
-#include "GameFramework/CharacterMovementComponent.h"
 
 namespace
 {
@@ -356,7 +355,7 @@ namespace QuillmoorSample::Script
 			},
 			3.0, TEXT("the ") + What + TEXT(" to be in reach")));
 		Steps.Add(Say([What](FScriptFrame& Frame)
-					  { return FString::Printf(TEXT("press E at the %s (carrying %s)"), *What, *DescribeInventory(Frame.Player)); }));
+					  { return FString::Printf(TEXT("press E at the %s, carrying %s"), *What, *DescribeInventory(Frame.Player)); }));
 		Steps.Add(Tap(EKeys::E));
 		Steps.Add(WaitUntil(
 			[Point](FScriptFrame& Frame)

@@ -80,9 +80,14 @@ namespace QuillmoorSample
 		// time is up.
 		FScriptStep FightNearby(double Reach, double Limit);
 
-		// The opening both scripts play: the tutorial's moves, the inventory, the training dummy, the gathering at
-		// the training ground and at the quarry by the base.
+		// The opening both scripts play: the tutorial's moves, the training dummy, the gathering at the training
+		// ground, the inventory screen, and the gathering at the quarry by the base.
 		void AddOpening(FScriptedPlayer& Script);
+		// The quarry by the base: its three rocks and its tree, one after the other.
+		void AddQuarry(FScriptedPlayer& Script);
+
+		// Where the player stands to build: within the range of the level's workbench.
+		extern const FVector2D BuildStand;
 
 		// The grid's tile centre in the world.
 		FVector TileCentre(UWorld* World, const FVector2D& Tile);

@@ -17,7 +17,6 @@ namespace
 	using namespace QuillmoorSample;
 	using namespace QuillmoorSample::Script;
 
-	const FVector2D BuildStand(0.0, 1800.0);
 	// The training ground's far west corner: away from the base, the raids' way and the wanderers.
 	const FVector2D Hideout(-1500.0, -1200.0);
 

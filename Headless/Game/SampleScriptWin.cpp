@@ -3,14 +3,19 @@
 #include "SampleScripts.h"
 
 #include "SampleFlow.h"
+#include "SampleLevel.h"
 #include "SampleScriptPlayer.h"
 
 #include "BaseDefence/Builder.h"
+#include "BaseDefence/BuildingTypes.h"
 #include "BaseDefence/Building_CPP.h"
 #include "BaseDefence/Building_Tower.h"
 #include "BaseDefence/Building_Wall.h"
+#include "BaseDefence/CameraBuilding_CPP.h"
 #include "BaseDefence/Raids_Subsystem.h"
 #include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
+#include "Headless/InputSimulation.h"
 #include "Headless/Reflection.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/HealthComponent.h"
@@ -22,25 +27,25 @@ namespace
 	using namespace QuillmoorSample;
 	using namespace QuillmoorSample::Script;
 
-	// Where the player stands to build: within the level's workbench's range.
-	const FVector2D BuildStand(0.0, 1800.0);
 	// Out on the training ground's east side, where the wanderers roam.
 	const FVector2D WanderersField(900.0, -450.0);
 	const FVector2D WayBack(300.0, 700.0);
-	const FVector2D QuarryRocks[] = {FVector2D(-300.0, 1250.0), FVector2D(0.0, 1250.0), FVector2D(300.0, 1250.0)};
-	const FVector2D QuarryTree(600.0, 1250.0);
 	constexpr int32 RaidCount = 3;
 
 	// The raids come from the west: the towers stand behind the walls on that side of the grid.
 	const FVector2D FirstTowerTile(4.0, 2.0);
 	const FVector2D SecondTowerTile(4.0, 6.0);
 	const FVector2D ThirdTowerTile(4.0, 10.0);
+	// A chain in each layout, along the grid's west edge.
 	struct FChain
 	{
 		FVector2D Start;
 		FVector2D End;
+		EWallPlacementMode Layout;
 	};
-	const FChain Chains[] = {{{1.0, 0.0}, {2.0, 2.0}}, {{1.0, 5.0}, {2.0, 7.0}}, {{1.0, 10.0}, {1.0, 13.0}}};
+	const FChain Chains[] = {{{1.0, 0.0}, {2.0, 2.0}, EWallPlacementMode::HorizontalFirst},
+							 {{1.0, 5.0}, {2.0, 7.0}, EWallPlacementMode::VerticalFirst},
+							 {{1.0, 10.0}, {1.0, 13.0}, EWallPlacementMode::StraightLine}};
 
 	template <typename T> TArray<T*> Standing(UWorld* World)
 	{
@@ -63,6 +68,13 @@ namespace
 	{
 		return FString::Printf(TEXT("%d towers and %d walls stand; carrying %s"), Standing<ABuilding_Tower>(Frame.World).Num(),
 							   Standing<ABuilding_Wall>(Frame.World).Num(), *DescribeInventory(Frame.Player));
+	}
+
+	FString DescribeCamera(FScriptFrame& Frame)
+	{
+		const APawn* Played = Frame.Controller->GetPawn();
+		return FString::Printf(TEXT("%s; %s is played"), *Frame.Builder->cameraBuild->GetActorLocation().ToString(),
+							   Played ? *Played->GetName() : TEXT("nothing"));
 	}
 
 	void OpenBuildingMode(FScriptedPlayer& Script)
@@ -98,10 +110,34 @@ namespace
 			.Then(Say([](FScriptFrame& Frame) { return DescribeBase(Frame); }));
 	}
 
+	// Left Ctrl until the menu shows the layout.
+	FScriptStep UseLayout(EWallPlacementMode Layout)
+	{
+		return [Layout, bHeld = false](FScriptFrame& Frame) mutable
+		{
+			bHeld = bHeld && !Frame.bFirst;
+			if (bHeld)
+			{
+				Headless::ReleaseKey(Frame.Controller, EKeys::LeftControl);
+				bHeld = false;
+				return false;
+			}
+			if (Frame.Builder->wallMode == Layout)
+			{
+				return true;
+			}
+			LogScript(TEXT("Script: press Left Ctrl (the next wall layout)"));
+			Headless::PressKey(Frame.Controller, EKeys::LeftControl);
+			bHeld = true;
+			return false;
+		};
+	}
+
 	void PlaceChain(FScriptedPlayer& Script, const FChain& Chain)
 	{
 		Script.Then(Say(TEXT("click the menu's wall")))
 			.Then(ClickMenu(TEXT("WallEntry")))
+			.Then(UseLayout(Chain.Layout))
 			.Then(AimAtTile(Chain.Start))
 			.Then(Wait(0.2))
 			.Then(Say(FString::Printf(TEXT("click on tile (%d,%d): the chain starts there"), int32(Chain.Start.X), int32(Chain.Start.Y))))
@@ -120,11 +156,6 @@ namespace
 			.Then(Say([](FScriptFrame& Frame) { return DescribeBase(Frame) + TEXT("; right click (a new chain)"); }))
 			.Then(Tap(EKeys::RightMouseButton))
 			.Then(Wait(0.1));
-	}
-
-	void ChangeLayout(FScriptedPlayer& Script)
-	{
-		Script.Then(Say(TEXT("press Left Ctrl (the next wall layout)"))).Then(Tap(EKeys::LeftControl)).Then(Wait(0.1));
 	}
 
 	// The upgrade tool on the building nearest the point.
@@ -169,15 +200,6 @@ namespace
 				}));
 	}
 
-	void Regather(FScriptedPlayer& Script)
-	{
-		for (const FVector2D& Rock : QuarryRocks)
-		{
-			Script.Then(Gather(Rock, TEXT("quarry rock")));
-		}
-		Script.Then(Gather(QuarryTree, TEXT("quarry tree")));
-	}
-
 	void FightWanderers(FScriptedPlayer& Script)
 	{
 		Script.Then(Say(TEXT("walk out to the wanderers' field")))
@@ -199,6 +221,11 @@ namespace
 		Script.Then(Say(FString::Printf(TEXT("wait for raid %d"), Raid)))
 			.Then(WaitUntil([](FScriptFrame& Frame) { return Frame.Raids->ongoingRaid; }, 240.0, FString::Printf(TEXT("raid %d"), Raid)))
 			.Then(Wait(0.5))
+			.Then(Say(
+				[](FScriptFrame& Frame) {
+					return FString::Printf(TEXT("the builder is in mode %s, the camera at %s"), *DescribeMode(Frame.Builder),
+										   *DescribeCamera(Frame));
+				}))
 			.Then(Say(FString::Printf(TEXT("raid %d is on: press B"), Raid)))
 			.Then(Tap(EKeys::B))
 			.Then(Wait(0.1))
@@ -221,9 +248,7 @@ namespace
 		PlaceTower(Script, FirstTowerTile);
 		PlaceTower(Script, SecondTowerTile);
 		PlaceChain(Script, Chains[0]);
-		ChangeLayout(Script);
 		PlaceChain(Script, Chains[1]);
-		ChangeLayout(Script);
 		PlaceChain(Script, Chains[2]);
 		Upgrade<ABuilding_Wall>(Script, Chains[0].Start, TEXT("first wall"));
 		CloseBuildingMode(Script);
@@ -237,7 +262,7 @@ namespace
 				break;
 			}
 			// Between raids: the quarry again, the fallen walls laid anew, and a tower more or a tower upgraded.
-			Regather(Script);
+			AddQuarry(Script);
 			OpenBuildingMode(Script);
 			PlaceChain(Script, Chains[0]);
 			PlaceChain(Script, Chains[1]);
@@ -249,8 +274,16 @@ namespace
 			else
 			{
 				PlaceTower(Script, ThirdTowerTile);
+				Upgrade<ABuilding_Tower>(Script, SecondTowerTile, TEXT("second tower"));
 			}
-			CloseBuildingMode(Script);
+			if (Raid + 1 < RaidCount - 1)
+			{
+				CloseBuildingMode(Script);
+				continue;
+			}
+			// Before the last raid the player stays in building mode: the raid's start closes it and the build
+			// camera flies back.
+			Script.Then(Say(FString::Printf(TEXT("stay in building mode until raid %d comes"), Raid + 1)));
 		}
 		Script.Then(WaitUntil([](FScriptFrame&) { return GetSampleOutcome().Outcome != ESampleOutcome::None; }, 60.0, TEXT("the outcome")))
 			.Then(Say([](FScriptFrame& Frame) { return FString::Printf(TEXT("the game is over; %s"), *DescribeBase(Frame)); }));

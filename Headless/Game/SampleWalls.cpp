@@ -1,5 +1,6 @@
 #include "SampleWalls.h"
 
+#include "SampleHealthBars.h"
 #include "SampleLevel.h"
 
 #include "BaseDefence/Builder.h"
@@ -14,6 +15,7 @@
 #include "Headless/ContentClass.h"
 #include "Headless/InputSimulation.h"
 #include "Headless/Reflection.h"
+#include "Interfaces/DamageInterface.h"
 #include "Kismet/GameplayStatics.h"
 #include "Materials/Material.h"
 #include "Player/InventoryComponent.h"
@@ -74,7 +76,10 @@ namespace
 			Self->smeshBuilding->SetSkeletalMesh(Post);
 			// As the first level's gameplay row has it.
 			Cast<UStatsComponent>(Self->GetDefaultSubobjectByName(TEXT("StatsComponent")))->SetMaxHealth(WallHealth);
-		});
+		})
+			.Override(TEXT("ReceiveBeginPlay"), [](ABuilding_CPP* Self) { QuillmoorSample::BindHealthBar(Self); })
+			.Override(TEXT("ShowHealthBar"), [](ABuilding_CPP* Self, const TScriptInterface<IDamager>&, float) { QuillmoorSample::ShowHealthBar(Self); })
+			.Override(TEXT("HideHealthBar"), [](ABuilding_CPP* Self) { QuillmoorSample::HideHealthBar(Self); });
 		return Wall;
 	}
 

@@ -122,11 +122,12 @@ namespace
 	}
 
 	const FBadContentCase BadContentCases[] = {
-		// Each wall preview shows the miss (the walls then cost nothing); the raid comes and is beaten all the same.
+		// Each wall preview shows the miss (the walls then cost nothing); the raid comes and is beaten all the same,
+		// and the walls laid anew after it show the miss again.
 		{"AMissingGameplayRow", [](UWorld* World) { RemoveGameplayRow(World, TEXT("Wall_lvl_1")); }, QuillmoorSample::ScriptWinFrame, 120.0,
 			{"no gameplay row", "Watched:"},
 			Concat({{"Watched: raid -1 starts", "Watched: raid -1 is over"}, Repeated("Message [Red 5s] Builder : no gameplay row Wall_lvl_1", 7),
-				{"Watched: raid 0 starts", "Watched: raid 0 is over"}})},
+				{"Watched: raid 0 starts", "Watched: raid 0 is over"}, Repeated("Message [Red 5s] Builder : no gameplay row Wall_lvl_1", 3)})},
 		// The raid's enemies drop nothing when the player kills them, and the raid ends.
 		{"AnEmptyLootTable", EmptyLootTables, QuillmoorSample::ScriptWinFrame, 120.0, {"no available loot", "Watched:"},
 			{"Watched: raid -1 starts", "Watched: raid -1 is over", "Watched: raid 0 starts",

@@ -14,6 +14,7 @@
 #include "Kismet/GameplayStatics.h"
 #include "Player/HealthComponent.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,20 +36,27 @@ namespace
 		return Text.rfind(Prefix, 0) == 0;
 	}
 
-	// The lines that tell the game's course: the raids, building mode opened or refused, buildings placed, and
-	// the game mode's victory and defeat.
+	// The lines that tell the game's course: the raids, building mode opened, closed or refused, what the script
+	// says of the raids, buildings placed when asked for, and the game mode's victory and defeat.
 	FLines CourseOfTheGame(bool bWithPlacements)
 	{
+		const std::vector<const char*> Prefixes = {"Raids: ",
+												   "Builder: onBuildingOpen",
+												   "Builder: onBuildingUIHidden",
+												   "Script: raid",
+												   "Script: building mode is refused",
+												   "Script: stay",
+												   "BP BP_GameMode_Waves_C_0.BP_WinGame()",
+												   "BP BP_GameMode_Waves_C_0.BP_LoseGame()"};
 		FLines Lines;
 		for (const Headless::FEventLogEntry& Entry : Headless::FEventLog::Get().Entries())
 		{
-			const std::string& Text = Entry.Text;
-			const bool bPlacement = StartsWith(Text, "Builder: onBuildingPlace");
-			if (StartsWith(Text, "Raids: ") || StartsWith(Text, "Builder: onBuildingOpen") || (bWithPlacements && bPlacement) ||
-				StartsWith(Text, "Script: raid") || StartsWith(Text, "Script: building mode is refused") ||
-				Text.find(".BP_WinGame()") != std::string::npos || Text.find(".BP_LoseGame()") != std::string::npos)
+			const bool bPlacement = StartsWith(Entry.Text, "Builder: onBuildingPlace");
+			const bool bCourse =
+				std::any_of(Prefixes.begin(), Prefixes.end(), [&Entry](const char* Prefix) { return StartsWith(Entry.Text, Prefix); });
+			if (bCourse || (bWithPlacements && bPlacement))
 			{
-				Lines.push_back(Text);
+				Lines.push_back(Entry.Text);
 			}
 		}
 		return Lines;
@@ -109,37 +117,44 @@ TEST_F(FScriptedGameTest, TheScriptedGameIsWonOnceTheLastRaidEnds)
 	EXPECT_EQ(NexusAttackers, std::set<std::string>{}) << "the walls and towers kept the raiders off the Nexus";
 	EXPECT_EQ(RaidsOf(World())->raidIndex, 3);
 	EXPECT_FALSE(RaidsOf(World())->ongoingRaid);
-	EXPECT_EQ(CourseOfTheGame(false), (FLines{
-										  "Raids: raid -1 starts",
-										  "Raids: raid -1 is over; raid 0 in 60 s once the tutorial is done",
-										  // The first building session: opened, then the wall's upgrade announced the same way.
-										  "Builder: onBuildingOpen",
-										  "Builder: onBuildingOpen",
-										  "Raids: raid 0 starts",
-										  "Raids: raid 0's first wave",
-										  "Script: raid 0 is on: press B",
-										  "Script: building mode is refused: the builder stays in mode None",
-										  "Raids: raid 0 is over; raid 1 in 60 s once the tutorial is done",
-										  "Script: raid 0 is beaten",
-										  // Between raids: opened again, and the tower's upgrade.
-										  "Builder: onBuildingOpen",
-										  "Builder: onBuildingOpen",
-										  "Raids: raid 1 starts",
-										  "Raids: raid 1's first wave",
-										  "Script: raid 1 is on: press B",
-										  "Script: building mode is refused: the builder stays in mode None",
-										  "Raids: raid 1 is over; raid 2 in 60 s once the tutorial is done",
-										  "Script: raid 1 is beaten",
-										  "Builder: onBuildingOpen",
-										  "Raids: raid 2 starts",
-										  "Raids: raid 2's first wave",
-										  "Script: raid 2 is on: press B",
-										  "Script: building mode is refused: the builder stays in mode None",
-										  // The last raid's end raises the victory before the raid's end reaches the content's log.
-										  "BP BP_GameMode_Waves_C_0.BP_WinGame()",
-										  "Raids: raid 2 is over; raid 3 in 60 s once the tutorial is done",
-										  "Script: raid 2 is beaten",
-									  }));
+	const FLines Expected = {
+		"Raids: raid -1 starts",
+		"Raids: raid -1 is over; raid 0 in 60 s once the tutorial is done",
+		// The first building session: opened, the wall's upgrade announced the same way, closed.
+		"Builder: onBuildingOpen",
+		"Builder: onBuildingOpen",
+		"Builder: onBuildingUIHidden",
+		"Raids: raid 0 starts",
+		"Raids: raid 0's first wave",
+		"Script: raid 0 is on: press B",
+		"Script: building mode is refused: the builder stays in mode None",
+		"Raids: raid 0 is over; raid 1 in 60 s once the tutorial is done",
+		"Script: raid 0 is beaten",
+		// Between raids: opened again, a tower's upgrade, closed.
+		"Builder: onBuildingOpen",
+		"Builder: onBuildingOpen",
+		"Builder: onBuildingUIHidden",
+		"Raids: raid 1 starts",
+		"Raids: raid 1's first wave",
+		"Script: raid 1 is on: press B",
+		"Script: building mode is refused: the builder stays in mode None",
+		"Raids: raid 1 is over; raid 2 in 60 s once the tutorial is done",
+		"Script: raid 1 is beaten",
+		"Builder: onBuildingOpen",
+		"Builder: onBuildingOpen",
+		// Left open: the last raid's start closes it.
+		"Script: stay in building mode until raid 2 comes",
+		"Builder: onBuildingUIHidden",
+		"Raids: raid 2 starts",
+		"Raids: raid 2's first wave",
+		"Script: raid 2 is on: press B",
+		"Script: building mode is refused: the builder stays in mode None",
+		// The last raid's end raises the victory before the raid's end reaches the content's log.
+		"BP BP_GameMode_Waves_C_0.BP_WinGame()",
+		"Raids: raid 2 is over; raid 3 in 60 s once the tutorial is done",
+		"Script: raid 2 is beaten",
+	};
+	EXPECT_EQ(CourseOfTheGame(false), Expected);
 }
 
 // Nothing built and the player away: the raid's enemies destroy the Nexus, which stays in the level, dead, and
@@ -157,12 +172,15 @@ TEST_F(FScriptedGameTest, AGameWithNoDefencesIsLostWhenTheEnemiesDestroyTheNexus
 	ABuilding_Nexus* Nexus = NexusOf(World());
 	ASSERT_TRUE(IsValid(Nexus)) << "the Nexus stays in the world";
 	EXPECT_TRUE(Nexus->GetHealthComponent()->GetIsDead());
-	EXPECT_EQ(CourseOfTheGame(true), (FLines{
-										 "Raids: raid -1 starts",
-										 "Raids: raid -1 is over; raid 0 in 60 s once the tutorial is done",
-										 "Builder: onBuildingOpen",
-										 "Raids: raid 0 starts",
-										 "Raids: raid 0's first wave",
-										 "BP BP_GameMode_Waves_C_0.BP_LoseGame()",
-									 }));
+	const FLines Expected = {
+		"Raids: raid -1 starts",
+		"Raids: raid -1 is over; raid 0 in 60 s once the tutorial is done",
+		// Opened and closed with nothing built: the tutorial is done.
+		"Builder: onBuildingOpen",
+		"Builder: onBuildingUIHidden",
+		"Raids: raid 0 starts",
+		"Raids: raid 0's first wave",
+		"BP BP_GameMode_Waves_C_0.BP_LoseGame()",
+	};
+	EXPECT_EQ(CourseOfTheGame(true), Expected);
 }

@@ -1,0 +1,55 @@
+// The counters that the program's summary reports: raids survived, waves, enemies, buildings and resources,
+// summed over every game of a run. Counted from what the game broadcasts, with a look after each frame for what
+// it tells no one (a wave's start after the first, an enemy's spawn, the inventory's removals); only counters and
+// the live enemies of the game in play are kept, so a run of any length holds the same memory.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Containers/Set.h"
+
+class AEnemy_CPP;
+class USampleStatsRecorder;
+class UWorld;
+
+namespace QuillmoorSample
+{
+	struct FSampleCounts
+	{
+		int64 RaidsSurvived = 0;
+		int64 WavesSpawned = 0;
+		int64 EnemiesSpawned = 0;
+		int64 EnemiesKilled = 0;
+		int64 BuildingsPlaced = 0;
+		int64 BuildingsUpgraded = 0;
+		int64 ResourcesGathered = 0;
+		int64 ResourcesSpent = 0;
+	};
+
+	class FSampleStats
+	{
+	public:
+		// Binds to the game in play once its world has begun play.
+		void StartGame(UWorld* World);
+		// After each frame of the game in play.
+		void AfterFrame(UWorld* World);
+		// Before the game is quit: nothing of it is kept.
+		void EndGame();
+
+		const FSampleCounts& GetCounts() const { return Counts; }
+
+		// Placed buildings still alive in the world (previews are not), the Nexus and the level's own included.
+		static int32 CountStandingBuildings(UWorld* World);
+
+	private:
+		void CountNewEnemies(UWorld* World);
+		void CountNewWaves(UWorld* World);
+		void CountSpending(UWorld* World);
+
+		FSampleCounts Counts;
+		USampleStatsRecorder* Recorder = nullptr;
+		// The enemies of this game seen so far that still exist.
+		TSet<AEnemy_CPP*> KnownEnemies;
+		// The player's counts after the last frame, by kind.
+		TMap<uint8, int32> LastCounts;
+	};
+}
