@@ -206,6 +206,9 @@ int main(int Argc, char** Argv)
 	{
 		Stats.EndGame();
 		Game.Reset();
+		// A launch finds the engine's own stream (pawn sensing draws from it) at its start; the game's generator
+		// runs on from the seed, so every game of the run is another.
+		FMath::SRandInit(0);
 		Game = MakeUnique<QuillmoorSample::FSampleGame>();
 		World = Game->GetWorld();
 		if (Options.bMap)

@@ -211,7 +211,7 @@ namespace QuillmoorProgram
 	{
 		return "Usage: Quillmoor [--seconds N] [--dt S] [--script win|undefended | --random] [--seed N] [--map] [--quiet] [--help]\n"
 			   "\n"
-			   "  --seconds N        simulated seconds to run at most, 0 to " + Number(MaxSeconds) + " (default 30)\n"
+			   "  --seconds N        simulated seconds to run at most, 0 to " + Number(MaxSeconds) + " (default 3600)\n"
 			   "  --dt S             fixed frame step in seconds, at least " + Number(MinDeltaSeconds) + " and no longer than the run\n"
 			   "                     (default 1/60); the run is the whole steps that fit in N seconds\n"
 			   "  --script NAME      drive the player with a scripted game: win (the default) or undefended; the run\n"

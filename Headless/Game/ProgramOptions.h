@@ -16,7 +16,7 @@ namespace QuillmoorProgram
 
 	struct FOptions
 	{
-		double Seconds = 30.0;
+		double Seconds = 3600.0;
 		double DeltaSeconds = 1.0 / 60.0;
 		// Seeds the game's generator and, with --random, the random player's own.
 		int32 Seed = 1;

@@ -1,5 +1,5 @@
-// The sample level's base: the grid around the Nexus, the rocks that block some of its tiles, the builder's
-// tables, and two buildings that the script places on the grid and then kills.
+// The sample level's base: the grid around the Nexus, the rocks that block some of its tiles and the builder's
+// tables.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -14,9 +14,6 @@ namespace QuillmoorSample
 
 	// Places the builder with its tables, the Nexus, the grid and the rocks; the world has not begun play yet.
 	void BuildSampleBase(UWorld* World);
-
-	// The script's steps for the base: the tiles the rocks block, the two buildings placed, then killed.
-	void ScriptBaseFrame(UWorld* World, const TFunctionRef<bool(double)>& At);
 
 	// The grid's tiles: how many are free, blocked and occupied.
 	FString DescribeSampleBase(UWorld* World);

@@ -11,7 +11,6 @@
 #include "BaseDefence/Building_Workbench.h"
 #include "BaseDefence/CameraBuilding_CPP.h"
 #include "BaseDefence/Grid_CPP.h"
-#include "BaseDefence/Raids_Subsystem.h"
 #include "Blueprint/WidgetTree.h"
 #include "Components/Button.h"
 #include "Components/CanvasPanel.h"
@@ -19,19 +18,13 @@
 #include "Components/StaticMeshComponent.h"
 #include "Components/WrapBox.h"
 #include "Engine/DataTable.h"
-#include "Engine/GameInstance.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
-#include "GameFramework/PlayerController.h"
 #include "Headless/ContentClass.h"
-#include "Headless/InputSimulation.h"
 #include "Headless/Reflection.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/HealthComponent.h"
-#include "Player/InventoryComponent.h"
-#include "Player/MainCharacter.h"
 #include "UObject/ScriptDelegates.h"
-#include <tuple>
 
 using QuillmoorSample::LogScript;
 
@@ -43,7 +36,6 @@ namespace
 	// The workbench that the level places itself, east of the Nexus, away from where the raids come.
 	const FVector2D LevelWorkbenchTile(12.0, 10.0);
 
-	UClass* TowerClass = nullptr;
 	UClass* WorkbenchClass = nullptr;
 	// Buildings the builder announced as placed.
 	int32 PlacedCount = 0;
@@ -103,8 +95,7 @@ namespace
 		Line.pattern = {true, false};
 		WorkbenchClass = MakeBuildingClass(TEXT("BP_Workbench"), ABuilding_Workbench::StaticClass(), TEXT("Workbench"), 1);
 		AddBuildingRow(Table, TEXT("Workbench"), EBuildingType::Build_WorkBench, WorkbenchClass, FVector2D(2.0, 1.0), FVector2D(1.0, 0.0), {Line, Line});
-		TowerClass = MakeBuildingClass(TEXT("BP_ArcherTower"), ABuilding_CPP::StaticClass(), TEXT("Tower"), 3);
-		AddBuildingRow(Table, TEXT("Tower"), EBuildingType::Build_Tower, TowerClass, FVector2D(2.0, 2.0), FVector2D::ZeroVector, {});
+		AddBuildingRow(Table, TEXT("Tower"), EBuildingType::Build_Tower, MakeBuildingClass(TEXT("BP_ArcherTower"), ABuilding_CPP::StaticClass(), TEXT("Tower"), 3), FVector2D(2.0, 2.0), FVector2D::ZeroVector, {});
 		AddBuildingRow(Table, TEXT("Wall"), EBuildingType::Build_Wall,
 			MakeBuildingClass(TEXT("BP_StoneWall"), ABuilding_CPP::StaticClass(), TEXT("Wall"), 3), FVector2D(1.0, 2.0), FVector2D::ZeroVector, {});
 		return Table;
@@ -198,177 +189,12 @@ namespace
 		return Script;
 	}
 
-	template<typename... TArgs>
-	void CallBuilder(ABuilder* Builder, const TCHAR* Function, TArgs... Args)
-	{
-		std::tuple<std::decay_t<TArgs>...> Parms{Args...};
-		Builder->ProcessEvent(Builder->FindFunction(FName(Function)), &Parms);
-	}
-
-	FString DescribeInventory(const AMainCharacter* Player)
-	{
-		const TMap<EResources, int32>& Counts = Player->InventoryComponent->resources;
-		return FString::Printf(TEXT("Acacia %d, Stone %d"), Counts.FindRef(EResources::Res_Acacia), Counts.FindRef(EResources::Res_Stone));
-	}
-
-	FString DescribePreviews(const ABuilder* Builder)
-	{
-		FString Text;
-		for (const ABuilding_CPP* Preview : Builder->buildingPreviewList)
-		{
-			Text += (Text.IsEmpty() ? TEXT("") : TEXT(", ")) + (Preview ? Preview->GetName() : FString(TEXT("none")));
-		}
-		return Text.IsEmpty() ? FString(TEXT("none")) : Text;
-	}
-
 	AGrid_CPP* FindGrid(UWorld* World) { return Cast<AGrid_CPP>(UGameplayStatics::GetActorOfClass(World, AGrid_CPP::StaticClass())); }
 
 	// Where the builder puts a building on a tile: half a tile off the tile's centre.
 	FVector PlacedLocation(UWorld* World, const FVector2D& Tile)
 	{
 		return FVector(FindGrid(World)->GetTileWorldPos(Tile)) + FVector(50.0, 50.0, 0.1);
-	}
-
-	void AimAtTile(UWorld* World, APlayerController* Controller, const FVector2D& Tile)
-	{
-		Headless::AimMouseAt(Controller, FVector(FindGrid(World)->GetTileWorldPos(Tile)));
-	}
-}
-
-namespace
-{
-	int32 CountOccupiedTiles(const AGrid_CPP* Grid)
-	{
-		int32 Count = 0;
-		for (const EBuildingType Value : Grid->isTileOccupied)
-		{
-			Count += Value != EBuildingType::Build_None && Value != EBuildingType::Build_Unvalid ? 1 : 0;
-		}
-		return Count;
-	}
-
-	// The build action in Build mode, as the build camera forwards it; then what it left.
-	void ActionBuild(UWorld* World, ABuilder* Builder, const AMainCharacter* Player, const TCHAR* What)
-	{
-		LogScript(FString::Printf(TEXT("Script: ActionBuild (%s)"), What));
-		CallBuilder(Builder, TEXT("PlacePreviewedBuildings"));
-		LogScript(FString::Printf(TEXT("Script: the test said %s; %d tiles occupied; the inventory holds %s"),
-			*FString(Headless::DescribeValue(Builder->buildingStatusMessage).c_str()), CountOccupiedTiles(FindGrid(World)), *DescribeInventory(Player)));
-	}
-
-	// The first tower that the builder placed: not a preview, not the level's own, standing.
-	ABuilding_CPP* FindPlacedTower(UWorld* World)
-	{
-		TArray<AActor*> Towers;
-		UGameplayStatics::GetAllActorsOfClass(World, TowerClass, Towers);
-		for (AActor* Actor : Towers)
-		{
-			ABuilding_CPP* Tower = Cast<ABuilding_CPP>(Actor);
-			UHealthComponent* Health = Tower->GetHealthComponent();
-			if (!Tower->isPreview && Tower->GetClass() == TowerClass && !(Health && Health->GetIsDead()))
-			{
-				return Tower;
-			}
-		}
-		return nullptr;
-	}
-
-	// The placing session: the workbench anywhere, building mode reopened so that its range counts, a tower near
-	// it, the 2 x 1 workbench turned, a taken tile and an edge tile refused, then towers until the stone runs out;
-	// last, one of them killed.
-	void ScriptPlacementFrame(UWorld* World, ABuilder* Builder, APlayerController* Controller, AMainCharacter* Player,
-		const TFunctionRef<bool(double)>& At)
-	{
-		if (At(23.0))
-		{
-			LogScript(TEXT("Script: the player walks to the base and loots 14 Stone and 3 Acacia; press B"));
-			Player->SetActorLocation(FVector(0.0, 1400.0, 100.0));
-			Player->InventoryComponent->AddResources({{EResources::Res_Stone, 14}, {EResources::Res_Acacia, 3}});
-			AimAtTile(World, Controller, FVector2D(9.0, 3.0));
-			Headless::PressKey(Controller, EKeys::B);
-		}
-		if (At(23.1) || At(23.8) || At(24.1) || At(28.1))
-		{
-			Headless::ReleaseKey(Controller, EKeys::B);
-		}
-		if (At(23.5))
-		{
-			ActionBuild(World, Builder, Player, TEXT("the workbench, which needs no range"));
-		}
-		if (At(23.7) || At(24.0))
-		{
-			LogScript(TEXT("Script: press B"));
-			Headless::PressKey(Controller, EKeys::B);
-		}
-		if (At(24.2))
-		{
-			LogScript(FString::Printf(TEXT("Script: within workbench range: %s; wheel up to the tower"), Player->inWorkbenchRange ? TEXT("yes") : TEXT("no")));
-			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), 1.f);
-			AimAtTile(World, Controller, FVector2D(9.0, 6.0));
-		}
-		if (At(24.5))
-		{
-			ActionBuild(World, Builder, Player, TEXT("the tower by the workbench"));
-		}
-		if (At(24.7))
-		{
-			LogScript(TEXT("Script: wheel down to the workbench, turn it left"));
-			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), -1.f);
-			AimAtTile(World, Controller, FVector2D(5.0, 5.0));
-		}
-		if (At(24.8))
-		{
-			Builder->cameraBuild->OnRotateLeft.Broadcast();
-		}
-		if (At(25.0))
-		{
-			ActionBuild(World, Builder, Player, TEXT("the turned workbench"));
-		}
-		if (At(25.2))
-		{
-			AimAtTile(World, Controller, FVector2D(9.0, 6.0));
-		}
-		if (At(25.4))
-		{
-			ActionBuild(World, Builder, Player, TEXT("on the tower's tile"));
-		}
-		if (At(25.6))
-		{
-			AimAtTile(World, Controller, FVector2D(4.0, 19.0));
-		}
-		if (At(25.8))
-		{
-			ActionBuild(World, Builder, Player, TEXT("across the grid's last row"));
-		}
-		if (At(26.0))
-		{
-			LogScript(TEXT("Script: wheel up to the tower"));
-			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), 1.f);
-		}
-		for (int32 Step = 0; Step < 4; ++Step)
-		{
-			const double Time = 26.2 + 0.4 * Step;
-			if (At(Time))
-			{
-				AimAtTile(World, Controller, FVector2D(1.0 + 3.0 * Step, 1.0));
-			}
-			if (At(Time + 0.2))
-			{
-				ActionBuild(World, Builder, Player, TEXT("another tower"));
-			}
-		}
-		if (At(27.9))
-		{
-			ABuilding_CPP* Tower = FindPlacedTower(World);
-			if (!Tower)
-			{
-				return;
-			}
-			LogScript(FString::Printf(TEXT("Script: %s takes 100000 damage; %d tiles occupied"), *Tower->GetName(), CountOccupiedTiles(FindGrid(World))));
-			Tower->DamageSelf(100000.f);
-			LogScript(FString::Printf(TEXT("Script: %d tiles occupied; press B"), CountOccupiedTiles(FindGrid(World))));
-			Headless::PressKey(Controller, EKeys::B);
-		}
 	}
 }
 
@@ -408,70 +234,6 @@ namespace QuillmoorSample
 		Bench->isActive = true;
 		Bench->FinishSpawning(BenchTransform);
 		World->SpawnActor<AActor>(MakeBaseScriptClass(), FVector::ZeroVector, FRotator::ZeroRotator);
-	}
-
-	void ScriptBuilderFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
-	{
-		ABuilder* Builder = Cast<ABuilder>(UGameplayStatics::GetActorOfClass(World, ABuilder::StaticClass()));
-		APlayerController* Controller = World->GetFirstPlayerController();
-		URaids_Subsystem* Raids = World->GetGameInstance()->GetSubsystem<URaids_Subsystem>();
-		const ABuilding_CPP* Nexus = Cast<ABuilding_CPP>(UGameplayStatics::GetActorOfClass(World, ABuilding_Nexus::StaticClass()));
-		if (!Builder || !Controller || !Raids || !Nexus)
-		{
-			return;
-		}
-		if (At(18.0))
-		{
-			LogScript(TEXT("Script: a raid is on; press B (building mode)"));
-			Raids->ongoingRaid = true;
-			AimAtTile(World, Controller, FVector2D(7.0, 2.0));
-			Headless::PressKey(Controller, EKeys::B);
-		}
-		if (At(18.1) || At(18.6) || At(22.1))
-		{
-			Headless::ReleaseKey(Controller, EKeys::B);
-		}
-		if (At(18.5))
-		{
-			LogScript(FString::Printf(TEXT("Script: still in mode %s; the raid is over; press B"), *FString(Headless::DescribeValue(Builder->buildingMode).c_str())));
-			Raids->ongoingRaid = false;
-			Headless::PressKey(Controller, EKeys::B);
-		}
-		if (At(19.0) || At(19.3) || At(19.6))
-		{
-			LogScript(FString::Printf(TEXT("Script: previews %s; wheel up"), *DescribePreviews(Builder)));
-			CallBuilder(Builder, TEXT("ChangeBuildingIndex"), 1.f);
-		}
-		if (At(20.0))
-		{
-			LogScript(FString::Printf(TEXT("Script: previews %s; upgrade mode, aim at the Nexus; the inventory holds %s"), *DescribePreviews(Builder),
-				*DescribeInventory(Player)));
-			Builder->OpenUpgradeMode();
-			Headless::AimMouseAt(Controller, Nexus->GetActorLocation());
-		}
-		if (At(20.2))
-		{
-			LogScript(FString::Printf(TEXT("Script: ActionBuild (upgrade %s)"), *FString(Headless::DescribeObject(Builder->buildingTarget).c_str())));
-			Builder->UpgradeBuilding();
-			LogScript(FString::Printf(TEXT("Script: the Nexus is at level %d; the inventory holds %s"), Nexus->level, *DescribeInventory(Player)));
-		}
-		if (At(21.0))
-		{
-			LogScript(TEXT("Script: destroy mode, aim at the level's workbench"));
-			Builder->OpenDestroyMode();
-			Headless::AimMouseAt(Controller, PlacedLocation(World, LevelWorkbenchTile));
-		}
-		if (At(21.2))
-		{
-			LogScript(FString::Printf(TEXT("Script: ActionBuild (destroy %s)"), *FString(Headless::DescribeObject(Builder->buildingTarget).c_str())));
-			Builder->DestroyBuilding();
-		}
-		if (At(22.0))
-		{
-			LogScript(TEXT("Script: press B"));
-			Headless::PressKey(Controller, EKeys::B);
-		}
-		ScriptPlacementFrame(World, Builder, Controller, Player, At);
 	}
 
 	TArray<FString> DescribeSampleBuilder(UWorld* World)

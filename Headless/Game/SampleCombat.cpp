@@ -5,21 +5,14 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
 #include "Animation/AnimSequenceBase.h"
-#include "Components/CapsuleComponent.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/StaticMeshComponent.h"
 #include "Engine/World.h"
-#include "GameFramework/CharacterMovementComponent.h"
 #include "Headless/ContentClass.h"
-#include "Headless/InputSimulation.h"
-#include "Kismet/GameplayStatics.h"
 #include "Player/BaseMeleeAttack.h"
 #include "Player/BaseSkillCollisionArea.h"
 #include "Player/CombatComponent.h"
-#include "Player/Gatherable_CPP.h"
 #include "Player/HealthComponent.h"
-#include "Player/InteractComponent.h"
-#include "Player/InventoryComponent.h"
 #include "Player/Mace_Attack_1.h"
 #include "Player/Mace_Attack_2.h"
 #include "Player/Mace_Attack_3.h"
@@ -38,8 +31,6 @@ namespace
 	constexpr float DummyHealth = 50.f;
 	constexpr float DummyArmor = 10.f;
 	const TCHAR* SlamMontageName = TEXT("AM_MaceSlam");
-	// Where the dummy stood before the combo, to show how far the swings pushed it.
-	FVector DummyStart = FVector::ZeroVector;
 
 	using namespace Headless;
 
@@ -132,23 +123,6 @@ namespace
 		ABaseWeapon** Weapon = FindPropertyValue<ABaseWeapon*>(Player->GetCombatComponent(), TEXT("Weapon"));
 		return Weapon ? *Weapon : nullptr;
 	}
-
-	AActor* WeaponTarget(AMainCharacter* Player)
-	{
-		ABaseWeapon* Weapon = HeldWeapon(Player);
-		AActor** Target = Weapon ? FindPropertyValue<AActor*>(Weapon, TEXT("Target")) : nullptr;
-		return Target ? *Target : nullptr;
-	}
-
-	FString DescribeDummy(AActor* Dummy)
-	{
-		if (!IsValid(Dummy))
-		{
-			return TEXT("gone");
-		}
-		const UHealthComponent* Health = QuillmoorSample::GetHealth(Dummy);
-		return FString::Printf(TEXT("at %s with %.2f health"), *Dummy->GetActorLocation().ToString(), Health->GetHealth());
-	}
 }
 
 namespace QuillmoorSample
@@ -216,76 +190,6 @@ namespace QuillmoorSample
 		if (Weapon && Montage && Montage->GetName() == SlamMontageName)
 		{
 			Weapon->StopCurrentSkill();
-		}
-	}
-
-	void ScriptTrainingFrame(UWorld* World, APlayerController* Controller, AMainCharacter* Player, AActor* Rock,
-		const TFunctionRef<bool(double)>& At)
-	{
-		AActor* Dummy = UGameplayStatics::GetActorOfClass(World, AQuintain_Dummy::StaticClass());
-		if (At(11.0) && Dummy)
-		{
-			DummyStart = Dummy->GetActorLocation();
-			LogScript(TEXT("Script: aim the mouse at the training dummy"));
-			const float FeetZ = Player->GetActorLocation().Z - Player->GetCapsuleComponent()->GetUnscaledCapsuleHalfHeight();
-			AimMouseAt(Controller, FVector(Dummy->GetActorLocation().X, Dummy->GetActorLocation().Y, FeetZ));
-		}
-		if (At(11.2))
-		{
-			const AActor* Target = WeaponTarget(Player);
-			const AQuintain_Dummy* TargetDummy = Cast<AQuintain_Dummy>(Target);
-			LogScript(FString::Printf(TEXT("Script: the mace's target is %s (outline stencil %d); hold attack for the combo"),
-				Target ? *Target->GetName() : TEXT("nobody"), TargetDummy ? TargetDummy->GetMesh()->CustomDepthStencilValue : 0));
-			PressKey(Controller, EKeys::LeftMouseButton);
-		}
-		if (At(12.2))
-		{
-			LogScript(TEXT("Script: release attack during the third swing"));
-			ReleaseKey(Controller, EKeys::LeftMouseButton);
-		}
-		if (At(12.9))
-		{
-			LogScript(FString::Printf(TEXT("Script: the combo's pushes moved the dummy from %s; it stands %s; press skill 0 (the slam)"),
-				*DummyStart.ToString(), *DescribeDummy(Dummy)));
-			PressKey(Controller, EKeys::One);
-		}
-		if (At(13.0))
-		{
-			ReleaseKey(Controller, EKeys::One);
-		}
-		if (At(13.9))
-		{
-			LogScript(FString::Printf(TEXT("Script: the dummy is %s; press skill 1 (the sprint) at walk speed %.0f"), *DescribeDummy(Dummy),
-				Player->GetCharacterMovement()->MaxWalkSpeed));
-			PressKey(Controller, EKeys::Two);
-		}
-		if (At(14.0))
-		{
-			LogScript(FString::Printf(TEXT("Script: walk speed %.0f while sprinting"), Player->GetCharacterMovement()->MaxWalkSpeed));
-			ReleaseKey(Controller, EKeys::Two);
-		}
-		if (At(15.8))
-		{
-			LogScript(FString::Printf(TEXT("Script: walk speed %.0f after the sprint"), Player->GetCharacterMovement()->MaxWalkSpeed));
-		}
-		if (At(16.0))
-		{
-			LogScript(TEXT("Script: spend 6 Acacia to make room, press E at the rock"));
-			Player->InventoryComponent->RemoveResources({{EResources::Res_Acacia, 6}});
-			Player->InteractComponent->SetInteract(Rock);
-			Player->InteractComponent->Interact();
-		}
-		if (At(16.5))
-		{
-			const AGatherable_CPP* Gatherable = Cast<AGatherable_CPP>(Rock);
-			LogScript(FString::Printf(TEXT("Script: %s; press attack"), Gatherable && Gatherable->IsGathering() ? TEXT("gathering the rock") : TEXT("not gathering")));
-			PressKey(Controller, EKeys::LeftMouseButton);
-		}
-		if (At(16.6))
-		{
-			const AGatherable_CPP* Gatherable = Cast<AGatherable_CPP>(Rock);
-			LogScript(FString::Printf(TEXT("Script: release attack; the rock is %s"), Gatherable && Gatherable->IsGathering() ? TEXT("still being gathered") : TEXT("no longer gathered")));
-			ReleaseKey(Controller, EKeys::LeftMouseButton);
 		}
 	}
 }

@@ -2,15 +2,11 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Templates/Function.h"
 
-class AActor;
 class AMainCharacter;
-class APlayerController;
 class UAnimMontage;
 class UClass;
 class UObject;
-class UWorld;
 
 namespace QuillmoorSample
 {
@@ -26,9 +22,4 @@ namespace QuillmoorSample
 	void OnMaceMontageEnded(AMainCharacter* Player, UAnimMontage* Montage);
 
 	UAnimMontage* MakeMontage(UObject* Outer, const TCHAR* Name, float Length);
-
-	// The scripted training: the three-hit combo on the dummy, the slam and the sprint, then a gathering broken by
-	// an attack on the rock.
-	void ScriptTrainingFrame(UWorld* World, APlayerController* Controller, AMainCharacter* Player, AActor* Rock,
-		const TFunctionRef<bool(double)>& At);
 }

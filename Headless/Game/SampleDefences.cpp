@@ -1,19 +1,13 @@
 #include "SampleDefences.h"
 
 #include "SampleHealthBars.h"
-#include "SampleLevel.h"
 
 #include "BaseDefence/Builder.h"
-#include "BaseDefence/BuildingHealthBar_CPP.h"
 #include "BaseDefence/BuildingUIButton_CPP.h"
 #include "BaseDefence/BuildingUI_CPP.h"
 #include "BaseDefence/Building_Nexus.h"
 #include "BaseDefence/Building_Tower.h"
-#include "BaseDefence/Building_Workbench.h"
-#include "BaseDefence/GameMode_Waves_CPP.h"
-#include "BaseDefence/Grid_CPP.h"
 #include "BaseDefence/Projectile_Arrow.h"
-#include "BaseDefence/WorkBench_CPP.h"
 #include "Blueprint/UserWidget.h"
 #include "Blueprint/WidgetTree.h"
 #include "Components/ArrowComponent.h"
@@ -21,7 +15,6 @@
 #include "Components/Button.h"
 #include "Components/CanvasPanel.h"
 #include "Components/CanvasPanelSlot.h"
-#include "Components/ProgressBar.h"
 #include "Components/SkeletalMeshComponent.h"
 #include "Components/WrapBox.h"
 #include "Engine/DataTable.h"
@@ -32,13 +25,8 @@
 #include "Interfaces/DamageInterface.h"
 #include "Kismet/GameplayStatics.h"
 #include "Player/HealthComponent.h"
-#include "Player/InteractComponent.h"
-#include "Player/MainCharacter.h"
-#include "Player/Quintain_Dummy.h"
 #include "Player/StatsComponent.h"
 #include "TimerManager.h"
-
-using QuillmoorSample::LogScript;
 
 namespace
 {
@@ -49,21 +37,8 @@ namespace
 	constexpr float TowerDamage = 20.f;
 	constexpr float ArrowLifeSpan = 3.f;
 	constexpr float MenuSlideSpeed = 2.f;
-	const FVector2D TowerTile(17.0, 17.0);
-	const FVector2D WorkbenchTile(18.0, 12.0);
-	const FVector2D FieldWorkbenchTile(18.0, 9.0);
-	// From the tower, east of the grid.
-	const FVector YardDummyOffset(700.0, 0.0, 100.0);
-	// Where the player stands to use the workbench: within its range, away from the builder's own work.
-	const FVector2D PlayerStandOffset(0.0, -750.0);
 
 	UClass* TowerClass = nullptr;
-	UClass* WorkbenchClass = nullptr;
-	UClass* FieldWorkbenchClass = nullptr;
-	UClass* HealthBarClass = nullptr;
-	UClass* MenuClass = nullptr;
-	UClass* DummyClass = nullptr;
-	UBuildingUI_CPP* Menu = nullptr;
 
 	template<typename T>
 	T* FindFirst(const UObject* WorldContext, UClass* Class = T::StaticClass())
@@ -201,19 +176,7 @@ namespace
 			*NameOf(WeaponBase ? WeaponBase->GetSkeletalMeshAsset() : nullptr));
 	}
 
-	// ---- Workbenches, the bar and the menu ----------------------------------------------------------------------
-
-	UClass* MakeHealthBarClass()
-	{
-		Headless::TContentClass<UBuildingHealthBar_CPP> Bar(TEXT("WBP_WorkbenchHealthBar"));
-		Bar.Layout([](UWidgetTree* Tree)
-		{
-			UCanvasPanel* Root = Tree->ConstructWidget<UCanvasPanel>(UCanvasPanel::StaticClass(), TEXT("Root"));
-			Tree->RootWidget = Root;
-			Root->AddChildToCanvas(Tree->ConstructWidget<UProgressBar>(UProgressBar::StaticClass(), TEXT("progressBar")));
-		});
-		return Bar;
-	}
+	// ---- The menu ----------------------------------------------------------------------
 
 	// The building list slides in from the left; its entries are the buildings, then the repair and destroy tools,
 	// which only a workbench within range enables.
@@ -265,121 +228,6 @@ namespace
 			});
 		return MenuContent;
 	}
-
-	FString DescribeMenu(const UBuildingUI_CPP* BuildingMenu)
-	{
-		FString Text;
-		for (const UWidget* Child : BuildingMenu->buttonsPanel->GetAllChildren())
-		{
-			Text += FString::Printf(TEXT("%s%s %s%s"), Text.IsEmpty() ? TEXT("") : TEXT(", "), *Child->GetName(),
-				Child->GetVisibility() == ESlateVisibility::Collapsed ? TEXT("collapsed") : TEXT("shown"),
-				Child->GetIsEnabled() ? TEXT("") : TEXT(" disabled"));
-		}
-		return Text;
-	}
-
-	double ListX(const UBuildingUI_CPP* BuildingMenu)
-	{
-		const UCanvasPanelSlot* Slot = Cast<UCanvasPanelSlot>(BuildingMenu->buildingListWidget->Slot);
-		return Slot ? Slot->GetPosition().X : 0.0;
-	}
-
-	// ---- Placing as the builder places ----------------------------------------------------------------------------
-
-	// Spawned with the builder and level set before play begins, then its footprint taken on the grid and its
-	// death bound to the release of its tiles.
-	template<typename T>
-	T* PlaceOnGrid(UWorld* World, UClass* Class, const FVector2D& Tile, const FVector2D& Size, TFunctionRef<void(T*)> BeforeBeginPlay)
-	{
-		ABuilder* Builder = FindFirst<ABuilder>(World);
-		AGrid_CPP* Grid = FindFirst<AGrid_CPP>(World);
-		const FTransform Transform(FVector(Grid->GetTileWorldPos(Tile)) + FVector(50.0, 50.0, 0.1));
-		T* Building = World->SpawnActorDeferred<T>(Class, Transform);
-		Building->m_builder = Builder;
-		Building->level = 1;
-		Building->isActive = true;
-		BeforeBeginPlay(Building);
-		Building->FinishSpawning(Transform);
-		Building->size = Size;
-		Building->m_Grid = Grid;
-		Building->placedTilePosition.PosOnGrid = Tile;
-		for (const int32 Index : Building->GetTilesIndexOfBuilding(Grid))
-		{
-			if (Grid->isTileOccupied.IsValidIndex(Index))
-			{
-				Grid->isTileOccupied[Index] = Building->m_Type;
-			}
-		}
-		Building->BindOnDeathAction();
-		return Building;
-	}
-
-	// ---- The script's steps --------------------------------------------------------------------------------------
-
-	void PlaceTowerAndYardDummy(UWorld* World)
-	{
-		ABuilding_Tower* Tower = PlaceOnGrid<ABuilding_Tower>(World, TowerClass, TowerTile, FVector2D(2.0, 2.0), [](ABuilding_Tower*) {});
-		AActor* Dummy = World->SpawnActor<AActor>(DummyClass, Tower->GetActorLocation() + YardDummyOffset, FRotator::ZeroRotator);
-		LogScript(FString::Printf(TEXT("Script: the builder places %s (%s); a training dummy, %s, stands in its yard %.0f away"), *Tower->GetName(),
-			*DescribeMeshes(Tower), *NameOf(Dummy), FVector::Dist(Tower->GetActorLocation(), Dummy ? Dummy->GetActorLocation() : FVector::ZeroVector)));
-	}
-
-	void OpenMenu(UWorld* World)
-	{
-		Menu->AddToViewport();
-		Headless::SetPropertyValue<bool>(Menu, TEXT("isBuildingListOpened"), true);
-		Headless::SetPropertyValue<bool>(Menu, TEXT("isBuildingListMoving"), true);
-		LogScript(FString::Printf(TEXT("Script: the building list slides open from x %.0f; the menu shows %s"), ListX(Menu), *DescribeMenu(Menu)));
-		if (ABuilder* Builder = FindFirst<ABuilder>(World); Builder && !Builder->building_UI)
-		{
-			Builder->building_UI = Menu;
-		}
-	}
-
-	void PlaceFieldWorkbench(UWorld* World)
-	{
-		UBuildingHealthBar_CPP* Bar = CreateWidget<UBuildingHealthBar_CPP>(World, HealthBarClass);
-		AWorkBench_CPP* Bench = PlaceOnGrid<AWorkBench_CPP>(World, FieldWorkbenchClass, FieldWorkbenchTile, FVector2D(1.0, 1.0),
-			[Bar](AWorkBench_CPP* Self) { Self->healthBarWidget = Bar; });
-		Bar->AddToViewport();
-		// The training attacker's blow, as an enemy's would land.
-		AActor* Attacker = nullptr;
-		for (AActor* Actor : World->GetActors())
-		{
-			if (IsValid(Actor) && Actor->GetClass()->ImplementsInterface(UDamager::StaticClass()) && Actor->GetName().StartsWith(TEXT("BP_TrainingAttacker")))
-			{
-				Attacker = Actor;
-			}
-		}
-		Bench->GetHealthComponent()->ApplyDamage(TScriptInterface<IDamager>(Attacker), 120.f);
-		LogScript(FString::Printf(TEXT("Script: %s takes a blow from %s; its bar is at %.2f and %s"), *Bench->GetName(), *NameOf(Attacker),
-			Bar->progressBar->GetPercent(), Bar->progressBar->GetVisibility() == ESlateVisibility::Visible ? TEXT("shown") : TEXT("hidden")));
-	}
-
-	void PlaceWorkbenchByThePlayer(UWorld* World, AMainCharacter* Player)
-	{
-		AGrid_CPP* Grid = FindFirst<AGrid_CPP>(World);
-		const FVector BenchLocation = FVector(Grid->GetTileWorldPos(WorkbenchTile)) + FVector(50.0, 50.0, 0.1);
-		Player->SetActorLocation(FVector(BenchLocation.X + PlayerStandOffset.X, BenchLocation.Y + PlayerStandOffset.Y, Player->GetActorLocation().Z));
-		ABuilding_Workbench* Bench = PlaceOnGrid<ABuilding_Workbench>(World, WorkbenchClass, WorkbenchTile, FVector2D(1.0, 1.0), [](ABuilding_Workbench*) {});
-		// What the builder does right after placing a workbench.
-		Bench->OnBuildingSpawn();
-		const ABuilder* Builder = FindFirst<ABuilder>(World);
-		LogScript(FString::Printf(TEXT("Script: the player walks up to the workbench's tile; the builder places %s %.0f away; within range: %s; %s shows %s"),
-			*Bench->GetName(), FVector::Dist(Bench->GetActorLocation(), Player->GetActorLocation()), Player->inWorkbenchRange ? TEXT("yes") : TEXT("no"),
-			*NameOf(Builder ? Builder->building_UI.Get() : nullptr), Builder && Builder->building_UI ? *DescribeMenu(Builder->building_UI) : TEXT("nothing")));
-	}
-
-	void UseNexus(UWorld* World, AMainCharacter* Player)
-	{
-		ABuilding_Nexus* Nexus = FindFirst<ABuilding_Nexus>(World);
-		const AGameMode_Waves_CPP* GameMode = Cast<AGameMode_Waves_CPP>(UGameplayStatics::GetGameMode(World));
-		LogScript(FString::Printf(TEXT("Script: the game mode's Nexus is %s; press E at it (\"%s\")"), *NameOf(GameMode ? GameMode->nexus.Get() : nullptr),
-			*IInteractable_CPP::Execute_GetInteractText(Nexus)));
-		Player->InteractComponent->SetInteract(Nexus);
-		Player->InteractComponent->Interact();
-		LogScript(FString::Printf(TEXT("Script: the upgrade screen is %s"), Nexus->isInterfaceOpened ? TEXT("open") : TEXT("closed")));
-	}
 }
 
 namespace QuillmoorSample
@@ -392,22 +240,12 @@ namespace QuillmoorSample
 			StatsOf(Nexus)->SetMaxHealth(NexusHealth);
 			StatsOf(Nexus)->SetArmorAmount(NexusArmor);
 		}
-		if (const AQuintain_Dummy* Dummy = FindFirst<AQuintain_Dummy>(World))
-		{
-			DummyClass = Dummy->GetClass();
-		}
 		if (ABuilder* Builder = FindFirst<ABuilder>(World); Builder && !Builder->GetMeshesTableOf(EBuildingType::Build_Tower))
 		{
 			Headless::SetObjectProperty(Builder, TEXT("towersMeshesDT"), MakeTowersMeshesTable());
 		}
 		TowerClass = MakeTowerClass(MakeArrowClass());
-		WorkbenchClass = Headless::TContentClass<ABuilding_Workbench>(TEXT("BP_SampleWorkbench"));
-		Headless::TContentClass<AWorkBench_CPP> FieldWorkbench(TEXT("BP_FieldWorkbench"));
-		FieldWorkbench.Defaults([](AWorkBench_CPP* Self) { StatsOf(Self)->SetMaxHealth(300.f); });
-		FieldWorkbenchClass = FieldWorkbench;
-		HealthBarClass = MakeHealthBarClass();
-		MenuClass = MakeMenuClass();
-		Menu = CreateWidget<UBuildingUI_CPP>(World, MenuClass);
+		UBuildingUI_CPP* Menu = CreateWidget<UBuildingUI_CPP>(World, MakeMenuClass());
 		ABuilder* Builder = FindFirst<ABuilder>(World);
 		if (!Builder)
 		{
@@ -424,62 +262,6 @@ namespace QuillmoorSample
 			FScriptDelegate OpenUpgrading;
 			OpenUpgrading.BindUFunction(Builder, TEXT("OpenUpgradeMode"));
 			Upgrade->OnClicked.Add(OpenUpgrading);
-		}
-	}
-
-	void ScriptDefencesFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
-	{
-		if (!TowerClass || !FindFirst<AGrid_CPP>(World) || !DummyClass)
-		{
-			return;
-		}
-		if (At(14.0))
-		{
-			PlaceTowerAndYardDummy(World);
-		}
-		if (At(14.2))
-		{
-			OpenMenu(World);
-		}
-		if (At(14.45))
-		{
-			LogScript(FString::Printf(TEXT("Script: the list is on its way, at x %.0f"), ListX(Menu)));
-		}
-		if (At(14.8))
-		{
-			LogScript(FString::Printf(TEXT("Script: the list stands at x %.0f; filter the menu to defences"), ListX(Menu)));
-			Menu->SortBuildingButtons(EBuildingCategory::Build_Def);
-			LogScript(FString::Printf(TEXT("Script: the menu shows %s"), *DescribeMenu(Menu)));
-		}
-		if (At(15.1))
-		{
-			Menu->ResetFilterBuildingButtons();
-			LogScript(FString::Printf(TEXT("Script: filter reset; the menu shows %s"), *DescribeMenu(Menu)));
-		}
-		if (At(15.5))
-		{
-			PlaceFieldWorkbench(World);
-		}
-		AActor* Dummy = FindFirst<AActor>(World, DummyClass);
-		if ((At(16.2) || At(19.2)) && Dummy)
-		{
-			LogScript(FString::Printf(TEXT("Script: %s is dragged aside while an arrow is on its way"), *Dummy->GetName()));
-			Dummy->SetActorLocation(Dummy->GetActorLocation() + FVector(0.0, At(16.2) ? 200.0 : -200.0, 0.0));
-		}
-		if (At(16.5))
-		{
-			ABuilding_Tower* Tower = FindFirst<ABuilding_Tower>(World, TowerClass);
-			const FString Before = DescribeMeshes(Tower);
-			Tower->LevelUp(nullptr);
-			LogScript(FString::Printf(TEXT("Script: the builder upgrades %s to level %d: %s becomes %s"), *Tower->GetName(), Tower->level, *Before, *DescribeMeshes(Tower)));
-		}
-		if (At(17.0))
-		{
-			PlaceWorkbenchByThePlayer(World, Player);
-		}
-		if (At(17.3))
-		{
-			UseNexus(World, Player);
 		}
 	}
 

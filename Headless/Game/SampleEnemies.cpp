@@ -1,7 +1,6 @@
 #include "SampleEnemies.h"
 
 #include "SampleCombat.h"
-#include "SampleLevel.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -34,18 +33,12 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Headless/BehaviorTreeBuilder.h"
 #include "Headless/ContentClass.h"
-#include "Kismet/GameplayStatics.h"
 #include "NavMesh/NavMeshBoundsVolume.h"
 #include "NavModifierComponent.h"
 #include "Perception/PawnSensingComponent.h"
 #include "Player/HealthComponent.h"
-#include "Player/InventoryComponent.h"
-#include "Player/MainCharacter.h"
-#include "Player/ResourceBag_CPP.h"
 #include "Player/StatsComponent.h"
 #include "TimerManager.h"
-
-using QuillmoorSample::LogScript;
 
 namespace
 {
@@ -61,13 +54,6 @@ namespace
 
 	UClass* WaveEnemyClass = nullptr;
 	UClass* WandererClass = nullptr;
-	UClass* WaveSpawnerClass = nullptr;
-	UClass* WanderSpawnerClass = nullptr;
-
-	FString NameOf(const UObject* Object)
-	{
-		return Object ? Object->GetName() : FString(TEXT("nobody"));
-	}
 
 	// The enemies' blackboard asset.
 	UBlackboardData* MakeBlackboard()
@@ -340,26 +326,6 @@ namespace
 		World->SpawnActor<AActor>(Boulder, Location, FRotator::ZeroRotator);
 	}
 
-	template<typename T>
-	T* FindFirst(UWorld* World, UClass* Class)
-	{
-		return Cast<T>(UGameplayStatics::GetActorOfClass(World, Class));
-	}
-
-	FString DescribeEnemy(UWorld* World, UClass* Class)
-	{
-		const AEnemy_CPP* Enemy = FindFirst<AEnemy_CPP>(World, Class);
-		if (!Enemy)
-		{
-			return TEXT("gone");
-		}
-		const AAIController* Controller = Cast<AAIController>(Enemy->GetController());
-		const UBlackboardComponent* Blackboard = Controller ? Controller->GetBlackboardComponent() : nullptr;
-		return FString::Printf(TEXT("%s at %s, target %s%s"), *Enemy->GetName(), *Enemy->GetActorLocation().ToString(),
-			Blackboard ? *NameOf(Blackboard->GetValueAsObject(TEXT("Target"))) : TEXT("none"),
-			Blackboard && Blackboard->GetValueAsBool(TEXT("HasLineOfSight")) ? TEXT(", chasing") : TEXT(""));
-	}
-
 	FSpawnerData SpawnEntry(UClass* Class, bool bElite = false, float Health = 100.f)
 	{
 		FSpawnerData Entry;
@@ -380,7 +346,7 @@ namespace
 	{
 		Headless::TContentClass<AWaveSpawner_CPP> Spawner(TEXT("BP_OutpostWaveSpawner"));
 		Spawner.Component<USceneComponent>(TEXT("Root")).Defaults([Controller](AWaveSpawner_CPP* Self) { Self->controller = Controller; });
-		WaveSpawnerClass = Spawner;
+		UClass* WaveSpawnerClass = Spawner;
 		for (int32 Raid = 0; Raid < RaidCount; ++Raid)
 		{
 			for (int32 Wave = 0; Wave < WavesPerRaid; ++Wave)
@@ -415,42 +381,7 @@ namespace
 				SpawnEntry(WandererClass, false, WandererHealth)};
 			Self->randomEnemiesAmount = 1;
 		});
-		WanderSpawnerClass = Spawner;
-		World->SpawnActor<AWanderSpawner_CPP>(WanderSpawnerClass, WandererStart, FRotator::ZeroRotator);
-	}
-
-	FString DescribeSpawned(UWorld* World, UClass* SpawnerClass)
-	{
-		TArray<AActor*> Spawners;
-		UGameplayStatics::GetAllActorsOfClass(World, SpawnerClass, Spawners);
-		FString Text;
-		for (const AActor* Actor : Spawners)
-		{
-			const AEnemySpawner_CPP* Spawner = Cast<AEnemySpawner_CPP>(Actor);
-			Text += FString::Printf(TEXT("%s%s ["), Text.IsEmpty() ? TEXT("") : TEXT(", "), *Spawner->GetName());
-			for (int32 Index = 0; Index < Spawner->spawnedEnemies.Num(); ++Index)
-			{
-				Text += FString::Printf(TEXT("%s%s"), Index ? TEXT(" ") : TEXT(""), *NameOf(Spawner->spawnedEnemies[Index]));
-			}
-			Text += TEXT("]");
-		}
-		return Text;
-	}
-
-	void Strike(UWorld* World, UClass* Class, AMainCharacter* Player, float Damage)
-	{
-		AEnemy_CPP* Enemy = FindFirst<AEnemy_CPP>(World, Class);
-		if (!Enemy)
-		{
-			return;
-		}
-		FString Loot;
-		for (const TPair<EResources, int32>& Entry : Enemy->loot)
-		{
-			Loot += FString::Printf(TEXT(" %d %s"), Entry.Value, *FString(Headless::DescribeValue(Entry.Key)));
-		}
-		LogScript(FString::Printf(TEXT("Script: the player strikes %s for %.0f; it carries%s"), *Enemy->GetName(), Damage, *Loot));
-		IDamageable::Execute_ApplyDamage(Enemy, TScriptInterface<IDamager>(Player), Damage);
+		World->SpawnActor<AWanderSpawner_CPP>(Spawner, WandererStart, FRotator::ZeroRotator);
 	}
 }
 
@@ -478,83 +409,6 @@ namespace QuillmoorSample
 		PlaceBoulder(World, OutpostLocation + FVector(-100.0, -300.0, 50.0), FVector(300.0, 30.0, 50.0));
 		PlaceWaveSpawners(World, WaveController);
 		PlaceWanderSpawner(World, WanderingController);
-	}
-
-	void ScriptEnemiesFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
-	{
-		if (At(0.0))
-		{
-			LogScript(TEXT("Script: the wanderers come out"));
-			FindFirst<AWanderSpawner_CPP>(World, WanderSpawnerClass)->SpawnEnemies();
-		}
-		if (At(0.25))
-		{
-			// Until the raids take the schedule over, the script starts raid 0's first wave itself.
-			LogScript(TEXT("Script: raid 0, wave 0 comes from the outpost"));
-			for (AWaveSpawner_CPP* Spawner : TArray<AWaveSpawner_CPP*>{FindFirst<AWaveSpawner_CPP>(World, WaveSpawnerClass)})
-			{
-				Spawner->SpawnEnemies();
-			}
-		}
-		if (At(13.5))
-		{
-			LogScript(TEXT("Script: the raid is over; the wanderers are replaced"));
-			FindFirst<AWanderSpawner_CPP>(World, WanderSpawnerClass)->SpawnEnemies();
-		}
-		for (const double Time : {0.5, 12.5, 13.6, 16.2})
-		{
-			if (At(Time))
-			{
-				LogScript(FString::Printf(TEXT("Script: spawned %s; %s"), *DescribeSpawned(World, WaveSpawnerClass), *DescribeSpawned(World, WanderSpawnerClass)));
-			}
-		}
-		for (const double Time : {1.0, 2.0, 3.0, 4.0})
-		{
-			if (At(Time))
-			{
-				LogScript(TEXT("Script: ") + DescribeEnemy(World, WaveEnemyClass));
-			}
-		}
-		if (At(5.0))
-		{
-			const APawn* First = FindFirst<APawn>(World, WandererClass);
-			AWanderingEnemyController_CPP* Wanderer = First ? Cast<AWanderingEnemyController_CPP>(First->GetController()) : nullptr;
-			if (!Wanderer)
-			{
-				return;
-			}
-			LogScript(FString::Printf(TEXT("Script: the player shouts; %s hears it"), *DescribeEnemy(World, WandererClass)));
-			Wanderer->pawnSensing->ReportNoise(Player, Player->GetActorLocation(), 1.f);
-		}
-		for (const double Time : {6.0, 8.0, 10.0, 12.0, 14.0})
-		{
-			if (At(Time))
-			{
-				LogScript(TEXT("Script: ") + DescribeEnemy(World, WandererClass));
-			}
-		}
-		if (At(11.0))
-		{
-			Strike(World, WaveEnemyClass, Player, 30.f);
-		}
-		if (At(12.0))
-		{
-			LogScript(TEXT("Script: ") + DescribeEnemy(World, WaveEnemyClass));
-			Strike(World, WaveEnemyClass, Player, 1000.f);
-		}
-		if (At(15.0))
-		{
-			Strike(World, WandererClass, Player, 1000.f);
-		}
-		if (At(16.5))
-		{
-			const UInventoryComponent* Inventory = Player->InventoryComponent;
-			TArray<AActor*> Bags;
-			UGameplayStatics::GetAllActorsOfClass(World, AResourceBag_CPP::StaticClass(), Bags);
-			LogScript(FString::Printf(TEXT("Script: the raid enemy is %s, the wanderer %s; the player carries %d Bone and %d Leather (weight %d of %d); %d bags lie about"),
-				*DescribeEnemy(World, WaveEnemyClass), *DescribeEnemy(World, WandererClass), Inventory->resources.FindRef(EResources::Res_Bone),
-				Inventory->resources.FindRef(EResources::Res_Leather), Inventory->totalWeight, Inventory->maxWeight, Bags.Num()));
-		}
 	}
 
 	FSampleWaveEnemyContent MakeSampleWaveEnemyContent()

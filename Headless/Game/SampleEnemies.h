@@ -5,9 +5,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Templates/Function.h"
 
-class AMainCharacter;
 class UClass;
 class UWorld;
 
@@ -15,9 +13,6 @@ namespace QuillmoorSample
 {
 	// Makes the enemies' content and places them with their scenery and the level's navigation; before play.
 	void BuildSampleEnemies(UWorld* World);
-
-	// The script's steps for the enemies: where they go, the noise that starts the chase, the hits that kill them.
-	void ScriptEnemiesFrame(UWorld* World, AMainCharacter* Player, const TFunctionRef<bool(double)>& At);
 
 	// The raid enemy's Blueprint and its wave controller with the wave tree, made afresh, for a scene that is not
 	// the sample level (the heaviest-raid benchmark) but fights the level's own enemies.

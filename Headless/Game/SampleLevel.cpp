@@ -19,7 +19,6 @@
 #include "Components/ProgressBar.h"
 #include "Components/TextBlock.h"
 #include "Components/WrapBox.h"
-#include "Components/CapsuleComponent.h"
 #include "Components/InputComponent.h"
 #include "Components/SphereComponent.h"
 #include "Components/SkeletalMeshComponent.h"
@@ -31,7 +30,6 @@
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Headless/ContentClass.h"
 #include "Headless/EventLog.h"
-#include "Headless/InputSimulation.h"
 #include "Headless/WorldSetup.h"
 #include "Interfaces/DamageInterface.h"
 #include "Kismet/GameplayStatics.h"
@@ -66,7 +64,6 @@ namespace
 	constexpr float NodeReach = 120.f;
 	constexpr float NodeRespawnTime = 20.f;
 	const FVector PlayerStart(0.0, 0.0, 100.0);
-	const FVector WoodPileLocation(200.0, 300.0, 0.0);
 	const FVector TreeLocation(150.0, -200.0, 0.0);
 	const FVector RockLocation(-150.0, -200.0, 0.0);
 	const FVector BagLocation(-250.0, 100.0, 0.0);
@@ -117,21 +114,8 @@ namespace
 		return Inventory;
 	}
 
-	// A source of resources for the script to gather from; the script finds it by its class.
-	UClass* WoodPileClass = nullptr;
-
-	UClass* MakeWoodPileClass()
-	{
-		Headless::TContentClass<AActor> WoodPile(TEXT("BP_WoodPile"));
-		WoodPile.Component<USceneComponent>(TEXT("Root"));
-		return WoodPile;
-	}
-
-	// The resource nodes and bags of the level; the script finds them by their classes.
-	UClass* TreeClass = nullptr;
-	UClass* RockClass = nullptr;
+	// The bags that the player's inventory drops what it cannot carry in, and the level's own bag.
 	UClass* BagClass = nullptr;
-	UClass* QuarryRockClass = nullptr;
 	// South of the base's grid, clear of the way the raids come.
 	const FVector QuarryRocks[] = {FVector(-300.0, 1250.0, 0.0), FVector(0.0, 1250.0, 0.0), FVector(300.0, 1250.0, 0.0)};
 	const FVector QuarryTree(600.0, 1250.0, 0.0);
@@ -294,14 +278,12 @@ namespace QuillmoorSample
 	{
 		QuillmoorSample::RegisterSampleDiskAssets();
 		BagClass = Headless::TContentClass<AResourceBag_CPP>(TEXT("BP_ResourceBag"));
-		TreeClass = MakeNodeClass(TEXT("BP_Tree"), ETool::Axe, EResources::Res_Acacia, 6);
-		RockClass = MakeNodeClass(TEXT("BP_Rock"), ETool::Pickaxe, EResources::Res_Stone, 2);
-		QuarryRockClass = MakeNodeClass(TEXT("BP_QuarryRock"), ETool::Pickaxe, EResources::Res_Stone, 7);
+		UClass* TreeClass = MakeNodeClass(TEXT("BP_Tree"), ETool::Axe, EResources::Res_Acacia, 6);
+		UClass* RockClass = MakeNodeClass(TEXT("BP_Rock"), ETool::Pickaxe, EResources::Res_Stone, 2);
+		UClass* QuarryRockClass = MakeNodeClass(TEXT("BP_QuarryRock"), ETool::Pickaxe, EResources::Res_Stone, 7);
 		UClass* PlayerClass = MakePlayerClass();
 		World->SpawnActor<AActor>(PlayerClass, PlayerStart, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(QuillmoorSample::MakeDummyClass(), DummyLocation, FRotator::ZeroRotator);
-		WoodPileClass = MakeWoodPileClass();
-		World->SpawnActor<AActor>(WoodPileClass, WoodPileLocation, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(TreeClass, TreeLocation, FRotator::ZeroRotator);
 		World->SpawnActor<AActor>(RockClass, RockLocation, FRotator::ZeroRotator);
 		// The quarry by the base: what the defences are built from.
@@ -326,14 +308,6 @@ namespace QuillmoorSample
 		Headless::LoginPlayer(World, AMainPlayerController::StaticClass(), Player);
 	}
 
-	// The controller that the script or the random player presses keys on, and the character it drives.
-	static bool FindDrivenPlayer(UWorld* World, APlayerController*& OutController, AMainCharacter*& OutPlayer)
-	{
-		OutController = World->GetFirstPlayerController();
-		OutPlayer = Cast<AMainCharacter>(UGameplayStatics::GetActorOfClass(World, AMainCharacter::StaticClass()));
-		return OutController && OutPlayer;
-	}
-
 	// The inventory screen as the player sees it: each entry's kind and count text, then the weight text.
 	FString DescribeInventoryScreen(const UInventoryComponent* Inventory)
 	{
@@ -351,152 +325,6 @@ namespace QuillmoorSample
 			}
 		}
 		return Text + TEXT("weight ") + Screen->WeightText->GetText().ToString();
-	}
-
-	// The scripted gathering: one kind that fits, one that overflows, several at once, then the inventory opened
-	// and closed, and what its screen shows once the announcements are through.
-	static void ScriptInventoryFrame(UWorld* World, APlayerController* Controller, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
-	{
-		UInventoryComponent* Inventory = Player->InventoryComponent;
-		AActor* WoodPile = UGameplayStatics::GetActorOfClass(World, WoodPileClass);
-		if (At(2.1))
-		{
-			LogScript(TEXT("Script: gather 6 Acacia from the wood pile"));
-			Inventory->AddResourcesOrSpawnBag({{EResources::Res_Acacia, 6}}, WoodPile);
-		}
-		if (At(2.4))
-		{
-			LogScript(TEXT("Script: gather 10 Stone from the wood pile (more than the 20 the player can carry)"));
-			Inventory->AddResourcesOrSpawnBag({{EResources::Res_Stone, 10}}, WoodPile);
-		}
-		if (At(2.7))
-		{
-			LogScript(TEXT("Script: loot 2 Iron and 3 Clay at once"));
-			Inventory->AddResourcesOrSpawnBag({{EResources::Res_Iron, 2}, {EResources::Res_Clay, 3}}, WoodPile);
-		}
-		if (At(3.0) || At(3.3))
-		{
-			LogScript(TEXT("Script: press I (inventory)"));
-			Headless::PressKey(Controller, EKeys::I);
-		}
-		if (At(3.1) || At(3.4))
-		{
-			Headless::ReleaseKey(Controller, EKeys::I);
-		}
-		if (At(3.9))
-		{
-			LogScript(FString::Printf(TEXT("Script: the inventory screen shows %s; the inventory holds a weight of %d of %d"),
-				*DescribeInventoryScreen(Inventory), Inventory->totalWeight, Inventory->maxWeight));
-		}
-	}
-
-	// As the content does: the actor in front of the player becomes current, and the interaction key uses it.
-	static void InteractWith(AMainCharacter* Player, AActor* Actor)
-	{
-		Player->InteractComponent->SetInteract(Actor);
-		Player->InteractComponent->Interact();
-	}
-
-	// The scripted gathering from the level's nodes: the tree to completion, the rock cancelled by a key, then the
-	// placed bag picked up with a nearly full inventory, so part of it stays in the bag.
-	static void ScriptGatheringFrame(UWorld* World, APlayerController* Controller, AMainCharacter* Player, const TFunctionRef<bool(double)>& At)
-	{
-		UInventoryComponent* Inventory = Player->InventoryComponent;
-		if (At(6.3))
-		{
-			LogScript(TEXT("Script: spend 5 Stone, 2 Iron and 3 Clay"));
-			Inventory->RemoveResources({{EResources::Res_Stone, 5}, {EResources::Res_Iron, 2}, {EResources::Res_Clay, 3}});
-		}
-		if (At(6.5))
-		{
-			LogScript(FString::Printf(TEXT("Script: carrying %d of %d, press E at the tree (6 Acacia, axe)"), Inventory->totalWeight, Inventory->maxWeight));
-			InteractWith(Player, UGameplayStatics::GetActorOfClass(World, TreeClass));
-		}
-		if (At(8.5))
-		{
-			AGatherable_CPP* Tree = Cast<AGatherable_CPP>(UGameplayStatics::GetActorOfClass(World, TreeClass));
-			LogScript(FString::Printf(TEXT("Script: the tree is %s; carrying %d of %d; press E at the rock (2 Stone, pickaxe)"),
-				Tree->mesh->IsVisible() ? TEXT("still there") : TEXT("gathered and hidden"), Inventory->totalWeight, Inventory->maxWeight));
-			InteractWith(Player, UGameplayStatics::GetActorOfClass(World, RockClass));
-		}
-		if (At(9.0))
-		{
-			LogScript(TEXT("Script: press Z before the rock is gathered"));
-			Headless::PressKey(Controller, EKeys::Z);
-		}
-		if (At(9.1))
-		{
-			Headless::ReleaseKey(Controller, EKeys::Z);
-		}
-		if (At(10.0))
-		{
-			AGatherable_CPP* Rock = Cast<AGatherable_CPP>(UGameplayStatics::GetActorOfClass(World, RockClass));
-			LogScript(FString::Printf(TEXT("Script: the rock is %s; carrying %d of %d; press E at the bag (6 Clay)"),
-				Rock->IsGathering() ? TEXT("still being gathered") : TEXT("left as it was"), Inventory->totalWeight, Inventory->maxWeight));
-			InteractWith(Player, UGameplayStatics::GetActorOfClass(World, BagClass));
-		}
-		if (At(10.5))
-		{
-			const AResourceBag_CPP* Bag = Cast<AResourceBag_CPP>(UGameplayStatics::GetActorOfClass(World, BagClass));
-			LogScript(FString::Printf(TEXT("Script: carrying %d of %d; the bag keeps %d Clay"), Inventory->totalWeight, Inventory->maxWeight,
-				Bag ? Bag->resources.FindRef(EResources::Res_Clay) : 0));
-		}
-	}
-
-	void ScriptSampleFrame(UWorld* World, double Time, double DeltaSeconds)
-	{
-		APlayerController* Controller = nullptr;
-		AMainCharacter* Player = nullptr;
-		if (!FindDrivenPlayer(World, Controller, Player))
-		{
-			return;
-		}
-		// Each step happens once, on the first frame at or after its time.
-		auto At = [Time, DeltaSeconds](double StepTime) { return Time <= StepTime && StepTime < Time + DeltaSeconds; };
-		if (At(0.25))
-		{
-			LogScript(TEXT("Script: hold W (forward)"));
-			Headless::PressKey(Controller, EKeys::W);
-		}
-		if (At(0.75))
-		{
-			LogScript(TEXT("Script: release W, hold D (right)"));
-			Headless::ReleaseKey(Controller, EKeys::W);
-			Headless::PressKey(Controller, EKeys::D);
-		}
-		if (At(1.25))
-		{
-			LogScript(FString::Printf(TEXT("Script: release D; the player stands at %s"), *Player->GetActorLocation().ToString()));
-			Headless::ReleaseKey(Controller, EKeys::D);
-			const float FeetZ = Player->GetActorLocation().Z - Player->GetCapsuleComponent()->GetUnscaledCapsuleHalfHeight();
-			Headless::AimMouseAt(Controller, FVector(Player->GetActorLocation().X + 300.0, Player->GetActorLocation().Y + 400.0, FeetZ));
-			LogScript(TEXT("Script: aim the mouse 300 ahead and 400 to the right"));
-		}
-		if (At(1.5))
-		{
-			LogScript(FString::Printf(TEXT("Script: the cursor direction is %s; press attack"), *Player->CursorDirection.ToString()));
-			Headless::PressKey(Controller, EKeys::LeftMouseButton);
-		}
-		if (At(1.75))
-		{
-			LogScript(TEXT("Script: release attack, press skill 0"));
-			Headless::ReleaseKey(Controller, EKeys::LeftMouseButton);
-			Headless::PressKey(Controller, EKeys::One);
-		}
-		if (At(2.0))
-		{
-			LogScript(TEXT("Script: release skill 0; wait for the attacker"));
-			Headless::ReleaseKey(Controller, EKeys::One);
-		}
-		ScriptInventoryFrame(World, Controller, Player, At);
-		ScriptGatheringFrame(World, Controller, Player, At);
-		QuillmoorSample::ScriptTrainingFrame(World, Controller, Player, UGameplayStatics::GetActorOfClass(World, RockClass), At);
-		QuillmoorSample::ScriptBaseFrame(World, At);
-		QuillmoorSample::ScriptBuilderFrame(World, Player, At);
-		QuillmoorSample::ScriptCameraFrame(World, At);
-		QuillmoorSample::ScriptDefencesFrame(World, Player, At);
-		QuillmoorSample::ScriptEnemiesFrame(World, Player, At);
-		QuillmoorSample::ScriptWallsFrame(World, Player, At);
 	}
 
 	TArray<FString> DescribeSampleLevel(UWorld* World)

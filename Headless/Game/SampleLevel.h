@@ -22,9 +22,6 @@ namespace QuillmoorSample
 	// The player's controller logs in and possesses the placed player character: after the game mode, before play.
 	void LoginSamplePlayer(UWorld* World);
 
-	// The scripted opening: the player's keys and mouse for the frame about to run at this time.
-	void ScriptSampleFrame(UWorld* World, double Time, double DeltaSeconds);
-
 	// The inventory screen as the player sees it: each entry's kind and count text, then the weight text.
 	FString DescribeInventoryScreen(const UInventoryComponent* Inventory);
 

@@ -186,7 +186,8 @@ TEST_F(FCameraTest, TheWheelZoomsBetweenTheTwoHeightsAndTiltsWithTClampedToZeroA
 		BeforeLast = Camera->GetActorQuat();
 		MoveAxisKey(EKeys::MouseWheelAxis, 1.f);
 		Tick();
-		Steps += " " + DescribeFloat(Camera->t, true);
+		Steps += ' ';
+		Steps += DescribeFloat(Camera->t, true);
 	}
 	EXPECT_EQ(Steps, "t 0.1 0.2 0.3 0.4 0.5 0.6 0.70000005 0.8000001 0.9000001 1 1");
 	EXPECT_EQ(Camera->GetActorLocation(), FVector(Start.X, Start.Y, FollowZ + 300.0));

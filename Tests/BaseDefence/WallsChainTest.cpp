@@ -72,7 +72,11 @@ TEST_F(FWallsChainTest, TheChainGrowsFromTheStartTileAndShrinksFromItsEnd)
 		std::string Names;
 		for (const ABuilding_CPP* Preview : Builder->buildingPreviewList)
 		{
-			Names += (Names.empty() ? "" : " ") + std::string(*Preview->GetName());
+			if (!Names.empty())
+			{
+				Names += ' ';
+			}
+			Names += std::string(*Preview->GetName());
 		}
 		LogStep(std::string(What) + ": " + DescribeChain() + " [" + Names + "]");
 	};

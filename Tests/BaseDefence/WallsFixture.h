@@ -109,7 +109,12 @@ namespace Headless::Testing
 
 		static std::string DescribeTile(const FVector2D& Tile)
 		{
-			return "(" + std::to_string(int(Tile.X)) + "," + std::to_string(int(Tile.Y)) + ")";
+			std::string Text = "(";
+			Text += std::to_string(int(Tile.X));
+			Text += ',';
+			Text += std::to_string(int(Tile.Y));
+			Text += ')';
+			return Text;
 		}
 
 		// "(2,2) (2,3) ...": each preview's tile.
@@ -118,7 +123,11 @@ namespace Headless::Testing
 			std::string Text;
 			for (const ABuilding_CPP* Preview : Builder->buildingPreviewList)
 			{
-				Text += (Text.empty() ? "" : " ") + DescribeTile(Preview->placedTilePosition.PosOnGrid);
+				if (!Text.empty())
+				{
+					Text += ' ';
+				}
+				Text += DescribeTile(Preview->placedTilePosition.PosOnGrid);
 			}
 			return Text;
 		}

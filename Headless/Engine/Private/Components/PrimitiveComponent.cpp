@@ -263,16 +263,14 @@ bool UPrimitiveComponent::CanEverOverlap() const
 
 bool UPrimitiveComponent::CanOverlapWith(const UPrimitiveComponent& Other) const
 {
+	// The weaker response wins: both must at least overlap the other's object type. Asked first, as it reads
+	// the two components only: blocking scenery is turned away without a look at its actor.
+	const bool bResponsesOverlap = GetCollisionResponseToChannel(Other.GetCollisionObjectType()) != ECR_Ignore &&
+								   Other.GetCollisionResponseToChannel(GetCollisionObjectType()) != ECR_Ignore &&
+								   (GetCollisionResponseToChannel(Other.GetCollisionObjectType()) == ECR_Overlap ||
+									Other.GetCollisionResponseToChannel(GetCollisionObjectType()) == ECR_Overlap);
 	// Components of one actor never overlap each other, as the engine's own-actor ignore does.
-	if (&Other == this || Other.GetOwner() == GetOwner() || !Other.CanEverOverlap())
-	{
-		return false;
-	}
-	// The weaker response wins: both must at least overlap the other's object type.
-	return GetCollisionResponseToChannel(Other.GetCollisionObjectType()) != ECR_Ignore &&
-		   Other.GetCollisionResponseToChannel(GetCollisionObjectType()) != ECR_Ignore &&
-		   (GetCollisionResponseToChannel(Other.GetCollisionObjectType()) == ECR_Overlap ||
-			Other.GetCollisionResponseToChannel(GetCollisionObjectType()) == ECR_Overlap);
+	return bResponsesOverlap && &Other != this && Other.GetOwner() != GetOwner() && Other.CanEverOverlap();
 }
 
 void UPrimitiveComponent::FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps)
@@ -291,9 +289,15 @@ void UPrimitiveComponent::FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutO
 	// The bounds are built once: this component's own slot takes them, and the query uses them.
 	const FBox MyBounds = MyShape.GetBounds();
 	World->GetOverlapBroadPhase().UpdateBounds(this, MyBounds);
-	Headless::FindOverlapCandidates(*World, MyBounds, OutOverlaps, GetOwner());
-	OutOverlaps.RemoveAll([this, &MyShape](const UPrimitiveComponent* Candidate)
-						  { return !CanOverlapWith(*Candidate) || !Headless::ShapesOverlap(MyShape, Candidate->GetOverlapShape()); });
+	World->GetOverlapBroadPhase().Query(MyBounds, OutOverlaps, GetOwner());
+	// One pass, the cheapest test first (the same candidates as the world's overlap candidates, then this
+	// component's own tests).
+	OutOverlaps.RemoveAll(
+		[this, &MyShape](const UPrimitiveComponent* Candidate)
+		{
+			return !CanOverlapWith(*Candidate) || !Headless::IsTraceableActor(Candidate->GetOwner()) ||
+				   !Headless::ShapesOverlap(MyShape, Candidate->GetOverlapShape());
+		});
 }
 
 void UPrimitiveComponent::OnRegister()
@@ -305,7 +309,7 @@ void UPrimitiveComponent::OnRegister()
 void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
 	Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
-	MarkOverlapBoundsStale();
+	MarkOverlapBoundsMoved();
 }
 
 void UPrimitiveComponent::MarkShapeChanged()
@@ -318,6 +322,24 @@ void UPrimitiveComponent::MarkShapeChanged()
 
 void UPrimitiveComponent::MarkOverlapBoundsStale()
 {
+	bKnownWithoutShape = false;
+	// Already waiting: the broad phase re-reads everything about it.
+	if (bOverlapBoundsStale)
+	{
+		return;
+	}
+	if (UWorld* World = GetWorld())
+	{
+		World->GetOverlapBroadPhase().MarkStale(this);
+	}
+}
+
+void UPrimitiveComponent::MarkOverlapBoundsMoved()
+{
+	if (bOverlapBoundsStale || (bKnownWithoutShape && HasNoCollisionGeometry()))
+	{
+		return;
+	}
 	if (UWorld* World = GetWorld())
 	{
 		World->GetOverlapBroadPhase().MarkStale(this);
@@ -333,8 +355,8 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	{
 		return false;
 	}
-	// Shape changes (a new radius or extent) come here without a transform update.
-	MarkOverlapBoundsStale();
+	// Shape changes (a new radius or extent, a new mesh) come here without a transform update.
+	MarkOverlapBoundsMoved();
 	// A component that takes no part in overlaps and has none to end has nothing to look for (a character's mesh,
 	// carried along by every move of its capsule).
 	if (OverlappingComponents.Num() == 0 && !CanEverOverlap())

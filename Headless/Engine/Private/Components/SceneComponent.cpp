@@ -87,6 +87,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttach
 	AttachSocketName = InSocketName;
 	OnAttachmentChanged();
 	InParent->AttachChildren.Add(this);
+	InParent->NoteAttachChildrenChanged();
 	ApplyAttachmentRules(AttachmentRules);
 	InParent->OnChildAttached(this);
 	UpdateComponentToWorld(EUpdateTransformFlags::None, ETeleportType::TeleportPhysics);
@@ -169,6 +170,7 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
 		return;
 	}
 	OldParent->AttachChildren.Remove(this);
+	OldParent->NoteAttachChildrenChanged();
 	OldParent->OnChildDetached(this);
 	AttachParent = nullptr;
 	AttachSocketName = NAME_None;
@@ -404,6 +406,15 @@ void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransfor
 {
 	if (AttachChildren.Num() == 0)
 	{
+		return;
+	}
+	if (AttachChildren.Num() == 1)
+	{
+		USceneComponent* Child = FirstAttachChild;
+		if (Child && Child->AttachParent == this)
+		{
+			Child->UpdateComponentToWorld(UpdateTransformFlags, Teleport);
+		}
 		return;
 	}
 	// A child's update may change the list (an overlap handler attaching or detaching something): a snapshot, kept
@@ -686,6 +697,11 @@ bool USceneComponent::UpdateOverlapsImpl(const TOverlapArrayView* /*PendingOverl
 	if (AttachChildren.Num() == 0)
 	{
 		return bCanSkipUpdateOverlaps;
+	}
+	if (AttachChildren.Num() == 1)
+	{
+		USceneComponent* Child = FirstAttachChild;
+		return Child ? Child->UpdateOverlaps(nullptr, bDoNotifies) : bCanSkipUpdateOverlaps;
 	}
 	const Headless::TListSnapshot<USceneComponent*> Children(AttachChildren);
 	for (USceneComponent* Child : Children)

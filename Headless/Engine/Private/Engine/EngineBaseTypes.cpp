@@ -11,12 +11,23 @@ void FTickFunction::RegisterTickFunction(ULevel* /*Level*/)
 	}
 	bRegistered = true;
 	bCoolingDown = false;
+	CountedActor = GetTickingActor();
+	if (CountedActor)
+	{
+		CountedActor->NoteTickFunctionRegistration(true);
+	}
 }
 
 void FTickFunction::UnRegisterTickFunction()
 {
+	const bool bWasRegistered = bRegistered;
 	bRegistered = false;
 	bCoolingDown = false;
+	if (bWasRegistered && CountedActor)
+	{
+		CountedActor->NoteTickFunctionRegistration(false);
+	}
+	CountedActor = nullptr;
 }
 
 void FTickFunction::SetTickFunctionEnable(bool bInEnabled)
@@ -131,6 +142,11 @@ void FActorComponentTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickTy
 	}
 	const float TimeDilation = Owner ? Owner->CustomTimeDilation : 1.f;
 	Target->TickComponent(DeltaTime * TimeDilation, TickType, this);
+}
+
+AActor* FActorComponentTickFunction::GetTickingActor() const
+{
+	return Target ? Target->GetOwner() : nullptr;
 }
 
 FString FActorComponentTickFunction::DiagnosticMessage()

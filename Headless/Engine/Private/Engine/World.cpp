@@ -89,6 +89,11 @@ AActor* UWorld::SpawnActor(UClass* Class, FTransform const* UserTransformPtr, co
 	Actor->PostSpawnInitialize(UserTransform, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.bRemoteOwned,
 							   SpawnParameters.bNoFail, SpawnParameters.bDeferConstruction);
 	Actors.Add(Actor);
+	Actor->WorldListOrder = NextActorListOrder++;
+	if (Actor->NumRegisteredTickFunctions > 0)
+	{
+		AddTickingActor(Actor);
+	}
 	++ActorListVersion;
 	OverlapBroadPhase->NoteActorAdded(Actor);
 	if (!PassesSpawnCollisionHandling(Actor, SpawnParameters))
@@ -215,6 +220,8 @@ void UWorld::RemoveActor(AActor* Actor)
 		return;
 	}
 	OverlapBroadPhase->NoteActorRemoved(Actor);
+	RemoveTickingActor(Actor);
+	Actor->WorldListOrder = INDEX_NONE;
 	++ActorListVersion;
 	if (ActorIterationDepth > 0)
 	{
@@ -389,10 +396,15 @@ void UWorld::EndPlayAndRemoveAllActors(EEndPlayReason::Type Reason)
 	}
 	const TArray<AActor*> Remaining = Actors;
 	Actors.Reset();
+	TickingActors.Reset();
 	++ActorListVersion;
 	for (AActor* Actor : Remaining)
 	{
-		ReleaseActor(Actor);
+		if (Actor)
+		{
+			Actor->WorldListOrder = INDEX_NONE;
+			ReleaseActor(Actor);
+		}
 	}
 	AuthorityGameMode = nullptr;
 }
@@ -468,8 +480,82 @@ void UWorld::TickPlayerControllers(const Headless::FTickContext& Context)
 	}
 }
 
-// (2) An actor spawned during the pass is appended and so ticks later in the same pass; one destroyed earlier in
-// the pass leaves a null slot and is not ticked.
+// ---- Ticking actors --------------------------------------------------------------------------------------------
+
+// The first entry at or after ListOrder.
+int32 UWorld::FindTickingActor(int64 ListOrder) const
+{
+	int32 Low = 0;
+	int32 High = TickingActors.Num();
+	while (Low < High)
+	{
+		const int32 Middle = Low + (High - Low) / 2;
+		if (TickingActors[Middle].ListOrder < ListOrder)
+		{
+			Low = Middle + 1;
+		}
+		else
+		{
+			High = Middle;
+		}
+	}
+	return Low;
+}
+
+void UWorld::AddTickingActor(AActor* Actor)
+{
+	// An actor not in the list yet joins when it is added to it.
+	if (!Actor || Actor->WorldListOrder == INDEX_NONE)
+	{
+		return;
+	}
+	const int32 Index = FindTickingActor(Actor->WorldListOrder);
+	if (Index < TickingActors.Num() && TickingActors[Index].ListOrder == Actor->WorldListOrder)
+	{
+		TickingActors[Index].Actor = Actor;
+		return;
+	}
+	TickingActors.Insert(FTickingActor{Actor->WorldListOrder, Actor}, Index);
+	// The pass has gone by this place already, as it had gone by the actor in the list.
+	if (TickingCursor != INDEX_NONE && Index <= TickingCursor)
+	{
+		++TickingCursor;
+	}
+}
+
+void UWorld::RemoveTickingActor(AActor* Actor)
+{
+	if (!Actor || Actor->WorldListOrder == INDEX_NONE)
+	{
+		return;
+	}
+	const int32 Index = FindTickingActor(Actor->WorldListOrder);
+	if (Index >= TickingActors.Num() || TickingActors[Index].Actor != Actor)
+	{
+		return;
+	}
+	if (TickingCursor != INDEX_NONE)
+	{
+		TickingActors[Index].Actor = nullptr;
+		bTickingActorsHaveHoles = true;
+		return;
+	}
+	TickingActors.RemoveAt(Index);
+}
+
+void UWorld::CompactTickingActors()
+{
+	if (TickingCursor != INDEX_NONE || !bTickingActorsHaveHoles)
+	{
+		return;
+	}
+	TickingActors.RemoveAll([](const FTickingActor& Entry) { return Entry.Actor == nullptr; });
+	bTickingActorsHaveHoles = false;
+}
+
+// (2) Actors in list order, those without a registered tick function skipped (nothing of theirs could tick). An
+// actor spawned during the pass is appended and so ticks later in the same pass; one destroyed earlier in the pass
+// is no longer there and is not ticked.
 void UWorld::TickActors(const Headless::FTickContext& Context)
 {
 	if (Context.TickType == LEVELTICK_TimeOnly)
@@ -477,14 +563,16 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 		return;
 	}
 	FActorListIteration Iteration(*this);
-	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	for (TickingCursor = 0; TickingCursor < TickingActors.Num(); ++TickingCursor)
 	{
-		AActor* Actor = Actors[Index];
+		AActor* Actor = TickingActors[TickingCursor].Actor;
 		if (Actor && Actor->HasActorBegunPlay())
 		{
 			TickActorAndComponents(*Actor, Context);
 		}
 	}
+	TickingCursor = INDEX_NONE;
+	CompactTickingActors();
 }
 
 void UWorld::TickActorAndComponents(AActor& Actor, const Headless::FTickContext& Context)

@@ -156,6 +156,11 @@ bool UWorld::OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const
 	return OutOverlaps.Num() > 0;
 }
 
+bool Headless::IsTraceableActor(const AActor* Actor)
+{
+	return IsTraceable(Actor);
+}
+
 void Headless::FindOverlapCandidates(const UWorld& World, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates,
 									 const AActor* IgnoredOwner)
 {

@@ -668,6 +668,24 @@ void AActor::RegisterAllActorTickFunctions(bool bRegister, bool bDoComponents)
 	}
 }
 
+void AActor::NoteTickFunctionRegistration(bool bRegistered)
+{
+	NumRegisteredTickFunctions += bRegistered ? 1 : -1;
+	UWorld* World = GetWorld();
+	if (!World)
+	{
+		return;
+	}
+	if (bRegistered && NumRegisteredTickFunctions == 1)
+	{
+		World->AddTickingActor(this);
+	}
+	else if (!bRegistered && NumRegisteredTickFunctions == 0)
+	{
+		World->RemoveTickingActor(this);
+	}
+}
+
 bool AActor::HasScriptTick() const
 {
 	static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));

@@ -61,4 +61,6 @@ namespace Headless
 	// without those of IgnoredOwner (the asking primitive's own actor).
 	void FindOverlapCandidates(const UWorld& World, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates,
 							   const AActor* IgnoredOwner = nullptr);
+	// Whether traces, queries and overlaps see the actor's components at all: valid, not being destroyed, collision on.
+	bool IsTraceableActor(const AActor* Actor);
 }

@@ -94,6 +94,23 @@ namespace
 
 namespace Headless
 {
+	// What a query reads of every primitive in the cells it walks, on one cache line: the exact bounds, the owner
+	// and the mark of the last query that collected it. The rest of the slot is read for hits only.
+	struct alignas(64) FOverlapBroadPhase::FHotSlot
+	{
+		FVector Min = FVector(TNumericLimits<double>::Max());
+		FVector Max = FVector(TNumericLimits<double>::Lowest());
+		const AActor* Owner = nullptr;
+		uint32 Stamp = 0;
+
+		// FBox::Intersect of these bounds with the query's.
+		bool Intersects(const FBox& Query) const
+		{
+			return !(Min.X > Query.Max.X || Query.Min.X > Max.X || Min.Y > Query.Max.Y || Query.Min.Y > Max.Y || Min.Z > Query.Max.Z ||
+					 Query.Min.Z > Max.Z);
+		}
+	};
+
 	struct FOverlapBroadPhase::FSlot
 	{
 		enum class EPlace : uint8
@@ -105,7 +122,6 @@ namespace Headless
 
 		FBox Bounds;
 		UPrimitiveComponent* Component = nullptr;
-		const AActor* Owner = nullptr;
 		int64 ActorOrder = UnknownActorOrder;
 		int64 ComponentOrder = 0;
 		int32 MinX = 0;
@@ -113,7 +129,6 @@ namespace Headless
 		int32 MaxX = -1;
 		int32 MaxY = -1;
 		int32 LargeIndex = INDEX_NONE;
-		uint32 Stamp = 0;
 		EPlace Place = EPlace::None;
 		bool bStale = false;
 	};
@@ -130,74 +145,141 @@ namespace Headless
 		}
 	};
 
-	// Open addressing over packed cell keys, each naming the slot list of one cell. Cells are never taken out:
-	// a cell that emptied is likely to fill again, and its list keeps its memory for that.
+	// One cell's slots in no particular order (queries sort what they find): the first few inside the cell's
+	// bucket, the rest on the heap, whose memory is kept for when the cell fills again.
+	class FCellList
+	{
+	public:
+		void Add(int32 SlotIndex)
+		{
+			if (Num < InlineCount)
+			{
+				Inline[Num] = SlotIndex;
+			}
+			else
+			{
+				Overflow.push_back(SlotIndex);
+			}
+			++Num;
+		}
+
+		// The last item takes the place of the removed one.
+		void Remove(int32 SlotIndex)
+		{
+			for (int32 Index = 0; Index < Num; ++Index)
+			{
+				if (At(Index) == SlotIndex)
+				{
+					At(Index) = At(Num - 1);
+					if (Num > InlineCount)
+					{
+						Overflow.pop_back();
+					}
+					--Num;
+					return;
+				}
+			}
+		}
+
+		template <typename FunctionType>
+		void ForEach(FunctionType&& Function) const
+		{
+			const int32 NumInline = FMath::Min(Num, InlineCount);
+			for (int32 Index = 0; Index < NumInline; ++Index)
+			{
+				Function(Inline[Index]);
+			}
+			for (int32 Index = InlineCount; Index < Num; ++Index)
+			{
+				Function(Overflow[size_t(Index - InlineCount)]);
+			}
+		}
+
+	private:
+		static constexpr int32 InlineCount = 5;
+
+		int32& At(int32 Index) { return Index < InlineCount ? Inline[Index] : Overflow[size_t(Index - InlineCount)]; }
+
+		int32 Num = 0;
+		int32 Inline[InlineCount] = {};
+		std::vector<int32> Overflow;
+	};
+
+	// Open addressing over packed cell keys, each bucket holding its cell's slot list, so that a lookup of a cell
+	// with a few slots reads one cache line. Cells are never taken out: a cell that emptied is likely to fill again.
 	class FOverlapBroadPhase::FCellMap
 	{
 	public:
 		FCellMap() { Rehash(1024); }
 
-		std::vector<int32>* Find(int64 Key)
+		FCellList* Find(int64 Key)
 		{
 			for (size_t Index = HashKey(Key) & Mask;; Index = (Index + 1) & Mask)
 			{
-				if (Keys[Index] == Key)
+				FBucket& Bucket = Buckets[Index];
+				if (Bucket.Key == Key)
 				{
-					return &Lists[size_t(Values[Index])];
+					return &Bucket.List;
 				}
-				if (Keys[Index] == EmptyKey)
+				if (Bucket.Key == EmptyKey)
 				{
 					return nullptr;
 				}
 			}
 		}
 
-		std::vector<int32>& FindOrAdd(int64 Key)
+		FCellList& FindOrAdd(int64 Key)
 		{
-			if (std::vector<int32>* Found = Find(Key))
+			if (FCellList* Found = Find(Key))
 			{
 				return *Found;
 			}
-			if ((Lists.size() + 1) * 2 > Keys.size())
+			if ((NumCells + 1) * 2 > Buckets.size())
 			{
-				Rehash(Keys.size() * 2);
+				Rehash(Buckets.size() * 2);
 			}
-			Insert(Key, int32(Lists.size()));
-			Lists.emplace_back();
-			return Lists.back();
+			++NumCells;
+			FBucket& Bucket = Buckets[FreeIndexFor(Key)];
+			Bucket.Key = Key;
+			return Bucket.List;
 		}
 
 	private:
-		void Insert(int64 Key, int32 Value)
+		struct alignas(64) FBucket
+		{
+			int64 Key = EmptyKey;
+			FCellList List;
+		};
+
+		size_t FreeIndexFor(int64 Key) const
 		{
 			size_t Index = HashKey(Key) & Mask;
-			while (Keys[Index] != EmptyKey)
+			while (Buckets[Index].Key != EmptyKey)
 			{
 				Index = (Index + 1) & Mask;
 			}
-			Keys[Index] = Key;
-			Values[Index] = Value;
+			return Index;
 		}
 
 		void Rehash(size_t NewCapacity)
 		{
-			std::vector<int64> OldKeys = std::move(Keys);
-			std::vector<int32> OldValues = std::move(Values);
-			Keys.assign(NewCapacity, EmptyKey);
-			Values.assign(NewCapacity, INDEX_NONE);
+			std::vector<FBucket> OldBuckets = std::move(Buckets);
+			Buckets.clear();
+			Buckets.resize(NewCapacity);
 			Mask = NewCapacity - 1;
-			for (size_t Index = 0; Index < OldKeys.size(); ++Index)
+			for (FBucket& Old : OldBuckets)
 			{
-				if (OldKeys[Index] != EmptyKey)
+				if (Old.Key != EmptyKey)
 				{
-					Insert(OldKeys[Index], OldValues[Index]);
+					FBucket& New = Buckets[FreeIndexFor(Old.Key)];
+					New.Key = Old.Key;
+					New.List = std::move(Old.List);
 				}
 			}
 		}
 
-		std::vector<int64> Keys;
-		std::vector<int32> Values;
-		std::vector<std::vector<int32>> Lists;
+		std::vector<FBucket> Buckets;
+		size_t NumCells = 0;
 		size_t Mask = 0;
 	};
 
@@ -256,11 +338,13 @@ namespace Headless
 		{
 			SlotIndex = int32(Slots.size());
 			Slots.emplace_back();
+			Hot.emplace_back();
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
+		Hot[size_t(SlotIndex)] = FHotSlot();
+		Hot[size_t(SlotIndex)].Owner = Component->GetOwner();
 		Slot.Component = Component;
-		Slot.Owner = Component->GetOwner();
 		Slot.ComponentOrder = ++NextComponentOrder;
 		Slot.ActorOrder = OrderOf(Component->GetOwner());
 		Component->BroadPhaseSlot = SlotIndex;
@@ -271,6 +355,7 @@ namespace Headless
 	void FOverlapBroadPhase::MarkStale(UPrimitiveComponent* Component)
 	{
 		FSlot& Slot = Slots[size_t(SlotOf(Component))];
+		Component->bOverlapBoundsStale = true;
 		if (!Slot.bStale)
 		{
 			Slot.bStale = true;
@@ -288,22 +373,21 @@ namespace Headless
 		Unbucket(SlotIndex);
 		// A stale entry for this slot stays in the stale list and is skipped there.
 		Slots[size_t(SlotIndex)] = FSlot();
+		Hot[size_t(SlotIndex)] = FHotSlot();
 		Component->BroadPhaseSlot = INDEX_NONE;
+		Component->bOverlapBoundsStale = false;
 		FreeSlots.push_back(SlotIndex);
 		--NumLive;
 	}
 
 	void FOverlapBroadPhase::AddToCell(int64 Key, int32 SlotIndex)
 	{
-		Cells->FindOrAdd(Key).push_back(SlotIndex);
+		Cells->FindOrAdd(Key).Add(SlotIndex);
 	}
 
 	void FOverlapBroadPhase::RemoveFromCell(int64 Key, int32 SlotIndex)
 	{
-		std::vector<int32>& List = *Cells->Find(Key);
-		const auto Found = std::find(List.begin(), List.end(), SlotIndex);
-		*Found = List.back();
-		List.pop_back();
+		Cells->Find(Key)->Remove(SlotIndex);
 	}
 
 	void FOverlapBroadPhase::Unbucket(int32 SlotIndex)
@@ -356,12 +440,16 @@ namespace Headless
 	{
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		UPrimitiveComponent* Component = Slot.Component;
+		Component->bOverlapBoundsStale = false;
 		if (!Component->IsRegistered() || Component->IsBeingDestroyed())
 		{
 			Unbucket(SlotIndex);
 			return;
 		}
-		PlaceSlot(SlotIndex, Component->GetOverlapShape().GetBounds());
+		const FBox Bounds = Component->GetOverlapShape().GetBounds();
+		// Without geometry, moves cannot give it a shape: until its geometry changes, it need not be re-read.
+		Component->bKnownWithoutShape = !Bounds.IsValid;
+		PlaceSlot(SlotIndex, Bounds);
 	}
 
 	void FOverlapBroadPhase::PlaceSlot(int32 SlotIndex, const FBox& Bounds)
@@ -373,6 +461,8 @@ namespace Headless
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot.Bounds = Bounds;
+		Hot[size_t(SlotIndex)].Min = Bounds.Min;
+		Hot[size_t(SlotIndex)].Max = Bounds.Max;
 		const int32 MinX = CellOf(Bounds.Min.X);
 		const int32 MinY = CellOf(Bounds.Min.Y);
 		const int32 MaxX = CellOf(Bounds.Max.X);
@@ -396,6 +486,8 @@ namespace Headless
 		const int32 SlotIndex = SlotOf(Component);
 		// A stale entry for this slot stays in the stale list and is skipped there.
 		Slots[size_t(SlotIndex)].bStale = false;
+		Component->bOverlapBoundsStale = false;
+		Component->bKnownWithoutShape = !Bounds.IsValid;
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
@@ -417,7 +509,7 @@ namespace Headless
 	{
 		if (++Stamp == 0)
 		{
-			for (FSlot& Slot : Slots)
+			for (FHotSlot& Slot : Hot)
 			{
 				Slot.Stamp = 0;
 			}
@@ -429,8 +521,8 @@ namespace Headless
 
 	void FOverlapBroadPhase::Collect(int32 SlotIndex, uint32 QueryStamp)
 	{
-		FSlot& Slot = Slots[size_t(SlotIndex)];
-		Slot.Stamp = QueryStamp;
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		Hot[size_t(SlotIndex)].Stamp = QueryStamp;
 		Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component});
 	}
 
@@ -454,8 +546,8 @@ namespace Headless
 		const uint32 QueryStamp = NextStamp();
 		for (const int32 SlotIndex : Large)
 		{
-			const FSlot& Slot = Slots[size_t(SlotIndex)];
-			if (IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds))
+			const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+			if (IsKept(HotSlot, IgnoredOwner) && HotSlot.Intersects(Bounds))
 			{
 				Collect(SlotIndex, QueryStamp);
 			}
@@ -469,8 +561,8 @@ namespace Headless
 		{
 			for (size_t SlotIndex = 0; SlotIndex < Slots.size(); ++SlotIndex)
 			{
-				const FSlot& Slot = Slots[SlotIndex];
-				if (Slot.Place == FSlot::EPlace::Cells && IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds))
+				const FHotSlot& HotSlot = Hot[SlotIndex];
+				if (IsKept(HotSlot, IgnoredOwner) && HotSlot.Intersects(Bounds) && Slots[SlotIndex].Place == FSlot::EPlace::Cells)
 				{
 					Collect(int32(SlotIndex), QueryStamp);
 				}
@@ -482,19 +574,20 @@ namespace Headless
 		{
 			for (int32 Y = MinY; Y <= MaxY; ++Y)
 			{
-				const std::vector<int32>* List = Cells->Find(CellKey(X, Y));
+				const FCellList* List = Cells->Find(CellKey(X, Y));
 				if (!List)
 				{
 					continue;
 				}
-				for (const int32 SlotIndex : *List)
-				{
-					const FSlot& Slot = Slots[size_t(SlotIndex)];
-					if (Slot.Stamp != QueryStamp && IsKept(Slot, IgnoredOwner) && Slot.Bounds.Intersect(Bounds))
+				List->ForEach(
+					[this, &Bounds, IgnoredOwner, QueryStamp](int32 SlotIndex)
 					{
-						Collect(SlotIndex, QueryStamp);
-					}
-				}
+						const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+						if (HotSlot.Stamp != QueryStamp && IsKept(HotSlot, IgnoredOwner) && HotSlot.Intersects(Bounds))
+						{
+							Collect(SlotIndex, QueryStamp);
+						}
+					});
 			}
 		}
 		Emit(OutPrimitives);
@@ -509,7 +602,7 @@ namespace Headless
 		{
 			const FSlot& Slot = Slots[size_t(SlotIndex)];
 			// Only actors in the world's list are traced.
-			if (Slot.Stamp != QueryStamp && Slot.ActorOrder != UnknownActorOrder && SegmentMeetsBox(Start, Delta, Slot.Bounds))
+			if (Hot[size_t(SlotIndex)].Stamp != QueryStamp && Slot.ActorOrder != UnknownActorOrder && SegmentMeetsBox(Start, Delta, Slot.Bounds))
 			{
 				Collect(SlotIndex, QueryStamp);
 			}
@@ -551,12 +644,9 @@ namespace Headless
 			const int32 MaxY = CellOf(FMath::Max(FromY, ToY) + SegmentTolerance);
 			for (int32 Y = MinY; Y <= MaxY; ++Y)
 			{
-				if (const std::vector<int32>* List = Cells->Find(CellKey(X, Y)))
+				if (const FCellList* List = Cells->Find(CellKey(X, Y)))
 				{
-					for (const int32 SlotIndex : *List)
-					{
-						Consider(SlotIndex);
-					}
+					List->ForEach(Consider);
 				}
 			}
 		}

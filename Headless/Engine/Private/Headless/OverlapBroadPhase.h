@@ -49,6 +49,7 @@ namespace Headless
 
 	private:
 		struct FSlot;
+		struct FHotSlot;
 		struct FCandidate;
 		class FCellMap;
 
@@ -66,6 +67,8 @@ namespace Headless
 		int64 OrderOf(const AActor* Actor) const;
 
 		std::vector<FSlot> Slots;
+		// Side by side with Slots, index for index: what queries read of every slot they pass.
+		std::vector<FHotSlot> Hot;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
 		std::vector<int32> Large;

@@ -161,6 +161,9 @@ protected:
 							const TOverlapArrayView* OverlapsAtEndLocation = nullptr) override;
 	// Headless: a shape's size changed without an overlap update; traces and queries must see the new bounds.
 	void MarkShapeChanged();
+	// Headless: true while nothing could give this primitive a shape but a change that marks it (new bounds, a
+	// mesh set): its moves then leave its empty place in the broad phase alone.
+	virtual bool HasNoCollisionGeometry() const { return !LocalBounds.IsValid; }
 
 private:
 	friend class Headless::FOverlapBroadPhase;
@@ -168,6 +171,8 @@ private:
 	void LeaveProfile();
 	bool CanOverlapWith(const UPrimitiveComponent& Other) const;
 	void MarkOverlapBoundsStale();
+	// A transform change: skipped for a primitive known to have no shape.
+	void MarkOverlapBoundsMoved();
 	void FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps);
 
 	TArray<FOverlapInfo> OverlappingComponents;
@@ -179,6 +184,10 @@ private:
 	FBox LocalBounds;
 	bool bGenerateOverlapEvents = true;
 	bool bSimulatePhysics = false;
+	// Headless: the broad phase's slot of this primitive is waiting to re-read its bounds (kept by the broad phase).
+	bool bOverlapBoundsStale = false;
+	// Headless: the broad phase last found no shape here (kept by the broad phase).
+	bool bKnownWithoutShape = false;
 	// Headless: this primitive's slot in its world's broad phase.
 	int32 BroadPhaseSlot = INDEX_NONE;
 };

@@ -208,6 +208,7 @@ private:
 	void UpdateComponentToWorldWithParent(USceneComponent* Parent, FName SocketName, EUpdateTransformFlags UpdateTransformFlags,
 										  const FQuat& RelativeRotationQuat, ETeleportType Teleport);
 	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	void NoteAttachChildrenChanged() { FirstAttachChild = AttachChildren.Num() > 0 ? AttachChildren[0] : nullptr; }
 	void AppendDescendants(TArray<USceneComponent*>& Children) const;
 	FTransform GetParentSocketTransform() const;
 	bool IsStaticAndInPlay() const;
@@ -227,6 +228,8 @@ private:
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
 	TArray<USceneComponent*> AttachChildren;
+	// The first child, beside the list: a move with one child (a character's mesh) need not read the list's memory.
+	USceneComponent* FirstAttachChild = nullptr;
 	FTransform ComponentToWorld;
 	FRotationConversionCache RelativeRotationCache;
 	FRotationConversionCache WorldRotationCache;

@@ -47,6 +47,7 @@ public:
 
 	// The mesh's physics bounds, unless content set a box on the component itself.
 	FBox GetLocalCollisionBox() const override;
+	bool HasNoCollisionGeometry() const override { return Super::HasNoCollisionGeometry() && !SkeletalMesh; }
 	// The mesh's slots; none without a mesh.
 	int32 GetNumMaterials() const override;
 

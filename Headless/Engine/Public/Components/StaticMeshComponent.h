@@ -21,6 +21,7 @@ public:
 	UStaticMesh* GetStaticMesh() const { return StaticMesh; }
 
 	FBox GetLocalCollisionBox() const override;
+	bool HasNoCollisionGeometry() const override { return Super::HasNoCollisionGeometry() && !StaticMesh; }
 
 	// The mesh's slots; none without a mesh.
 	int32 GetNumMaterials() const override;

@@ -80,6 +80,11 @@ public:
 	// when the function is registered, enabled, allowed while paused and done cooling down. True when it ran.
 	bool RunTickFunction(const Headless::FTickContext& Context);
 
+protected:
+	// Headless: the actor whose ticks this function belongs to; the world's tick pass visits only actors with a
+	// registered tick function.
+	virtual AActor* GetTickingActor() const { return nullptr; }
+
 private:
 	bool IsDueThisFrame(float DeltaSeconds);
 	float CalculateDeltaTime(const Headless::FTickContext& Context);
@@ -92,6 +97,8 @@ private:
 	bool bWasInterval = false;
 	float RelativeTickCooldown = 0.f;
 	double LastTickGameTimeSeconds = -1.0;
+	// The actor counted at registration, so that unregistering uncounts the same one.
+	AActor* CountedActor = nullptr;
 };
 
 struct FActorTickFunction : public FTickFunction
@@ -100,6 +107,9 @@ struct FActorTickFunction : public FTickFunction
 
 	void ExecuteTick(float DeltaTime, ELevelTick TickType) override;
 	FString DiagnosticMessage() override;
+
+protected:
+	AActor* GetTickingActor() const override { return Target; }
 };
 
 struct FActorComponentTickFunction : public FTickFunction
@@ -108,6 +118,9 @@ struct FActorComponentTickFunction : public FTickFunction
 
 	void ExecuteTick(float DeltaTime, ELevelTick TickType) override;
 	FString DiagnosticMessage() override;
+
+protected:
+	AActor* GetTickingActor() const override;
 };
 
 // What happened to a key; action bindings name the event they fire on.

@@ -219,6 +219,10 @@ public:
 	// Movement components integrate in the frame's movement pass in registration order.
 	void AddMovementComponent(UMovementComponent* Component);
 	void RemoveMovementComponent(UMovementComponent* Component);
+	// An actor gained its first registered tick function (its own or a component's), or lost its last: the tick
+	// pass visits only the actors that have one, in list order.
+	void AddTickingActor(AActor* Actor);
+	void RemoveTickingActor(AActor* Actor);
 
 private:
 	// Removal from the list leaves a hole while something walks it, so nobody is skipped or visited twice.
@@ -244,12 +248,25 @@ private:
 	void TickPlayerControllers(const Headless::FTickContext& Context);
 	void TickActors(const Headless::FTickContext& Context);
 	void TickActorAndComponents(AActor& Actor, const Headless::FTickContext& Context);
+	int32 FindTickingActor(int64 ListOrder) const;
+	void CompactTickingActors();
 	void TickMovement(const Headless::FTickContext& Context);
 	void TickTimers(const Headless::FTickContext& Context);
 	void TickTickableObjects(const Headless::FTickContext& Context);
 	void TickWidgets(const Headless::FTickContext& Context);
 
 	TArray<AActor*> Actors;
+	// The listed actors that have a registered tick function, by their place in the list. While the tick pass
+	// walks it, a removal leaves a null actor, and an entry added before the pass's place moves the place on.
+	struct FTickingActor
+	{
+		int64 ListOrder = 0;
+		AActor* Actor = nullptr;
+	};
+	TArray<FTickingActor> TickingActors;
+	int32 TickingCursor = INDEX_NONE;
+	bool bTickingActorsHaveHoles = false;
+	int64 NextActorListOrder = 0;
 	Headless::FOverlapBroadPhase* OverlapBroadPhase = nullptr;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
 	TArray<UMovementComponent*> MovementComponents;

@@ -330,6 +330,7 @@ protected:
 
 private:
 	friend class UWorld;
+	friend struct FTickFunction;
 
 	enum class EActorBeginPlayState : uint8
 	{
@@ -347,6 +348,9 @@ private:
 	void EndPlayComponents(const EEndPlayReason::Type EndPlayReason);
 	void MarkComponentsAsGarbage();
 	bool HasScriptTick() const;
+	// Counts the registered tick functions of the actor and its components; the world's tick pass skips actors
+	// without any.
+	void NoteTickFunctionRegistration(bool bRegistered);
 
 	UPROPERTY()
 	AActor* Owner = nullptr;
@@ -364,6 +368,9 @@ private:
 	TArray<UActorComponent*> InstanceComponents;
 	FTransform DeferredSpawnTransform;
 	float CreationTime = 0.f;
+	// The place in the world's actor list (which only ever appends), INDEX_NONE while not in it.
+	int64 WorldListOrder = INDEX_NONE;
+	int32 NumRegisteredTickFunctions = 0;
 	EActorBeginPlayState ActorHasBegunPlay = EActorBeginPlayState::HasNotBegunPlay;
 	bool bHasDeferredSpawnTransform = false;
 	bool bHasFinishedSpawning = false;
