@@ -4,6 +4,7 @@
 // the spawners: a wave of 300 spawned and started, and 100 wanderers replaced.
 #include "AllocationCounter.h"
 #include "BenchmarkWorld.h"
+#include "SampleEnemies.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -72,30 +73,6 @@ namespace
 		return Building;
 	}
 
-	// The content's strike: the next attack montage, and the hit when it lands.
-	UClass* MakeAttackTaskClass()
-	{
-		Headless::TContentClass<UBTTask_BlueprintBase> Attack(TEXT("BTT_BenchAttack"));
-		Attack.Override(TEXT("ReceiveExecuteAI"), [](UBTTask_BlueprintBase* Self, AAIController* Controller, APawn* Pawn)
-		{
-			AEnemy_CPP* Enemy = Cast<AEnemy_CPP>(Pawn);
-			if (!Enemy)
-			{
-				Self->FinishExecute(false);
-				return;
-			}
-			Enemy->target = Cast<AActor>(Controller->GetBlackboardComponent()->GetValueAsObject(TEXT("Target")));
-			const float Length = Enemy->PlayAnimMontage(Enemy->GetAttackAnimation());
-			FTimerHandle Handle;
-			Enemy->GetWorldTimerManager().SetTimer(Handle, FTimerDelegate::CreateWeakLambda(Self, [Self, Enemy]()
-			{
-				Enemy->AttackHit();
-				Self->FinishExecute(true);
-			}), FMath::Max(Length, 0.1f), false);
-		});
-		return Attack;
-	}
-
 	UClass* MakeEnemyClass(UObject* Outer)
 	{
 		UAnimMontage* Swing = NewObject<UAnimMontage>(Outer, TEXT("AM_BenchSwing"));
@@ -133,7 +110,7 @@ namespace
 		UBTComposite_Selector* Root = FBuilder::SetRoot<UBTComposite_Selector>(Tree);
 		FBuilder::AddService<UIsBuildingOnPath_Service>(Root);
 		FBuilder::AddService<UHasRange_Service>(Root);
-		FBuilder::AddChild<UBTTask_BlueprintBase>(Root, MakeAttackTaskClass());
+		FBuilder::AddChild<UBTTask_BlueprintBase>(Root, QuillmoorSample::MakeSampleAttackTaskClass());
 		FBuilder::AddBlackboardDecorator(Root, TEXT("IsInAttackRange"), EBasicKeyOperation::Set, EBTFlowAbortMode::LowerPriority);
 		UBTTask_MoveTo* Chase = FBuilder::AddChild<UBTTask_MoveTo>(Root);
 		Chase->BlackboardKey.SelectedKeyName = TEXT("Target");

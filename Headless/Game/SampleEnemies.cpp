@@ -204,6 +204,11 @@ namespace
 		UClass* Approach = nullptr;
 	};
 
+	FEnemyTasks MakeEnemyTasks()
+	{
+		return FEnemyTasks{MakeDieTaskClass(), MakeHitTaskClass(), MakeAttackTaskClass(), MakeRoamTaskClass(), MakeApproachTaskClass()};
+	}
+
 	// Death first, then the hit reaction, each taking over from what runs below it.
 	UBTComposite_Selector* AddDeathAndHit(UBehaviorTree* Tree, const FEnemyTasks& Tasks)
 	{
@@ -394,7 +399,7 @@ namespace QuillmoorSample
 		Bounds->SetBoxExtent(FVector(2800.0, 2800.0, 300.0));
 
 		UBlackboardData* Blackboard = MakeBlackboard();
-		const FEnemyTasks Tasks{MakeDieTaskClass(), MakeHitTaskClass(), MakeAttackTaskClass(), MakeRoamTaskClass(), MakeApproachTaskClass()};
+		const FEnemyTasks Tasks = MakeEnemyTasks();
 		UClass* WaveController = MakeControllerClass<AWaveEnemyController_CPP>(TEXT("BP_WaveEnemyController"), MakeWaveTree(Blackboard, Tasks));
 		UClass* WanderingController = MakeControllerClass<AWanderingEnemyController_CPP>(TEXT("BP_WanderingEnemyController"),
 			MakeWandererTree(Blackboard, Tasks), [](AWanderingEnemyController_CPP* Self)
@@ -413,10 +418,15 @@ namespace QuillmoorSample
 
 	FSampleWaveEnemyContent MakeSampleWaveEnemyContent()
 	{
-		const FEnemyTasks Tasks{MakeDieTaskClass(), MakeHitTaskClass(), MakeAttackTaskClass(), MakeRoamTaskClass(), MakeApproachTaskClass()};
+		const FEnemyTasks Tasks = MakeEnemyTasks();
 		FSampleWaveEnemyContent Content;
 		Content.Controller = MakeControllerClass<AWaveEnemyController_CPP>(TEXT("BP_WaveEnemyController"), MakeWaveTree(MakeBlackboard(), Tasks));
 		Content.Enemy = MakeWaveEnemyClass();
 		return Content;
+	}
+
+	UClass* MakeSampleAttackTaskClass()
+	{
+		return MakeAttackTaskClass();
 	}
 }

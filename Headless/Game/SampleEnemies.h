@@ -22,4 +22,7 @@ namespace QuillmoorSample
 		UClass* Controller = nullptr;
 	};
 	FSampleWaveEnemyContent MakeSampleWaveEnemyContent();
+
+	// The enemies' strike task (the next attack montage, the hit as it ends), made afresh for a scene of its own.
+	UClass* MakeSampleAttackTaskClass();
 }
