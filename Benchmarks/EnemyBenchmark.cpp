@@ -3,6 +3,7 @@
 // measured with the buildings alone and with the enemies among them: the difference is the enemies' share. Then
 // the spawners: a wave of 300 spawned and started, and 100 wanderers replaced.
 #include "AllocationCounter.h"
+#include "BenchmarkBuildings.h"
 #include "BenchmarkWorld.h"
 #include "SampleEnemies.h"
 
@@ -56,23 +57,6 @@ namespace
 		return double(Seed >> 8) / double(1u << 24);
 	}
 
-	// A placed building as the builder leaves it: a footprint that navigation avoids, health that outlasts the run.
-	UClass* MakeBuildingClass()
-	{
-		Headless::TContentClass<ABuilding_CPP> Building(TEXT("BP_BenchWall"));
-		Building.Component<UBoxComponent>(TEXT("Footprint"), [](UBoxComponent* Box)
-			{
-				Box->InitBoxExtent(FVector(50.0, 50.0, 100.0));
-				Box->SetCollisionProfileName(UCollisionProfile::NoCollision_ProfileName, false);
-			})
-			.Component<UNavModifierComponent>(TEXT("NavModifier"))
-			.Defaults([](ABuilding_CPP* Self)
-			{
-				Cast<UStatsComponent>(Self->GetDefaultSubobjectByName(TEXT("StatsComponent")))->SetMaxHealth(1.e9f);
-			});
-		return Building;
-	}
-
 	UClass* MakeEnemyClass(UObject* Outer)
 	{
 		UAnimMontage* Swing = NewObject<UAnimMontage>(Outer, TEXT("AM_BenchSwing"));
@@ -122,7 +106,8 @@ namespace
 		const double Side = double(BuildingsPerSide) * BuildingSpacing;
 		ANavMeshBoundsVolume* Bounds = World->SpawnActor<ANavMeshBoundsVolume>(FVector(Side * 0.5, Side * 0.5, 0.0), FRotator::ZeroRotator);
 		Bounds->SetBoxExtent(FVector(Side * 0.5, Side * 0.5, 200.0));
-		UClass* BuildingClass = MakeBuildingClass();
+		// Health that outlasts the run.
+		UClass* BuildingClass = MakeBenchmarkWallClass(TEXT("BP_BenchWall"), 1.e9f);
 		for (int32 Row = 0; Row < BuildingsPerSide; ++Row)
 		{
 			for (int32 Column = 0; Column < BuildingsPerSide; ++Column)

@@ -6,6 +6,7 @@
 // how the cost grows with the actors; peak memory is the heap the scene holds at its highest and the process's
 // resident high-water mark.
 #include "AllocationCounter.h"
+#include "BenchmarkBuildings.h"
 #include "BenchmarkWorld.h"
 #include "SampleCombat.h"
 #include "SampleDefences.h"
@@ -68,23 +69,6 @@ namespace
 	constexpr int32 MeasuredFrames = 600;
 	// Each leg of the player's square walk, and each stand swinging the mace after it, in frames.
 	constexpr int32 PlayerLegFrames = 45;
-
-	// A placed wall as the builder leaves it: a footprint that navigation avoids, health that lasts.
-	UClass* MakeWallClass()
-	{
-		Headless::TContentClass<ABuilding_CPP> Wall(TEXT("BP_RaidWall"));
-		Wall.Component<UBoxComponent>(TEXT("Footprint"), [](UBoxComponent* Box)
-			{
-				Box->InitBoxExtent(FVector(50.0, 50.0, 100.0));
-				Box->SetCollisionProfileName(UCollisionProfile::NoCollision_ProfileName, false);
-			})
-			.Component<UNavModifierComponent>(TEXT("NavModifier"))
-			.Defaults([](ABuilding_CPP* Self)
-			{
-				Cast<UStatsComponent>(Self->GetDefaultSubobjectByName(TEXT("StatsComponent")))->SetMaxHealth(LastingHealth);
-			});
-		return Wall;
-	}
 
 	// The player as the level's Blueprint arms it, with the level's mace in the left hand and health that lasts.
 	UClass* MakePlayerClass()
@@ -224,7 +208,7 @@ namespace
 		// Walls on a square lattice, one per cell; the towers stand at the lattice's corners between them.
 		void PlaceBuildings(UWorld* World)
 		{
-			UClass* WallClass = MakeWallClass();
+			UClass* WallClass = MakeBenchmarkWallClass(TEXT("BP_RaidWall"), LastingHealth);
 			for (int32 Index = 0; Index < Scale.Buildings; ++Index)
 			{
 				const FVector Location((double(Index % Columns) + 0.5) * BuildingSpacing, (double(Index / Columns) + 0.5) * BuildingSpacing, 0.0);
