@@ -14,7 +14,7 @@ void FTickFunction::RegisterTickFunction(ULevel* /*Level*/)
 	CountedActor = GetTickingActor();
 	if (CountedActor)
 	{
-		CountedActor->NoteTickFunctionRegistration(true);
+		CountedActor->NoteTickFunctionRegistration(true, GetTickingComponent());
 	}
 }
 
@@ -25,7 +25,7 @@ void FTickFunction::UnRegisterTickFunction()
 	bCoolingDown = false;
 	if (bWasRegistered && CountedActor)
 	{
-		CountedActor->NoteTickFunctionRegistration(false);
+		CountedActor->NoteTickFunctionRegistration(false, GetTickingComponent());
 	}
 	CountedActor = nullptr;
 }

@@ -575,27 +575,43 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 	CompactTickingActors();
 }
 
+// The actor's tick, then its components' in component order: those it owned when its own tick returned and whose
+// tick function is registered when their turn comes. A component added later waits for the next frame; one
+// destroyed or unregistered on the way is passed over; once the actor is being destroyed nothing more of it ticks.
 void UWorld::TickActorAndComponents(AActor& Actor, const Headless::FTickContext& Context)
 {
 	Actor.PrimaryActorTick.RunTickFunction(Context);
-	// A copy, since a tick may add or remove components; one reused buffer, since this runs for every actor
-	// every frame.
-	TArray<UActorComponent*>& Components = TickComponentScratch;
-	Components.Reset();
-	for (UActorComponent* Component : Actor.GetComponents())
+	const int32 OwnedWhenActorTicked = Actor.NumComponentsOwned;
+	const TArray<AActor::FComponentTick>& Ticks = Actor.ComponentTicks;
+	int32 Index = 0;
+	while (Index < Ticks.Num())
 	{
-		Components.Add(Component);
-	}
-	for (UActorComponent* Component : Components)
-	{
-		// The actor's tick, or an earlier component's, may have destroyed the actor or this component.
 		if (Actor.IsPendingKillPending())
 		{
 			return;
 		}
-		if (IsValid(Component))
+		const AActor::FComponentTick Entry = Ticks[Index];
+		if (Entry.OwnedOrder >= OwnedWhenActorTicked)
 		{
-			Component->PrimaryComponentTick.RunTickFunction(Context);
+			++Index;
+			continue;
+		}
+		const uint32 Version = Actor.ComponentTicksVersion;
+		if (IsValid(Entry.Component))
+		{
+			Entry.Component->PrimaryComponentTick.RunTickFunction(Context);
+		}
+		if (Actor.ComponentTicksVersion == Version)
+		{
+			++Index;
+			continue;
+		}
+		// The tick changed the list: carry on after this component's slot, which the components owned since
+		// before keep.
+		Index = 0;
+		while (Index < Ticks.Num() && Ticks[Index].Slot <= Entry.Slot)
+		{
+			++Index;
 		}
 	}
 }

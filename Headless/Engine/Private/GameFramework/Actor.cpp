@@ -132,11 +132,22 @@ TArray<UActorComponent*> AActor::GetComponentsByClass(TSubclassOf<UActorComponen
 
 void AActor::AddOwnedComponent(UActorComponent* Component)
 {
-	OwnedComponents.Add(Component);
+	bool bAlreadyOwned = false;
+	OwnedComponents.Add(Component, &bAlreadyOwned);
+	if (bAlreadyOwned || !Component)
+	{
+		return;
+	}
+	Component->OwnedOrder = NumComponentsOwned++;
+	if (Component->PrimaryComponentTick.IsTickFunctionRegistered())
+	{
+		AddComponentTick(Component);
+	}
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
+	RemoveComponentTick(Component);
 	OwnedComponents.Remove(Component);
 }
 
@@ -668,9 +679,20 @@ void AActor::RegisterAllActorTickFunctions(bool bRegister, bool bDoComponents)
 	}
 }
 
-void AActor::NoteTickFunctionRegistration(bool bRegistered)
+void AActor::NoteTickFunctionRegistration(bool bRegistered, UActorComponent* Component)
 {
 	NumRegisteredTickFunctions += bRegistered ? 1 : -1;
+	if (Component)
+	{
+		if (bRegistered)
+		{
+			AddComponentTick(Component);
+		}
+		else
+		{
+			RemoveComponentTick(Component);
+		}
+	}
 	UWorld* World = GetWorld();
 	if (!World)
 	{
@@ -683,6 +705,42 @@ void AActor::NoteTickFunctionRegistration(bool bRegistered)
 	else if (!bRegistered && NumRegisteredTickFunctions == 0)
 	{
 		World->RemoveTickingActor(this);
+	}
+}
+
+// Kept in the order of the components' slots in OwnedComponents, which is the order they iterate in; a slot stays
+// its component's while the component is owned.
+void AActor::AddComponentTick(UActorComponent* Component)
+{
+	const FSetElementId Id = OwnedComponents.FindId(Component);
+	if (!Id.IsValidId())
+	{
+		return;
+	}
+	const int32 Slot = Id.AsInteger();
+	int32 Index = 0;
+	while (Index < ComponentTicks.Num() && ComponentTicks[Index].Slot < Slot)
+	{
+		++Index;
+	}
+	if (Index < ComponentTicks.Num() && ComponentTicks[Index].Slot == Slot)
+	{
+		return;
+	}
+	ComponentTicks.Insert(FComponentTick{Slot, Component->OwnedOrder, Component}, Index);
+	++ComponentTicksVersion;
+}
+
+void AActor::RemoveComponentTick(UActorComponent* Component)
+{
+	for (int32 Index = 0; Index < ComponentTicks.Num(); ++Index)
+	{
+		if (ComponentTicks[Index].Component == Component)
+		{
+			ComponentTicks.RemoveAt(Index);
+			++ComponentTicksVersion;
+			return;
+		}
 	}
 }
 

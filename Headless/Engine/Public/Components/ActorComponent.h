@@ -111,12 +111,17 @@ protected:
 	void ReceiveTick(float DeltaSeconds);
 
 private:
+	friend class AActor;
+
 	bool IsContentClass() const;
 	bool HasScriptTick() const;
 	void BeginPlayIfOwnerHasBegun();
 
 	AActor* OwnerPrivate = nullptr;
 	UWorld* WorldPrivate = nullptr;
+	// Headless: when the owner was given this component, counted in the owner's own sequence (its tick pass
+	// leaves components added during the pass for the next frame).
+	int32 OwnedOrder = INDEX_NONE;
 	bool bRegistered = false;
 	bool bHasBegunPlay = false;
 	bool bHasBeenInitialized = false;

@@ -84,6 +84,8 @@ protected:
 	// Headless: the actor whose ticks this function belongs to; the world's tick pass visits only actors with a
 	// registered tick function.
 	virtual AActor* GetTickingActor() const { return nullptr; }
+	// Headless: the component this function ticks, if it is a component's.
+	virtual UActorComponent* GetTickingComponent() const { return nullptr; }
 
 private:
 	bool IsDueThisFrame(float DeltaSeconds);
@@ -121,6 +123,7 @@ struct FActorComponentTickFunction : public FTickFunction
 
 protected:
 	AActor* GetTickingActor() const override;
+	UActorComponent* GetTickingComponent() const override { return Target; }
 };
 
 // What happened to a key; action bindings name the event they fire on.

@@ -271,7 +271,6 @@ private:
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
 	TArray<UMovementComponent*> MovementComponents;
 	TArray<UMovementComponent*> MovementScratch;
-	TArray<UActorComponent*> TickComponentScratch;
 	FTimerManager* TimerManager = nullptr;
 	UGameInstance* OwningGameInstance = nullptr;
 	AGameModeBase* AuthorityGameMode = nullptr;
