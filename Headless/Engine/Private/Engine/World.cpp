@@ -2,6 +2,7 @@
 
 #include "Components/PrimitiveComponent.h"
 #include "Headless/CollisionMath.h"
+#include "Headless/Prefetch.h"
 
 #include "Engine/Engine.h"
 #include "Blueprint/UserWidget.h"
@@ -396,7 +397,7 @@ void UWorld::EndPlayAndRemoveAllActors(EEndPlayReason::Type Reason)
 	}
 	const TArray<AActor*> Remaining = Actors;
 	Actors.Reset();
-	TickingActors.Reset();
+	TickEntries.Reset();
 	++ActorListVersion;
 	for (AActor* Actor : Remaining)
 	{
@@ -482,15 +483,16 @@ void UWorld::TickPlayerControllers(const Headless::FTickContext& Context)
 
 // ---- Ticking actors --------------------------------------------------------------------------------------------
 
-// The first entry at or after ListOrder.
-int32 UWorld::FindTickingActor(int64 ListOrder) const
+// The first entry at or after the key (the actor's place in the list, then the slot).
+int32 UWorld::FindTickEntry(int64 ListOrder, int32 Slot) const
 {
 	int32 Low = 0;
-	int32 High = TickingActors.Num();
+	int32 High = TickEntries.Num();
 	while (Low < High)
 	{
 		const int32 Middle = Low + (High - Low) / 2;
-		if (TickingActors[Middle].ListOrder < ListOrder)
+		const FTickEntry& Entry = TickEntries[Middle];
+		if (Entry.ListOrder < ListOrder || (Entry.ListOrder == ListOrder && Entry.Slot < Slot))
 		{
 			Low = Middle + 1;
 		}
@@ -509,18 +511,86 @@ void UWorld::AddTickingActor(AActor* Actor)
 	{
 		return;
 	}
-	const int32 Index = FindTickingActor(Actor->WorldListOrder);
-	if (Index < TickingActors.Num() && TickingActors[Index].ListOrder == Actor->WorldListOrder)
+	if (Actor->PrimaryActorTick.IsTickFunctionRegistered())
 	{
-		TickingActors[Index].Actor = Actor;
+		InsertTickEntry(Actor, nullptr);
+	}
+	for (UActorComponent* Component : Actor->OwnedComponents)
+	{
+		if (Component && Component->PrimaryComponentTick.IsTickFunctionRegistered())
+		{
+			InsertTickEntry(Actor, Component);
+		}
+	}
+}
+
+void UWorld::AddTickFunction(AActor* Actor, UActorComponent* Component)
+{
+	if (Actor && Actor->WorldListOrder != INDEX_NONE)
+	{
+		InsertTickEntry(Actor, Component);
+	}
+}
+
+void UWorld::InsertTickEntry(AActor* Actor, UActorComponent* Component)
+{
+	int32 Slot = INDEX_NONE;
+	if (Component)
+	{
+		// Only an owned component ticks with its actor.
+		const FSetElementId Id = Actor->OwnedComponents.FindId(Component);
+		if (!Id.IsValidId())
+		{
+			return;
+		}
+		Slot = Id.AsInteger();
+	}
+	const FTickEntry NewEntry{Actor->WorldListOrder, Slot, Component ? Component->OwnedOrder : 0, Actor, Component};
+	const int32 Index = FindTickEntry(NewEntry.ListOrder, Slot);
+	if (Index < TickEntries.Num() && TickEntries[Index].ListOrder == NewEntry.ListOrder && TickEntries[Index].Slot == Slot)
+	{
+		// The place is there already, or is a hole left during this pass: either way, where the pass has or has not
+		// gone yet decides whether it ticks this frame.
+		TickEntries[Index] = NewEntry;
 		return;
 	}
-	TickingActors.Insert(FTickingActor{Actor->WorldListOrder, Actor}, Index);
+	TickEntries.Insert(NewEntry, Index);
 	// The pass has gone by this place already, as it had gone by the actor in the list.
 	if (TickingCursor != INDEX_NONE && Index <= TickingCursor)
 	{
 		++TickingCursor;
 	}
+}
+
+void UWorld::RemoveTickFunction(AActor* Actor, UActorComponent* Component)
+{
+	if (!Actor || Actor->WorldListOrder == INDEX_NONE)
+	{
+		return;
+	}
+	int32 Slot = INDEX_NONE;
+	if (Component)
+	{
+		const FSetElementId Id = Actor->OwnedComponents.FindId(Component);
+		if (!Id.IsValidId())
+		{
+			return;
+		}
+		Slot = Id.AsInteger();
+	}
+	const int32 Index = FindTickEntry(Actor->WorldListOrder, Slot);
+	if (Index >= TickEntries.Num() || TickEntries[Index].Actor != Actor || TickEntries[Index].Component != Component)
+	{
+		return;
+	}
+	if (TickingCursor != INDEX_NONE)
+	{
+		TickEntries[Index].Actor = nullptr;
+		TickEntries[Index].Component = nullptr;
+		bTickEntriesHaveHoles = true;
+		return;
+	}
+	TickEntries.RemoveAt(Index);
 }
 
 void UWorld::RemoveTickingActor(AActor* Actor)
@@ -529,91 +599,111 @@ void UWorld::RemoveTickingActor(AActor* Actor)
 	{
 		return;
 	}
-	const int32 Index = FindTickingActor(Actor->WorldListOrder);
-	if (Index >= TickingActors.Num() || TickingActors[Index].Actor != Actor)
+	const int32 First = FindTickEntry(Actor->WorldListOrder, INDEX_NONE);
+	int32 End = First;
+	while (End < TickEntries.Num() && TickEntries[End].ListOrder == Actor->WorldListOrder)
+	{
+		++End;
+	}
+	if (End == First)
 	{
 		return;
 	}
 	if (TickingCursor != INDEX_NONE)
 	{
-		TickingActors[Index].Actor = nullptr;
-		bTickingActorsHaveHoles = true;
+		for (int32 Index = First; Index < End; ++Index)
+		{
+			TickEntries[Index].Actor = nullptr;
+			TickEntries[Index].Component = nullptr;
+		}
+		bTickEntriesHaveHoles = true;
 		return;
 	}
-	TickingActors.RemoveAt(Index);
+	TickEntries.RemoveAt(First, End - First);
 }
 
-void UWorld::CompactTickingActors()
+void UWorld::CompactTickEntries()
 {
-	if (TickingCursor != INDEX_NONE || !bTickingActorsHaveHoles)
+	if (TickingCursor != INDEX_NONE || !bTickEntriesHaveHoles)
 	{
 		return;
 	}
-	TickingActors.RemoveAll([](const FTickingActor& Entry) { return Entry.Actor == nullptr; });
-	bTickingActorsHaveHoles = false;
+	TickEntries.RemoveAll([](const FTickEntry& Entry) { return Entry.Actor == nullptr; });
+	bTickEntriesHaveHoles = false;
 }
 
-// (2) Actors in list order, those without a registered tick function skipped (nothing of theirs could tick). An
-// actor spawned during the pass is appended and so ticks later in the same pass; one destroyed earlier in the pass
-// is no longer there and is not ticked.
+// The objects of an entry a few places ahead are asked for while the current one ticks, so that they are in the
+// cache when their turn comes: the tick touches the object's header, its tick function and the state after it.
+void UWorld::PrefetchTickEntry(int32 Index) const
+{
+	if (Index >= TickEntries.Num())
+	{
+		return;
+	}
+	const FTickEntry& Entry = TickEntries[Index];
+	const void* Object = Entry.Component ? static_cast<const void*>(Entry.Component) : static_cast<const void*>(Entry.Actor);
+	Headless::PrefetchLines(Object, 3 * Headless::CacheLineBytes);
+	if (!Entry.Component && Entry.Actor)
+	{
+		Headless::PrefetchLines(&Entry.Actor->ActorHasBegunPlay, 1);
+	}
+}
+
+// (2) Registered tick functions in the order of their actors in the list; each actor's own before its components'
+// in component order. An actor spawned during the pass is appended and so ticks later in the same pass; one
+// destroyed earlier in the pass is no longer there and is not ticked. An actor that has not begun play ticks
+// nothing. Its components tick if the actor owned them when its own tick returned and their tick function is
+// registered when their turn comes: one added later waits for the next frame, one destroyed or unregistered on the
+// way is passed over, and once the actor is being destroyed nothing more of it ticks.
 void UWorld::TickActors(const Headless::FTickContext& Context)
 {
 	if (Context.TickType == LEVELTICK_TimeOnly)
 	{
 		return;
 	}
+	constexpr int32 PrefetchDistance = 4;
 	FActorListIteration Iteration(*this);
-	for (TickingCursor = 0; TickingCursor < TickingActors.Num(); ++TickingCursor)
+	int64 CurrentListOrder = INDEX_NONE;
+	bool bCurrentActorTicks = false;
+	int32 OwnedWhenActorTicked = 0;
+	for (TickingCursor = 0; TickingCursor < TickEntries.Num(); ++TickingCursor)
 	{
-		AActor* Actor = TickingActors[TickingCursor].Actor;
-		if (Actor && Actor->HasActorBegunPlay())
+		PrefetchTickEntry(TickingCursor + PrefetchDistance);
+		const FTickEntry Entry = TickEntries[TickingCursor];
+		AActor* Actor = Entry.Actor;
+		if (!Actor)
 		{
-			TickActorAndComponents(*Actor, Context);
-		}
-	}
-	TickingCursor = INDEX_NONE;
-	CompactTickingActors();
-}
-
-// The actor's tick, then its components' in component order: those it owned when its own tick returned and whose
-// tick function is registered when their turn comes. A component added later waits for the next frame; one
-// destroyed or unregistered on the way is passed over; once the actor is being destroyed nothing more of it ticks.
-void UWorld::TickActorAndComponents(AActor& Actor, const Headless::FTickContext& Context)
-{
-	Actor.PrimaryActorTick.RunTickFunction(Context);
-	const int32 OwnedWhenActorTicked = Actor.NumComponentsOwned;
-	const TArray<AActor::FComponentTick>& Ticks = Actor.ComponentTicks;
-	int32 Index = 0;
-	while (Index < Ticks.Num())
-	{
-		if (Actor.IsPendingKillPending())
-		{
-			return;
-		}
-		const AActor::FComponentTick Entry = Ticks[Index];
-		if (Entry.OwnedOrder >= OwnedWhenActorTicked)
-		{
-			++Index;
 			continue;
 		}
-		const uint32 Version = Actor.ComponentTicksVersion;
-		if (IsValid(Entry.Component))
+		if (Entry.ListOrder != CurrentListOrder)
+		{
+			// The actor's turn begins.
+			CurrentListOrder = Entry.ListOrder;
+			bCurrentActorTicks = Actor->HasActorBegunPlay();
+			OwnedWhenActorTicked = Actor->NumComponentsOwned;
+		}
+		if (!bCurrentActorTicks)
+		{
+			continue;
+		}
+		if (!Entry.Component)
+		{
+			Actor->PrimaryActorTick.RunTickFunction(Context);
+			OwnedWhenActorTicked = Actor->NumComponentsOwned;
+			continue;
+		}
+		if (Actor->IsPendingKillPending())
+		{
+			bCurrentActorTicks = false;
+			continue;
+		}
+		if (Entry.OwnedOrder < OwnedWhenActorTicked && IsValid(Entry.Component))
 		{
 			Entry.Component->PrimaryComponentTick.RunTickFunction(Context);
 		}
-		if (Actor.ComponentTicksVersion == Version)
-		{
-			++Index;
-			continue;
-		}
-		// The tick changed the list: carry on after this component's slot, which the components owned since
-		// before keep.
-		Index = 0;
-		while (Index < Ticks.Num() && Ticks[Index].Slot <= Entry.Slot)
-		{
-			++Index;
-		}
 	}
+	TickingCursor = INDEX_NONE;
+	CompactTickEntries();
 }
 
 // (3) Active movement components whose tick is enabled integrate, in registration order. Moving fires overlaps,

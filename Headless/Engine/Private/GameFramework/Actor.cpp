@@ -139,15 +139,20 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 		return;
 	}
 	Component->OwnedOrder = NumComponentsOwned++;
-	if (Component->PrimaryComponentTick.IsTickFunctionRegistered())
+	UWorld* World = GetWorld();
+	if (World && Component->PrimaryComponentTick.IsTickFunctionRegistered())
 	{
-		AddComponentTick(Component);
+		World->AddTickFunction(this, Component);
 	}
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
-	RemoveComponentTick(Component);
+	// Before the set forgets the component's slot, by which the world finds its tick.
+	if (UWorld* World = GetWorld())
+	{
+		World->RemoveTickFunction(this, Component);
+	}
 	OwnedComponents.Remove(Component);
 }
 
@@ -682,65 +687,18 @@ void AActor::RegisterAllActorTickFunctions(bool bRegister, bool bDoComponents)
 void AActor::NoteTickFunctionRegistration(bool bRegistered, UActorComponent* Component)
 {
 	NumRegisteredTickFunctions += bRegistered ? 1 : -1;
-	if (Component)
-	{
-		if (bRegistered)
-		{
-			AddComponentTick(Component);
-		}
-		else
-		{
-			RemoveComponentTick(Component);
-		}
-	}
 	UWorld* World = GetWorld();
 	if (!World)
 	{
 		return;
 	}
-	if (bRegistered && NumRegisteredTickFunctions == 1)
+	if (bRegistered)
 	{
-		World->AddTickingActor(this);
+		World->AddTickFunction(this, Component);
 	}
-	else if (!bRegistered && NumRegisteredTickFunctions == 0)
+	else
 	{
-		World->RemoveTickingActor(this);
-	}
-}
-
-// Kept in the order of the components' slots in OwnedComponents, which is the order they iterate in; a slot stays
-// its component's while the component is owned.
-void AActor::AddComponentTick(UActorComponent* Component)
-{
-	const FSetElementId Id = OwnedComponents.FindId(Component);
-	if (!Id.IsValidId())
-	{
-		return;
-	}
-	const int32 Slot = Id.AsInteger();
-	int32 Index = 0;
-	while (Index < ComponentTicks.Num() && ComponentTicks[Index].Slot < Slot)
-	{
-		++Index;
-	}
-	if (Index < ComponentTicks.Num() && ComponentTicks[Index].Slot == Slot)
-	{
-		return;
-	}
-	ComponentTicks.Insert(FComponentTick{Slot, Component->OwnedOrder, Component}, Index);
-	++ComponentTicksVersion;
-}
-
-void AActor::RemoveComponentTick(UActorComponent* Component)
-{
-	for (int32 Index = 0; Index < ComponentTicks.Num(); ++Index)
-	{
-		if (ComponentTicks[Index].Component == Component)
-		{
-			ComponentTicks.RemoveAt(Index);
-			++ComponentTicksVersion;
-			return;
-		}
+		World->RemoveTickFunction(this, Component);
 	}
 }
 

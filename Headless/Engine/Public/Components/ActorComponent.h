@@ -112,6 +112,7 @@ protected:
 
 private:
 	friend class AActor;
+	friend class UWorld;
 
 	bool IsContentClass() const;
 	bool HasScriptTick() const;

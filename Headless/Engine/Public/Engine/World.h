@@ -219,10 +219,13 @@ public:
 	// Movement components integrate in the frame's movement pass in registration order.
 	void AddMovementComponent(UMovementComponent* Component);
 	void RemoveMovementComponent(UMovementComponent* Component);
-	// An actor gained its first registered tick function (its own or a component's), or lost its last: the tick
-	// pass visits only the actors that have one, in list order.
+	// The tick pass walks the registered tick functions of listed actors: an actor joining the list brings all of
+	// its own, one leaving takes them along; in between a function joins or leaves as it is (un)registered.
+	// Component is null for the actor's own function.
 	void AddTickingActor(AActor* Actor);
 	void RemoveTickingActor(AActor* Actor);
+	void AddTickFunction(AActor* Actor, UActorComponent* Component);
+	void RemoveTickFunction(AActor* Actor, UActorComponent* Component);
 
 private:
 	// Removal from the list leaves a hole while something walks it, so nobody is skipped or visited twice.
@@ -247,25 +250,33 @@ private:
 	Headless::FTickContext MakeTickContext(ELevelTick TickType, float DeltaSeconds, bool bIsPaused) const;
 	void TickPlayerControllers(const Headless::FTickContext& Context);
 	void TickActors(const Headless::FTickContext& Context);
-	void TickActorAndComponents(AActor& Actor, const Headless::FTickContext& Context);
-	int32 FindTickingActor(int64 ListOrder) const;
-	void CompactTickingActors();
+	int32 FindTickEntry(int64 ListOrder, int32 Slot) const;
+	void InsertTickEntry(AActor* Actor, UActorComponent* Component);
+	void CompactTickEntries();
+	void PrefetchTickEntry(int32 Index) const;
 	void TickMovement(const Headless::FTickContext& Context);
 	void TickTimers(const Headless::FTickContext& Context);
 	void TickTickableObjects(const Headless::FTickContext& Context);
 	void TickWidgets(const Headless::FTickContext& Context);
 
 	TArray<AActor*> Actors;
-	// The listed actors that have a registered tick function, by their place in the list. While the tick pass
-	// walks it, a removal leaves a null actor, and an entry added before the pass's place moves the place on.
-	struct FTickingActor
+	// The registered tick functions of listed actors, ordered by the actor's place in the list, then the actor's own
+	// function before its components' in component order (Slot: the component's slot among the actor's owned
+	// components, INDEX_NONE for the actor's own). One contiguous array, so that the pass walks memory in order and
+	// can fetch the objects ahead of their turn. While the pass walks it, a removal leaves an entry without actor,
+	// and an entry added before the pass's place moves the place on.
+	struct FTickEntry
 	{
 		int64 ListOrder = 0;
+		int32 Slot = INDEX_NONE;
+		// The component's place in the sequence of components its actor was given.
+		int32 OwnedOrder = 0;
 		AActor* Actor = nullptr;
+		UActorComponent* Component = nullptr;
 	};
-	TArray<FTickingActor> TickingActors;
+	TArray<FTickEntry> TickEntries;
 	int32 TickingCursor = INDEX_NONE;
-	bool bTickingActorsHaveHoles = false;
+	bool bTickEntriesHaveHoles = false;
 	int64 NextActorListOrder = 0;
 	Headless::FOverlapBroadPhase* OverlapBroadPhase = nullptr;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;

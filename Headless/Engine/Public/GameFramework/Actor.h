@@ -348,11 +348,9 @@ private:
 	void EndPlayComponents(const EEndPlayReason::Type EndPlayReason);
 	void MarkComponentsAsGarbage();
 	bool HasScriptTick() const;
-	// Counts the registered tick functions of the actor and its components; the world's tick pass skips actors
-	// without any. A component's function (Component set) also joins or leaves ComponentTicks.
+	// Counts the registered tick functions of the actor and its components (Component null for the actor's own),
+	// and hands each to the world's tick pass.
 	void NoteTickFunctionRegistration(bool bRegistered, UActorComponent* Component);
-	void AddComponentTick(UActorComponent* Component);
-	void RemoveComponentTick(UActorComponent* Component);
 
 	UPROPERTY()
 	AActor* Owner = nullptr;
@@ -367,18 +365,8 @@ private:
 	APawn* Instigator = nullptr;
 
 	TSet<UActorComponent*> OwnedComponents;
-	// The owned components whose tick function is registered, in component order (their slot in OwnedComponents),
-	// so that the world's tick pass visits only what ticks. OwnedOrder is the component's place in the sequence
-	// of components this actor was given: the pass ticks only those the actor had when its own tick returned.
-	struct FComponentTick
-	{
-		int32 Slot = INDEX_NONE;
-		int32 OwnedOrder = 0;
-		UActorComponent* Component = nullptr;
-	};
-	TArray<FComponentTick> ComponentTicks;
-	// Bumped on every change of ComponentTicks, so that the pass over it knows to find its place again.
-	uint32 ComponentTicksVersion = 0;
+	// How many components this actor has been given; each remembers its number (the world's tick pass ticks only
+	// the components that the actor had when its own tick returned).
 	int32 NumComponentsOwned = 0;
 	TArray<UActorComponent*> InstanceComponents;
 	FTransform DeferredSpawnTransform;
