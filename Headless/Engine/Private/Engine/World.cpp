@@ -661,7 +661,7 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 	{
 		return;
 	}
-	constexpr int32 PrefetchDistance = 4;
+	constexpr int32 PrefetchDistance = 8;
 	FActorListIteration Iteration(*this);
 	int64 CurrentListOrder = INDEX_NONE;
 	bool bCurrentActorTicks = false;

@@ -365,15 +365,15 @@ private:
 	APawn* Instigator = nullptr;
 
 	TSet<UActorComponent*> OwnedComponents;
-	// How many components this actor has been given; each remembers its number (the world's tick pass ticks only
-	// the components that the actor had when its own tick returned).
-	int32 NumComponentsOwned = 0;
 	TArray<UActorComponent*> InstanceComponents;
 	FTransform DeferredSpawnTransform;
 	float CreationTime = 0.f;
 	// The place in the world's actor list (which only ever appends), INDEX_NONE while not in it.
 	int64 WorldListOrder = INDEX_NONE;
 	int32 NumRegisteredTickFunctions = 0;
+	// How many components this actor has been given; each remembers its number (the world's tick pass ticks only
+	// the components that the actor had when its own tick returned). Beside the play state: the pass reads both.
+	int32 NumComponentsOwned = 0;
 	EActorBeginPlayState ActorHasBegunPlay = EActorBeginPlayState::HasNotBegunPlay;
 	bool bHasDeferredSpawnTransform = false;
 	bool bHasFinishedSpawning = false;
