@@ -82,6 +82,7 @@ namespace Headless
 			ContentClass->AddFunction(CustomEvent);
 		}
 		ContentClass->GetContentData()->Overrides.Add(FunctionName, MoveTemp(Function));
+		UClass::NoteScriptOverridesChanged();
 	}
 
 	void ApplyContentClass(UObject* Object)

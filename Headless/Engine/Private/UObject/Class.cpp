@@ -46,6 +46,8 @@ UClass::UClass(FName InName, UClass* InSuper, EClassFlags InFlags, uint32 InSize
 UClass::~UClass()
 {
 	Headless::Private::UnregisterClass(this);
+	// Other classes' answers may point into this one's overrides.
+	NoteScriptOverridesChanged();
 	for (TPair<FName, UFunction*>& Pair : FuncMap)
 	{
 		delete Pair.Value;
@@ -141,7 +143,52 @@ UClass* UClass::GetNativeClass() const
 	return const_cast<UClass*>(Class);
 }
 
+namespace
+{
+	// Starts above the classes' own zero, so that a class never passes for having answers before it has any.
+	uint32 GScriptOverridesGeneration = 1;
+}
+
+void UClass::NoteScriptOverridesChanged()
+{
+	++GScriptOverridesGeneration;
+}
+
 const Headless::FScriptFunction* UClass::FindScriptOverride(FName FunctionName) const
+{
+	if (IsNative())
+	{
+		return nullptr;
+	}
+	if (ScriptOverrideAnswersGeneration != GScriptOverridesGeneration)
+	{
+		for (FScriptOverrideAnswer& Answer : ScriptOverrideAnswers)
+		{
+			Answer = FScriptOverrideAnswer();
+		}
+		ScriptOverrideAnswersGeneration = GScriptOverridesGeneration;
+		NextScriptOverrideAnswer = 0;
+	}
+	if (!FunctionName.IsNone())
+	{
+		for (const FScriptOverrideAnswer& Answer : ScriptOverrideAnswers)
+		{
+			if (Answer.FunctionName == FunctionName)
+			{
+				return Answer.Script;
+			}
+		}
+	}
+	const Headless::FScriptFunction* Script = LookUpScriptOverride(FunctionName);
+	if (!FunctionName.IsNone())
+	{
+		ScriptOverrideAnswers[NextScriptOverrideAnswer] = FScriptOverrideAnswer{FunctionName, Script};
+		NextScriptOverrideAnswer = (NextScriptOverrideAnswer + 1) % NumScriptOverrideAnswers;
+	}
+	return Script;
+}
+
+const Headless::FScriptFunction* UClass::LookUpScriptOverride(FName FunctionName) const
 {
 	for (const UClass* Class = this; Class && !Class->IsNative(); Class = Class->GetSuperClass())
 	{

@@ -146,6 +146,8 @@ public:
 
 	// Headless: content classes' overrides of reflected functions, looked up through the class chain.
 	const Headless::FScriptFunction* FindScriptOverride(FName FunctionName) const;
+	// Headless: an override was added somewhere; every class's remembered answers are forgotten.
+	static void NoteScriptOverridesChanged();
 	Headless::FContentClassData* GetContentData() const { return ContentData; }
 	Headless::FContentClassData* ContentData = nullptr;
 
@@ -154,11 +156,26 @@ public:
 	mutable UObject* ClassDefaultObject = nullptr;
 
 private:
+	const Headless::FScriptFunction* LookUpScriptOverride(FName FunctionName) const;
+
 	uint32 Size = 0;
 	uint32 Alignment = 0;
 	FNativeConstructor Constructor = nullptr;
 	TArray<FImplementedInterface> Interfaces;
 	TMap<FName, UFunction*> FuncMap;
+
+	// The last few answers of FindScriptOverride on a content class, kept in the class itself: events raised on
+	// every frame (ticks) are answered without walking the content classes' tables each time. Valid while no
+	// override has been added since (the generation matches).
+	struct FScriptOverrideAnswer
+	{
+		FName FunctionName;
+		const Headless::FScriptFunction* Script = nullptr;
+	};
+	static constexpr int32 NumScriptOverrideAnswers = 4;
+	mutable FScriptOverrideAnswer ScriptOverrideAnswers[NumScriptOverrideAnswers];
+	mutable uint32 ScriptOverrideAnswersGeneration = 0;
+	mutable int32 NextScriptOverrideAnswer = 0;
 };
 
 class UScriptStruct : public UStruct
