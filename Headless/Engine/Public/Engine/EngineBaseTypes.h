@@ -81,8 +81,8 @@ public:
 	bool RunTickFunction(const Headless::FTickContext& Context);
 
 protected:
-	// Headless: the actor whose ticks this function belongs to; the world's tick pass visits only actors with a
-	// registered tick function.
+	// Headless: the actor whose ticks this function belongs to; the world's tick pass walks the registered
+	// functions of the actors in its list.
 	virtual AActor* GetTickingActor() const { return nullptr; }
 	// Headless: the component this function ticks, if it is a component's.
 	virtual UActorComponent* GetTickingComponent() const { return nullptr; }
