@@ -928,11 +928,6 @@ void AActor::Destroyed()
 	OnDestroyed.Broadcast(this);
 }
 
-bool AActor::IsPendingKillPending() const
-{
-	return bActorIsBeingDestroyed || !IsValid(this);
-}
-
 void AActor::MarkComponentsAsGarbage()
 {
 	const TInlineComponentArray<UActorComponent*> Components(this);

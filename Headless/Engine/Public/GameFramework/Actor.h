@@ -307,7 +307,8 @@ public:
 	// EndPlay(Destroyed), then ReceiveDestroyed and OnDestroyed: what the world's DestroyActor runs first.
 	virtual void Destroyed();
 	bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
-	bool IsPendingKillPending() const;
+	// Inline: the tick pass asks it before every component's tick.
+	bool IsPendingKillPending() const { return bActorIsBeingDestroyed || !IsValid(this); }
 
 	// Headless: the spawn's own transform, kept for FinishSpawning of a deferred spawn.
 	const FTransform* GetDeferredSpawnTransform() const { return bHasDeferredSpawnTransform ? &DeferredSpawnTransform : nullptr; }
