@@ -483,6 +483,27 @@ void UWorld::TickPlayerControllers(const Headless::FTickContext& Context)
 
 // ---- Ticking actors --------------------------------------------------------------------------------------------
 
+namespace
+{
+	// The place of a tick function among its actor's: INDEX_NONE for the actor's own, else the component's slot
+	// among the actor's owned components. False for a component the actor does not own, which does not tick with it.
+	bool FindTickSlot(const AActor& Actor, UActorComponent* Component, int32& OutSlot)
+	{
+		OutSlot = INDEX_NONE;
+		if (!Component)
+		{
+			return true;
+		}
+		const FSetElementId Id = Actor.GetComponents().FindId(Component);
+		if (!Id.IsValidId())
+		{
+			return false;
+		}
+		OutSlot = Id.AsInteger();
+		return true;
+	}
+}
+
 // The first entry at or after the key (the actor's place in the list, then the slot).
 int32 UWorld::FindTickEntry(int64 ListOrder, int32 Slot) const
 {
@@ -535,15 +556,9 @@ void UWorld::AddTickFunction(AActor* Actor, UActorComponent* Component)
 void UWorld::InsertTickEntry(AActor* Actor, UActorComponent* Component)
 {
 	int32 Slot = INDEX_NONE;
-	if (Component)
+	if (!FindTickSlot(*Actor, Component, Slot))
 	{
-		// Only an owned component ticks with its actor.
-		const FSetElementId Id = Actor->OwnedComponents.FindId(Component);
-		if (!Id.IsValidId())
-		{
-			return;
-		}
-		Slot = Id.AsInteger();
+		return;
 	}
 	const FTickEntry NewEntry{Actor->WorldListOrder, Slot, Component ? Component->OwnedOrder : 0, Actor, Component};
 	const int32 Index = FindTickEntry(NewEntry.ListOrder, Slot);
@@ -569,14 +584,9 @@ void UWorld::RemoveTickFunction(AActor* Actor, UActorComponent* Component)
 		return;
 	}
 	int32 Slot = INDEX_NONE;
-	if (Component)
+	if (!FindTickSlot(*Actor, Component, Slot))
 	{
-		const FSetElementId Id = Actor->OwnedComponents.FindId(Component);
-		if (!Id.IsValidId())
-		{
-			return;
-		}
-		Slot = Id.AsInteger();
+		return;
 	}
 	const int32 Index = FindTickEntry(Actor->WorldListOrder, Slot);
 	if (Index >= TickEntries.Num() || TickEntries[Index].Actor != Actor || TickEntries[Index].Component != Component)
