@@ -169,18 +169,14 @@ AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSu
 	{
 		return nullptr;
 	}
-	AActor* Found = nullptr;
-	ForEachLiveActor(WorldContextObject,
-					 [Class, &Found](AActor* Actor)
-					 {
-						 if (!Actor->IsA(Class))
-						 {
-							 return true;
-						 }
-						 Found = Actor;
-						 return false;
-					 });
-	return Found;
+	const UWorld* World = GetWorldOf(WorldContextObject);
+	if (!World)
+	{
+		return nullptr;
+	}
+	// The world keeps its live actors per class in list order: the first of them is the first in the list.
+	const TArray<AActor*>& Matches = World->GetValidActorsOfClass(Class);
+	return Matches.Num() > 0 ? Matches[0] : nullptr;
 }
 
 void UGameplayStatics::GetAllActorsWithInterface(const UObject* WorldContextObject, TSubclassOf<UInterface> Interface,
