@@ -28,6 +28,7 @@ bool UPlayerInput::InputKey(const FKey Key, const EInputEvent Event, const float
 		return false;
 	}
 	FKeyState& State = KeyStateMap.FindOrAdd(Key);
+	State.bAnalog = Key.IsAnalog();
 	const bool bDown = Event == IE_Pressed;
 	// A press of a held key or a release of a free one is no edge.
 	if (State.bDownPending == bDown)
@@ -42,7 +43,9 @@ bool UPlayerInput::InputKey(const FKey Key, const EInputEvent Event, const float
 
 bool UPlayerInput::InputAxis(const FKey Key, const float Delta, const float /*DeltaTime*/, const int32 /*NumSamples*/, const bool /*bGamepad*/)
 {
-	KeyStateMap.FindOrAdd(Key).AxisDeltaPending += Delta;
+	FKeyState& State = KeyStateMap.FindOrAdd(Key);
+	State.bAnalog = Key.IsAnalog();
+	State.AxisDeltaPending += Delta;
 	return true;
 }
 
@@ -63,7 +66,7 @@ void UPlayerInput::BeginFrame()
 		State.PendingEvents.Reset();
 		bFrameHasKeyEvents |= State.FrameEvents.Num() > 0;
 		State.bDown = State.bDownPending;
-		State.Value = Pair.Key.IsAnalog() ? State.AxisDeltaPending : State.PendingValue;
+		State.Value = State.bAnalog ? State.AxisDeltaPending : State.PendingValue;
 		State.AxisDeltaPending = 0.f;
 	}
 }

@@ -65,7 +65,11 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	}
 	if (Function->IsImplementableEvent() && Headless::FEventLog::Get().IsActive())
 	{
-		std::string Text = "BP " + std::string(*GetName()) + "." + std::string(*Function->GetName());
+		// Appended into one string: per-frame events (skill ticks) come here on every frame.
+		std::string Text = "BP ";
+		Text += NamePrivate.GetPlainNameCString();
+		Text += '.';
+		Text += Function->GetFName().GetPlainNameCString();
 		Text += Function->Describe ? Function->Describe(Parms) : std::string("()");
 		Headless::FEventLog::Get().Add(Headless::EEventKind::BlueprintEvent, MoveTemp(Text));
 	}

@@ -86,6 +86,8 @@ private:
 		float PendingValue = 0.f;
 		float Value = 0.f;
 		float AxisDeltaPending = 0.f;
+		// The key's IsAnalog, kept as the pass reads it for every key on every frame.
+		bool bAnalog = false;
 		TArray<FKeyEvent> PendingEvents;
 		TArray<FKeyEvent> FrameEvents;
 	};
