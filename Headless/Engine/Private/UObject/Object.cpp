@@ -63,7 +63,11 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	{
 		return;
 	}
-	if (Function->IsImplementableEvent() && Headless::FEventLog::Get().IsActive())
+	if (Function->IsImplementableEvent() && Headless::FEventLog::Get().CountsBlueprintEvents())
+	{
+		Headless::FEventLog::Get().CountBlueprintEvent(Function->GetFName().GetPlainNameCString());
+	}
+	else if (Function->IsImplementableEvent() && Headless::FEventLog::Get().IsActive())
 	{
 		// Appended into one string: per-frame events (skill ticks) come here on every frame.
 		std::string Text = "BP ";
