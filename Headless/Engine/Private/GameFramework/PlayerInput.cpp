@@ -61,10 +61,14 @@ void UPlayerInput::BeginFrame()
 	for (TPair<FKey, FKeyState>& Pair : KeyStateMap)
 	{
 		FKeyState& State = Pair.Value;
-		// Swapped rather than moved, so that both lists keep their memory for the frames to come.
-		std::swap(State.FrameEvents, State.PendingEvents);
-		State.PendingEvents.Reset();
-		bFrameHasKeyEvents |= State.FrameEvents.Num() > 0;
+		// Swapped rather than moved, so that both lists keep their memory for the frames to come; most keys have
+		// neither this frame's events nor the last's.
+		if (State.PendingEvents.Num() > 0 || State.FrameEvents.Num() > 0)
+		{
+			std::swap(State.FrameEvents, State.PendingEvents);
+			State.PendingEvents.Reset();
+			bFrameHasKeyEvents |= State.FrameEvents.Num() > 0;
+		}
 		State.bDown = State.bDownPending;
 		State.Value = State.bAnalog ? State.AxisDeltaPending : State.PendingValue;
 		State.AxisDeltaPending = 0.f;

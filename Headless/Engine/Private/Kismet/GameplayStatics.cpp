@@ -174,9 +174,15 @@ AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSu
 	{
 		return nullptr;
 	}
-	// The world keeps its live actors per class in list order: the first of them is the first in the list.
-	const TArray<AActor*>& Matches = World->GetValidActorsOfClass(Class);
-	return Matches.Num() > 0 ? Matches[0] : nullptr;
+	// The world keeps its actors per class in list order: the first live one of them is the first in the list.
+	for (AActor* Actor : World->GetActorsOfClass(Class))
+	{
+		if (IsValid(Actor))
+		{
+			return Actor;
+		}
+	}
+	return nullptr;
 }
 
 void UGameplayStatics::GetAllActorsWithInterface(const UObject* WorldContextObject, TSubclassOf<UInterface> Interface,
