@@ -146,10 +146,14 @@ namespace Headless
 	};
 
 	// One cell's slots in no particular order (queries sort what they find): the first few inside the cell's
-	// bucket, the rest on the heap, whose memory is kept for when the cell fills again.
+	// bucket, the rest on the heap.
 	class FCellList
 	{
 	public:
+		bool IsEmpty() const { return Num == 0; }
+		bool HasOverflowMemory() const { return Overflow.capacity() > 0; }
+		bool NeedsOverflow() const { return Num >= InlineCount; }
+
 		void Add(int32 SlotIndex)
 		{
 			if (Num < InlineCount)
@@ -181,6 +185,14 @@ namespace Headless
 			}
 		}
 
+		// The heap part's memory, handed from an emptied cell to one that grows past its inline items.
+		std::vector<int32> TakeOverflow() { return std::move(Overflow); }
+		void GiveOverflow(std::vector<int32>&& Memory)
+		{
+			Overflow = std::move(Memory);
+			Overflow.clear();
+		}
+
 		template <typename FunctionType>
 		void ForEach(FunctionType&& Function) const
 		{
@@ -206,43 +218,47 @@ namespace Headless
 	};
 
 	// Open addressing over packed cell keys, each bucket holding its cell's slot list, so that a lookup of a cell
-	// with a few slots reads one cache line. Cells are never taken out: a cell that emptied is likely to fill again.
+	// with a few slots reads one cache line. A cell that empties leaves the map at once (backward-shift deletion,
+	// so no tombstones pile up): walkers cross new ground forever, and the map must stay the size of what is in it.
+	// The heap memory of emptied crowded cells is kept on a short spare list for the next cell that crowds.
 	class FOverlapBroadPhase::FCellMap
 	{
 	public:
-		FCellMap() { Rehash(1024); }
+		FCellMap() { Rehash(MinCapacity); }
 
 		FCellList* Find(int64 Key)
 		{
-			for (size_t Index = HashKey(Key) & Mask;; Index = (Index + 1) & Mask)
+			const size_t Index = IndexOf(Key);
+			return Index != NotFound ? &Buckets[Index].List : nullptr;
+		}
+
+		void Add(int64 Key, int32 SlotIndex)
+		{
+			FCellList& List = FindOrAdd(Key);
+			if (List.NeedsOverflow() && !List.HasOverflowMemory() && !SpareOverflows.empty())
 			{
-				FBucket& Bucket = Buckets[Index];
-				if (Bucket.Key == Key)
-				{
-					return &Bucket.List;
-				}
-				if (Bucket.Key == EmptyKey)
-				{
-					return nullptr;
-				}
+				List.GiveOverflow(std::move(SpareOverflows.back()));
+				SpareOverflows.pop_back();
+			}
+			List.Add(SlotIndex);
+		}
+
+		void Remove(int64 Key, int32 SlotIndex)
+		{
+			const size_t Index = IndexOf(Key);
+			if (Index == NotFound)
+			{
+				return;
+			}
+			FCellList& List = Buckets[Index].List;
+			List.Remove(SlotIndex);
+			if (List.IsEmpty())
+			{
+				Erase(Index);
 			}
 		}
 
-		FCellList& FindOrAdd(int64 Key)
-		{
-			if (FCellList* Found = Find(Key))
-			{
-				return *Found;
-			}
-			if ((NumCells + 1) * 2 > Buckets.size())
-			{
-				Rehash(Buckets.size() * 2);
-			}
-			++NumCells;
-			FBucket& Bucket = Buckets[FreeIndexFor(Key)];
-			Bucket.Key = Key;
-			return Bucket.List;
-		}
+		size_t NumCells() const { return Count; }
 
 	private:
 		struct alignas(64) FBucket
@@ -251,9 +267,70 @@ namespace Headless
 			FCellList List;
 		};
 
+		static constexpr size_t MinCapacity = 1024;
+		static constexpr size_t NotFound = ~size_t(0);
+		static constexpr size_t MaxSpareOverflows = 64;
+
+		size_t HomeOf(int64 Key) const { return HashKey(Key) & Mask; }
+
+		size_t IndexOf(int64 Key) const
+		{
+			for (size_t Index = HomeOf(Key);; Index = (Index + 1) & Mask)
+			{
+				const int64 Found = Buckets[Index].Key;
+				if (Found == Key)
+				{
+					return Index;
+				}
+				if (Found == EmptyKey)
+				{
+					return NotFound;
+				}
+			}
+		}
+
+		FCellList& FindOrAdd(int64 Key)
+		{
+			const size_t Existing = IndexOf(Key);
+			if (Existing != NotFound)
+			{
+				return Buckets[Existing].List;
+			}
+			if ((Count + 1) * 2 > Buckets.size())
+			{
+				Rehash(Buckets.size() * 2);
+			}
+			++Count;
+			FBucket& Bucket = Buckets[FreeIndexFor(Key)];
+			Bucket.Key = Key;
+			return Bucket.List;
+		}
+
+		// Later buckets of the probe run move back into the hole when their home does not lie between the hole
+		// and them, so every key stays reachable from its home without a gap.
+		void Erase(size_t Hole)
+		{
+			if (Buckets[Hole].List.HasOverflowMemory() && SpareOverflows.size() < MaxSpareOverflows)
+			{
+				SpareOverflows.push_back(Buckets[Hole].List.TakeOverflow());
+			}
+			for (size_t Next = (Hole + 1) & Mask; Buckets[Next].Key != EmptyKey; Next = (Next + 1) & Mask)
+			{
+				const size_t Home = HomeOf(Buckets[Next].Key);
+				const bool bHomeInRun = Hole <= Next ? (Hole < Home && Home <= Next) : (Hole < Home || Home <= Next);
+				if (!bHomeInRun)
+				{
+					Buckets[Hole] = std::move(Buckets[Next]);
+					Hole = Next;
+				}
+			}
+			Buckets[Hole] = FBucket();
+			--Count;
+		}
+
 		size_t FreeIndexFor(int64 Key) const
 		{
-			size_t Index = HashKey(Key) & Mask;
+			size_t Index = HomeOf(Key);
 			while (Buckets[Index].Key != EmptyKey)
 			{
 				Index = (Index + 1) & Mask;
@@ -279,7 +356,8 @@ namespace Headless
 		}
 
 		std::vector<FBucket> Buckets;
-		size_t NumCells = 0;
+		std::vector<std::vector<int32>> SpareOverflows;
+		size_t Count = 0;
 		size_t Mask = 0;
 	};
 
@@ -382,12 +460,12 @@ namespace Headless
 
 	void FOverlapBroadPhase::AddToCell(int64 Key, int32 SlotIndex)
 	{
-		Cells->FindOrAdd(Key).Add(SlotIndex);
+		Cells->Add(Key, SlotIndex);
 	}
 
 	void FOverlapBroadPhase::RemoveFromCell(int64 Key, int32 SlotIndex)
 	{
-		Cells->Find(Key)->Remove(SlotIndex);
+		Cells->Remove(Key, SlotIndex);
 	}
 
 	void FOverlapBroadPhase::Unbucket(int32 SlotIndex)
