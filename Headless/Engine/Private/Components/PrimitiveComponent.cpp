@@ -287,9 +287,7 @@ void UPrimitiveComponent::FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutO
 		return;
 	}
 	// The bounds are built once: this component's own slot takes them, and the query uses them.
-	const FBox MyBounds = MyShape.GetBounds();
-	World->GetOverlapBroadPhase().UpdateBounds(this, MyBounds);
-	World->GetOverlapBroadPhase().Query(MyBounds, OutOverlaps, GetOwner());
+	World->GetOverlapBroadPhase().QueryOwnBounds(this, MyShape.GetBounds(), OutOverlaps);
 	// One pass, the cheapest test first (the same candidates as the world's overlap candidates, then this
 	// component's own tests).
 	OutOverlaps.RemoveAll(

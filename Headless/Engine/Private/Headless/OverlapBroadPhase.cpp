@@ -19,6 +19,8 @@ namespace
 	constexpr int64 UnknownActorOrder = TNumericLimits<int64>::Max();
 	// Traces are tested against bounds a hair larger than the shapes, so a grazing hit is never lost to rounding.
 	constexpr double SegmentTolerance = 1.e-2;
+	// Entries of the table of cell change times; a power of two.
+	constexpr size_t NumCellChangeTimes = size_t(1) << 14;
 
 	// The cell's floor taken by truncation and one step down for negative fractions: the library floor is a call
 	// without SSE4.1, and every move and query asks for four of these. Clamping first keeps the truncation in range;
@@ -111,6 +113,12 @@ namespace Headless
 		}
 	};
 
+	struct FOverlapBroadPhase::FNeighbour
+	{
+		UPrimitiveComponent* Component;
+		int32 SlotIndex;
+	};
+
 	struct FOverlapBroadPhase::FSlot
 	{
 		enum class EPlace : uint8
@@ -121,6 +129,10 @@ namespace Headless
 		};
 
 		FBox Bounds;
+		// What its last ask for its own overlaps found in its cells, and when (on the cell change clock).
+		std::vector<FNeighbour> Neighbours;
+		uint32 NeighboursTime = 0;
+		uint32 NeighboursGeneration = 0;
 		UPrimitiveComponent* Component = nullptr;
 		int64 ActorOrder = UnknownActorOrder;
 		int64 ComponentOrder = 0;
@@ -131,13 +143,29 @@ namespace Headless
 		int32 LargeIndex = INDEX_NONE;
 		EPlace Place = EPlace::None;
 		bool bStale = false;
+		// When it last asked for its own overlaps: a list is kept only once its cells stayed unchanged from one
+		// ask to the next, as among a crowd whose members cross cell edges on every move it would not last.
+		uint32 LastAskTime = 0;
+		uint32 LastAskGeneration = 0;
+		bool bHasNeighbours = false;
+
+		// A fresh slot that keeps the memory of its neighbour list.
+		void Reset()
+		{
+			std::vector<FNeighbour> Kept = std::move(Neighbours);
+			*this = FSlot();
+			Neighbours = std::move(Kept);
+			Neighbours.clear();
+		}
 	};
+
 
 	struct FOverlapBroadPhase::FCandidate
 	{
 		int64 ActorOrder;
 		int64 ComponentOrder;
 		UPrimitiveComponent* Component;
+		int32 SlotIndex;
 
 		bool operator<(const FCandidate& Other) const
 		{
@@ -363,6 +391,7 @@ namespace Headless
 
 	FOverlapBroadPhase::FOverlapBroadPhase()
 		: Cells(new FCellMap())
+		, CellChangeTimes(NumCellChangeTimes, 0)
 	{
 	}
 
@@ -389,7 +418,18 @@ namespace Headless
 			const int32 SlotIndex = Primitive ? Primitive->BroadPhaseSlot : INDEX_NONE;
 			if (SlotIndex != INDEX_NONE && size_t(SlotIndex) < Slots.size() && Slots[size_t(SlotIndex)].Component == Primitive)
 			{
-				Slots[size_t(SlotIndex)].ActorOrder = Order;
+				// Kept neighbour lists hold the list's order: those that may hold this slot are stale now.
+				FSlot& Slot = Slots[size_t(SlotIndex)];
+				const bool bPlaced = Slot.Place != FSlot::EPlace::None;
+				if (bPlaced)
+				{
+					Unbucket(SlotIndex);
+				}
+				Slot.ActorOrder = Order;
+				if (bPlaced)
+				{
+					Bucket(SlotIndex);
+				}
 			}
 		}
 	}
@@ -419,7 +459,7 @@ namespace Headless
 			Hot.emplace_back();
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
-		Slot = FSlot();
+		Slot.Reset();
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Hot[size_t(SlotIndex)].Owner = Component->GetOwner();
 		Slot.Component = Component;
@@ -450,7 +490,7 @@ namespace Headless
 		}
 		Unbucket(SlotIndex);
 		// A stale entry for this slot stays in the stale list and is skipped there.
-		Slots[size_t(SlotIndex)] = FSlot();
+		Slots[size_t(SlotIndex)].Reset();
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Component->BroadPhaseSlot = INDEX_NONE;
 		Component->bOverlapBoundsStale = false;
@@ -461,11 +501,29 @@ namespace Headless
 	void FOverlapBroadPhase::AddToCell(int64 Key, int32 SlotIndex)
 	{
 		Cells->Add(Key, SlotIndex);
+		NoteCellChanged(Key);
 	}
 
 	void FOverlapBroadPhase::RemoveFromCell(int64 Key, int32 SlotIndex)
 	{
 		Cells->Remove(Key, SlotIndex);
+		NoteCellChanged(Key);
+	}
+
+	void FOverlapBroadPhase::NoteCellChanged(int64 Key)
+	{
+		if (++ChangeClock == 0)
+		{
+			std::fill(CellChangeTimes.begin(), CellChangeTimes.end(), 0u);
+			ChangeClock = 1;
+			++Generation;
+		}
+		CellChangeTimes[HashKey(Key) & (NumCellChangeTimes - 1)] = ChangeClock;
+	}
+
+	void FOverlapBroadPhase::NoteLargeChanged()
+	{
+		++Generation;
 	}
 
 	void FOverlapBroadPhase::Unbucket(int32 SlotIndex)
@@ -478,6 +536,7 @@ namespace Headless
 			Slots[size_t(Moved)].LargeIndex = Slot.LargeIndex;
 			Large.pop_back();
 			Slot.LargeIndex = INDEX_NONE;
+			NoteLargeChanged();
 		}
 		else if (Slot.Place == FSlot::EPlace::Cells)
 		{
@@ -501,6 +560,7 @@ namespace Headless
 			Slot.Place = FSlot::EPlace::Large;
 			Slot.LargeIndex = int32(Large.size());
 			Large.push_back(SlotIndex);
+			NoteLargeChanged();
 			return;
 		}
 		Slot.Place = FSlot::EPlace::Cells;
@@ -601,7 +661,7 @@ namespace Headless
 	{
 		const FSlot& Slot = Slots[size_t(SlotIndex)];
 		Hot[size_t(SlotIndex)].Stamp = QueryStamp;
-		Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component});
+		Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component, SlotIndex});
 	}
 
 	void FOverlapBroadPhase::Emit(TArray<UPrimitiveComponent*>& OutPrimitives)
@@ -669,6 +729,104 @@ namespace Headless
 			}
 		}
 		Emit(OutPrimitives);
+	}
+
+	bool FOverlapBroadPhase::AreCellsUnchangedSince(const FSlot& Slot, uint32 Time, uint32 SinceGeneration) const
+	{
+		if (SinceGeneration != Generation)
+		{
+			return false;
+		}
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				if (CellChangeTimes[HashKey(CellKey(X, Y)) & (NumCellChangeTimes - 1)] > Time)
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
+
+	// Every other actor's slot in the primitive's cells and on the large list, in the world's list order. Any
+	// primitive whose bounds meet the primitive's own is among them while its cells have not changed, as those
+	// bounds lie within its cells' reach.
+	void FOverlapBroadPhase::KeepNeighbourhood(int32 SlotIndex)
+	{
+		const uint32 QueryStamp = NextStamp();
+		const AActor* Owner = Hot[size_t(SlotIndex)].Owner;
+		for (const int32 LargeSlot : Large)
+		{
+			if (IsKept(Hot[size_t(LargeSlot)], Owner))
+			{
+				Collect(LargeSlot, QueryStamp);
+			}
+		}
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				if (const FCellList* List = Cells->Find(CellKey(X, Y)))
+				{
+					List->ForEach(
+						[this, Owner, QueryStamp](int32 Other)
+						{
+							const FHotSlot& HotSlot = Hot[size_t(Other)];
+							if (HotSlot.Stamp != QueryStamp && IsKept(HotSlot, Owner))
+							{
+								Collect(Other, QueryStamp);
+							}
+						});
+				}
+			}
+		}
+		std::sort(Candidates.begin(), Candidates.end());
+		Slot.Neighbours.clear();
+		for (const FCandidate& Candidate : Candidates)
+		{
+			Slot.Neighbours.push_back(FNeighbour{Candidate.Component, Candidate.SlotIndex});
+		}
+		Candidates.clear();
+		Slot.NeighboursTime = ChangeClock;
+		Slot.NeighboursGeneration = Generation;
+
+	}
+
+	void FOverlapBroadPhase::QueryOwnBounds(UPrimitiveComponent* Component, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives)
+	{
+		UpdateBounds(Component, Bounds);
+		Refresh();
+		const int32 SlotIndex = Component->BroadPhaseSlot;
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.Place != FSlot::EPlace::Cells)
+		{
+			Query(Bounds, OutPrimitives, Component->GetOwner());
+			return;
+		}
+		bool bKept = Slot.bHasNeighbours && AreCellsUnchangedSince(Slot, Slot.NeighboursTime, Slot.NeighboursGeneration);
+		if (!bKept && AreCellsUnchangedSince(Slot, Slot.LastAskTime, Slot.LastAskGeneration))
+		{
+			KeepNeighbourhood(SlotIndex);
+			bKept = true;
+		}
+		Slot.bHasNeighbours = bKept;
+		Slot.LastAskTime = ChangeClock;
+		Slot.LastAskGeneration = Generation;
+		if (!bKept)
+		{
+			Query(Bounds, OutPrimitives, Component->GetOwner());
+			return;
+		}
+		for (const FNeighbour& Neighbour : Slot.Neighbours)
+		{
+			if (Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
+			{
+				OutPrimitives.Add(Neighbour.Component);
+			}
+		}
 	}
 
 	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives)
