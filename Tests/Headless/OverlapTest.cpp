@@ -303,3 +303,47 @@ TEST_F(FOverlapTest, WalkersCrossingOpenGroundFindEveryVolumeOnTheirWay)
 
 	EXPECT_EQ(GameLines(), Expected);
 }
+
+namespace
+{
+	// A few small steps on the spot: enough for the walker to answer its moves from what it found around it.
+	void StandAbout(AActor* Walker, const FVector& Spot)
+	{
+		for (const float Step : {1.f, 2.f, 1.f})
+		{
+			Walker->SetActorLocation(Spot + FVector(Step, 0.f, 0.f));
+		}
+	}
+
+	const FVector Beside(100.f, 0.f, 0.f);
+}
+
+// A walker standing about answers its moves from what it found around it before: a newcomer that walked in since
+// must still count. The newcomer's own move begins the pair; the walker's next move must not end it.
+TEST_F(FOverlapTest, AWalkerStandingAboutKeepsTheOverlapOfANewcomerThatWalkedUpToIt)
+{
+	SetUpPair(Beside);
+	Volume->SetActorLocation(Far);
+	StandAbout(Walker, Beside);
+	ClearLog();
+
+	Volume->SetActorLocation(Beside + FVector(40.f, 0.f, 0.f));
+	Walker->SetActorLocation(Beside + FVector(2.f, 0.f, 0.f));
+
+	EXPECT_EQ(GameLines(), BeginLines("Volume", "Walker"));
+	EXPECT_TRUE(Walker->IsOverlappingActor(Volume));
+}
+
+// A volume beside a walker standing about grows without an overlap update (and without moving): the walker's next
+// move finds it reaching the walker now.
+TEST_F(FOverlapTest, AWalkerStandingAboutFindsAVolumeThatGrewUpToIt)
+{
+	SetUpPair(Beside);
+	StandAbout(Walker, Beside);
+	ASSERT_EQ(GameLines(), FLines());
+
+	Volume->Box->SetBoxExtent(FVector(80.f, 32.f, 32.f), false);
+	Walker->SetActorLocation(Beside + FVector(2.f, 0.f, 0.f));
+
+	EXPECT_EQ(GameLines(), BeginLines("Walker", "Volume"));
+}

@@ -19,8 +19,8 @@ namespace
 	constexpr int64 UnknownActorOrder = TNumericLimits<int64>::Max();
 	// Traces are tested against bounds a hair larger than the shapes, so a grazing hit is never lost to rounding.
 	constexpr double SegmentTolerance = 1.e-2;
-	// Entries of the table of cell change times; a power of two.
-	constexpr size_t NumCellChangeTimes = size_t(1) << 14;
+	// Entries of the table of cell change times; a power of two, small enough to stay in the nearest cache.
+	constexpr size_t NumCellChangeTimes = size_t(1) << 12;
 
 	// The cell's floor taken by truncation and one step down for negative fractions: the library floor is a call
 	// without SSE4.1, and every move and query asks for four of these. Clamping first keeps the truncation in range;
@@ -51,6 +51,20 @@ namespace
 		Hash *= 0xC4CEB9FE1A85EC53ull;
 		Hash ^= Hash >> 33;
 		return Hash;
+	}
+
+	// FBox::Intersect of the bounds from Min to Max with the query's.
+	bool BoundsMeet(const FVector& Min, const FVector& Max, const FBox& Query)
+	{
+		return !(Min.X > Query.Max.X || Query.Min.X > Max.X || Min.Y > Query.Max.Y || Query.Min.Y > Max.Y || Min.Z > Query.Max.Z || Query.Min.Z > Max.Z);
+	}
+
+	// The entry of a cell in the table of change times: asked for every cell of every ask, so one multiply each.
+	size_t ChangeTimeIndex(int32 X, int32 Y)
+	{
+		constexpr int32 IndexBits = 12;
+		static_assert((size_t(1) << IndexBits) == NumCellChangeTimes, "the table's size is two to the index bits");
+		return size_t((uint32(X) * 0x9E3779B1u + uint32(Y)) * 0x85EBCA77u >> (32 - IndexBits));
 	}
 
 	template <typename TSlot>
@@ -105,18 +119,18 @@ namespace Headless
 		const AActor* Owner = nullptr;
 		uint32 Stamp = 0;
 
-		// FBox::Intersect of these bounds with the query's.
-		bool Intersects(const FBox& Query) const
-		{
-			return !(Min.X > Query.Max.X || Query.Min.X > Max.X || Min.Y > Query.Max.Y || Query.Min.Y > Max.Y || Min.Z > Query.Max.Z ||
-					 Query.Min.Z > Max.Z);
-		}
+		bool Intersects(const FBox& Query) const { return BoundsMeet(Min, Max, Query); }
 	};
 
+	// A slot that has never moved keeps its bounds in the list, so an ask need not read its slot: scenery around a
+	// walker is most of what its cells hold.
 	struct FOverlapBroadPhase::FNeighbour
 	{
 		UPrimitiveComponent* Component;
 		int32 SlotIndex;
+		bool bSettled;
+		FVector Min;
+		FVector Max;
 	};
 
 	struct FOverlapBroadPhase::FSlot
@@ -148,6 +162,8 @@ namespace Headless
 		uint32 LastAskTime = 0;
 		uint32 LastAskGeneration = 0;
 		bool bHasNeighbours = false;
+		// Its bounds have changed since it was first placed. Until then lists copy its bounds.
+		bool bMoved = false;
 
 		// A fresh slot that keeps the memory of its neighbour list.
 		void Reset()
@@ -518,12 +534,29 @@ namespace Headless
 			ChangeClock = 1;
 			++Generation;
 		}
-		CellChangeTimes[HashKey(Key) & (NumCellChangeTimes - 1)] = ChangeClock;
+		CellChangeTimes[ChangeTimeIndex(int32(Key >> 32), int32(uint32(Key)))] = ChangeClock;
 	}
 
 	void FOverlapBroadPhase::NoteLargeChanged()
 	{
 		++Generation;
+	}
+
+	void FOverlapBroadPhase::NoteSlotChanged(int32 SlotIndex)
+	{
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.Place == FSlot::EPlace::Large)
+		{
+			NoteLargeChanged();
+			return;
+		}
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				NoteCellChanged(CellKey(X, Y));
+			}
+		}
 	}
 
 	void FOverlapBroadPhase::Unbucket(int32 SlotIndex)
@@ -598,6 +631,12 @@ namespace Headless
 			return;
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (!Slot.bMoved && Slot.Place != FSlot::EPlace::None && !(Slot.Bounds.Min == Bounds.Min && Slot.Bounds.Max == Bounds.Max))
+		{
+			// Lists that copied its bounds are stale now.
+			Slot.bMoved = true;
+			NoteSlotChanged(SlotIndex);
+		}
 		Slot.Bounds = Bounds;
 		Hot[size_t(SlotIndex)].Min = Bounds.Min;
 		Hot[size_t(SlotIndex)].Max = Bounds.Max;
@@ -677,6 +716,11 @@ namespace Headless
 	void FOverlapBroadPhase::Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner)
 	{
 		Refresh();
+		QueryRefreshed(Bounds, OutPrimitives, IgnoredOwner);
+	}
+
+	void FOverlapBroadPhase::QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner)
+	{
 		if (!Bounds.IsValid)
 		{
 			return;
@@ -741,7 +785,7 @@ namespace Headless
 		{
 			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
 			{
-				if (CellChangeTimes[HashKey(CellKey(X, Y)) & (NumCellChangeTimes - 1)] > Time)
+				if (CellChangeTimes[ChangeTimeIndex(X, Y)] > Time)
 				{
 					return false;
 				}
@@ -787,7 +831,8 @@ namespace Headless
 		Slot.Neighbours.clear();
 		for (const FCandidate& Candidate : Candidates)
 		{
-			Slot.Neighbours.push_back(FNeighbour{Candidate.Component, Candidate.SlotIndex});
+			const FHotSlot& HotSlot = Hot[size_t(Candidate.SlotIndex)];
+			Slot.Neighbours.push_back(FNeighbour{Candidate.Component, Candidate.SlotIndex, !Slots[size_t(Candidate.SlotIndex)].bMoved, HotSlot.Min, HotSlot.Max});
 		}
 		Candidates.clear();
 		Slot.NeighboursTime = ChangeClock;
@@ -803,7 +848,7 @@ namespace Headless
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		if (Slot.Place != FSlot::EPlace::Cells)
 		{
-			Query(Bounds, OutPrimitives, Component->GetOwner());
+			QueryRefreshed(Bounds, OutPrimitives, Component->GetOwner());
 			return;
 		}
 		bool bKept = Slot.bHasNeighbours && AreCellsUnchangedSince(Slot, Slot.NeighboursTime, Slot.NeighboursGeneration);
@@ -817,12 +862,12 @@ namespace Headless
 		Slot.LastAskGeneration = Generation;
 		if (!bKept)
 		{
-			Query(Bounds, OutPrimitives, Component->GetOwner());
+			QueryRefreshed(Bounds, OutPrimitives, Component->GetOwner());
 			return;
 		}
 		for (const FNeighbour& Neighbour : Slot.Neighbours)
 		{
-			if (Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
+			if (Neighbour.bSettled ? BoundsMeet(Neighbour.Min, Neighbour.Max, Bounds) : Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
 			{
 				OutPrimitives.Add(Neighbour.Component);
 			}

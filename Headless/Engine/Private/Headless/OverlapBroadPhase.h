@@ -65,6 +65,7 @@ namespace Headless
 
 		int32 SlotOf(UPrimitiveComponent* Component);
 		void Refresh();
+		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
 		void Unbucket(int32 SlotIndex);
@@ -73,6 +74,7 @@ namespace Headless
 		void RemoveFromCell(int64 Key, int32 SlotIndex);
 		void NoteCellChanged(int64 Key);
 		void NoteLargeChanged();
+		void NoteSlotChanged(int32 SlotIndex);
 		bool AreCellsUnchangedSince(const FSlot& Slot, uint32 Time, uint32 SinceGeneration) const;
 		void KeepNeighbourhood(int32 SlotIndex);
 		uint32 NextStamp();
