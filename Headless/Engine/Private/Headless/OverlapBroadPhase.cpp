@@ -142,11 +142,7 @@ namespace Headless
 			Large,
 		};
 
-		FBox Bounds;
-		// What its last ask for its own overlaps found in its cells, and when (on the cell change clock).
-		std::vector<FNeighbour> Neighbours;
-		uint32 NeighboursTime = 0;
-		uint32 NeighboursGeneration = 0;
+		// What every query that collects it reads first, together.
 		UPrimitiveComponent* Component = nullptr;
 		int64 ActorOrder = UnknownActorOrder;
 		int64 ComponentOrder = 0;
@@ -157,24 +153,33 @@ namespace Headless
 		int32 LargeIndex = INDEX_NONE;
 		EPlace Place = EPlace::None;
 		bool bStale = false;
-		// When it last asked for its own overlaps: a list is kept only once its cells stayed unchanged from one
-		// ask to the next, as among a crowd whose members cross cell edges on every move it would not last.
+		// Its bounds have changed since it was first placed. Until then lists copy its bounds.
+		bool bMoved = false;
+		FBox Bounds;
+	};
+
+	// Side by side with Slots, index for index: what the slot's own asks for its overlaps keep, read by those only.
+	struct FOverlapBroadPhase::FAsker
+	{
+		// What its last ask found in its cells, and when (on the cell change clock).
+		std::vector<FNeighbour> Neighbours;
+		uint32 NeighboursTime = 0;
+		uint32 NeighboursGeneration = 0;
+		// When it last asked: a list is kept only once its cells stayed unchanged from one ask to the next, as
+		// among a crowd whose members cross cell edges on every move it would not last.
 		uint32 LastAskTime = 0;
 		uint32 LastAskGeneration = 0;
 		bool bHasNeighbours = false;
-		// Its bounds have changed since it was first placed. Until then lists copy its bounds.
-		bool bMoved = false;
 
-		// A fresh slot that keeps the memory of its neighbour list.
+		// Fresh, keeping the memory of the neighbour list.
 		void Reset()
 		{
 			std::vector<FNeighbour> Kept = std::move(Neighbours);
-			*this = FSlot();
+			*this = FAsker();
 			Neighbours = std::move(Kept);
 			Neighbours.clear();
 		}
 	};
-
 
 	struct FOverlapBroadPhase::FCandidate
 	{
@@ -473,9 +478,11 @@ namespace Headless
 			SlotIndex = int32(Slots.size());
 			Slots.emplace_back();
 			Hot.emplace_back();
+			Askers.emplace_back();
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
-		Slot.Reset();
+		Slot = FSlot();
+		Askers[size_t(SlotIndex)].Reset();
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Hot[size_t(SlotIndex)].Owner = Component->GetOwner();
 		Slot.Component = Component;
@@ -506,7 +513,8 @@ namespace Headless
 		}
 		Unbucket(SlotIndex);
 		// A stale entry for this slot stays in the stale list and is skipped there.
-		Slots[size_t(SlotIndex)].Reset();
+		Slots[size_t(SlotIndex)] = FSlot();
+		Askers[size_t(SlotIndex)].Reset();
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Component->BroadPhaseSlot = INDEX_NONE;
 		Component->bOverlapBoundsStale = false;
@@ -828,15 +836,16 @@ namespace Headless
 			}
 		}
 		std::sort(Candidates.begin(), Candidates.end());
-		Slot.Neighbours.clear();
+		FAsker& Asker = Askers[size_t(SlotIndex)];
+		Asker.Neighbours.clear();
 		for (const FCandidate& Candidate : Candidates)
 		{
 			const FHotSlot& HotSlot = Hot[size_t(Candidate.SlotIndex)];
-			Slot.Neighbours.push_back(FNeighbour{Candidate.Component, Candidate.SlotIndex, !Slots[size_t(Candidate.SlotIndex)].bMoved, HotSlot.Min, HotSlot.Max});
+			Asker.Neighbours.push_back(FNeighbour{Candidate.Component, Candidate.SlotIndex, !Slots[size_t(Candidate.SlotIndex)].bMoved, HotSlot.Min, HotSlot.Max});
 		}
 		Candidates.clear();
-		Slot.NeighboursTime = ChangeClock;
-		Slot.NeighboursGeneration = Generation;
+		Asker.NeighboursTime = ChangeClock;
+		Asker.NeighboursGeneration = Generation;
 
 	}
 
@@ -851,21 +860,22 @@ namespace Headless
 			QueryRefreshed(Bounds, OutPrimitives, Component->GetOwner());
 			return;
 		}
-		bool bKept = Slot.bHasNeighbours && AreCellsUnchangedSince(Slot, Slot.NeighboursTime, Slot.NeighboursGeneration);
-		if (!bKept && AreCellsUnchangedSince(Slot, Slot.LastAskTime, Slot.LastAskGeneration))
+		FAsker& Asker = Askers[size_t(SlotIndex)];
+		bool bKept = Asker.bHasNeighbours && AreCellsUnchangedSince(Slot, Asker.NeighboursTime, Asker.NeighboursGeneration);
+		if (!bKept && AreCellsUnchangedSince(Slot, Asker.LastAskTime, Asker.LastAskGeneration))
 		{
 			KeepNeighbourhood(SlotIndex);
 			bKept = true;
 		}
-		Slot.bHasNeighbours = bKept;
-		Slot.LastAskTime = ChangeClock;
-		Slot.LastAskGeneration = Generation;
+		Asker.bHasNeighbours = bKept;
+		Asker.LastAskTime = ChangeClock;
+		Asker.LastAskGeneration = Generation;
 		if (!bKept)
 		{
 			QueryRefreshed(Bounds, OutPrimitives, Component->GetOwner());
 			return;
 		}
-		for (const FNeighbour& Neighbour : Slot.Neighbours)
+		for (const FNeighbour& Neighbour : Asker.Neighbours)
 		{
 			if (Neighbour.bSettled ? BoundsMeet(Neighbour.Min, Neighbour.Max, Bounds) : Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
 			{

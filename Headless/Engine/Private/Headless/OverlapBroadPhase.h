@@ -61,6 +61,7 @@ namespace Headless
 		struct FHotSlot;
 		struct FCandidate;
 		struct FNeighbour;
+		struct FAsker;
 		class FCellMap;
 
 		int32 SlotOf(UPrimitiveComponent* Component);
@@ -85,6 +86,7 @@ namespace Headless
 		std::vector<FSlot> Slots;
 		// Side by side with Slots, index for index: what queries read of every slot they pass.
 		std::vector<FHotSlot> Hot;
+		std::vector<FAsker> Askers;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
 		std::vector<int32> Large;
