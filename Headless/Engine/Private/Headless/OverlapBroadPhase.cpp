@@ -307,8 +307,6 @@ namespace Headless
 			}
 		}
 
-		size_t NumCells() const { return Count; }
-
 	private:
 		struct alignas(64) FBucket
 		{
@@ -439,17 +437,12 @@ namespace Headless
 			const int32 SlotIndex = Primitive ? Primitive->BroadPhaseSlot : INDEX_NONE;
 			if (SlotIndex != INDEX_NONE && size_t(SlotIndex) < Slots.size() && Slots[size_t(SlotIndex)].Component == Primitive)
 			{
-				// Kept neighbour lists hold the list's order: those that may hold this slot are stale now.
 				FSlot& Slot = Slots[size_t(SlotIndex)];
-				const bool bPlaced = Slot.Place != FSlot::EPlace::None;
-				if (bPlaced)
-				{
-					Unbucket(SlotIndex);
-				}
 				Slot.ActorOrder = Order;
-				if (bPlaced)
+				// Kept neighbour lists hold the list's order: those that may hold this slot are stale now.
+				if (Slot.Place != FSlot::EPlace::None)
 				{
-					Bucket(SlotIndex);
+					NoteSlotChanged(SlotIndex);
 				}
 			}
 		}
@@ -846,7 +839,6 @@ namespace Headless
 		Candidates.clear();
 		Asker.NeighboursTime = ChangeClock;
 		Asker.NeighboursGeneration = Generation;
-
 	}
 
 	void FOverlapBroadPhase::QueryOwnBounds(UPrimitiveComponent* Component, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives)
