@@ -406,7 +406,10 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 	}
 	else
 	{
-		ParentComposition.bInWorldTransform = false;
+		if (bWorldTransformFromParentComposition)
+		{
+			bWorldTransformFromParentComposition = false;
+		}
 		NewTransform = FTransform(RelativeRotationQuat, GetRelativeLocation(), GetRelativeScale3D());
 	}
 	const bool bHasChanged = !GetComponentTransform().Equals(NewTransform, SMALL_NUMBER);
@@ -416,7 +419,7 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 		return;
 	}
 	ComponentToWorld = NewTransform;
-	ParentComposition.bInWorldTransform = Parent != nullptr;
+	bWorldTransformFromParentComposition = Parent != nullptr;
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
 	if (TransformUpdated.IsBound())
 	{
@@ -432,7 +435,7 @@ FTransform USceneComponent::ComposeWithParentSocket(const FQuat& RelativeRotatio
 	Headless::FParentComposition& Composition = ParentComposition;
 	const FQuat& ParentRotation = ParentToWorld.GetRotation();
 	const FVector& ParentScale = ParentToWorld.GetScale3D();
-	if (Composition.bInWorldTransform && IsSameBits(Composition.ParentRotation, ParentRotation) && IsSameBits(Composition.ParentScale, ParentScale) &&
+	if (bWorldTransformFromParentComposition && IsSameBits(Composition.ParentRotation, ParentRotation) && IsSameBits(Composition.ParentScale, ParentScale) &&
 		IsSameBits(Composition.RelativeRotation, RelativeRotationQuat) && IsSameBits(Composition.RelativeLocation, RelativeLocation) &&
 		IsSameBits(Composition.RelativeScale, RelativeScale3D))
 	{
@@ -445,7 +448,7 @@ FTransform USceneComponent::ComposeWithParentSocket(const FQuat& RelativeRotatio
 	Composition.RelativeScale = RelativeScale3D;
 	Composition.RotatedOffset = ParentRotation.RotateVector(ParentScale * RelativeLocation);
 	// Until the world transform takes this result, its rotation and scale are not the composition's.
-	Composition.bInWorldTransform = false;
+	bWorldTransformFromParentComposition = false;
 	return FTransform(ParentRotation * RelativeRotationQuat, Composition.RotatedOffset + ParentToWorld.GetTranslation(),
 					  RelativeScale3D * ParentScale);
 }

@@ -26,7 +26,8 @@ namespace Headless
 	// product that the parent's location does not enter: the child's relative location rotated and scaled by the
 	// parent. While the parent's rotation and scale and the child's relative transform stay the same bit for bit
 	// (a character's mesh carried along by its walking capsule), the composition is that part plus the parent's new
-	// location, the same doubles as the full product, and the rotation and scale are those already in place.
+	// location, the same doubles as the full product, and the rotation and scale are those already in place (while
+	// the component's bWorldTransformFromParentComposition says the world transform holds them).
 	struct FParentComposition
 	{
 		FQuat ParentRotation = FQuat::Identity;
@@ -35,8 +36,6 @@ namespace Headless
 		FVector RelativeLocation = FVector::ZeroVector;
 		FVector RelativeScale = FVector::ZeroVector;
 		FVector RotatedOffset = FVector::ZeroVector;
-		// Set while the world transform holds this composition's rotation and scale.
-		bool bInWorldTransform = false;
 	};
 }
 
@@ -246,6 +245,9 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering", meta = (AllowPrivateAccess = "true"))
 	bool bVisible = true;
 
+	// Set while the world transform holds the rotation and scale of ParentComposition. Beside the attachment, which
+	// every move reads, so that a root's moves touch no more memory for it.
+	bool bWorldTransformFromParentComposition = false;
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
 	TArray<USceneComponent*> AttachChildren;
