@@ -98,9 +98,9 @@ TEST_F(FWorldTest, FinishingADeferredSpawnWithItsOwnTransformKeepsAnAttachmentMa
 	EXPECT_TRUE(Child->HasActorBegunPlay());
 }
 
-// A child's world transform after any sequence of moves is its relative transform times its parent's, bit for bit:
-// moves of the parent's location alone take a shorter way to the same doubles, which must never outlive a change of
-// the parent's rotation or scale, of the child's relative transform, or of the attachment.
+// A child's world transform after any sequence of moves is its relative transform times its parent's, bit for bit,
+// whatever changed last: the parent's location alone (a character's mesh as its capsule walks), its rotation or
+// scale, the child's relative transform (set directly too) or the attachment.
 TEST_F(FWorldTest, AChildsWorldTransformIsAlwaysExactlyItsRelativeTimesItsParents)
 {
 	AWorldTestUnrootedActor* Actor = Spawn<AWorldTestUnrootedActor>(TEXT("Carrier"), FVector(10.f, 20.f, 30.f));

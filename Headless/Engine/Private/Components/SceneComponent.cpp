@@ -3,21 +3,12 @@
 #include "GameFramework/Actor.h"
 #include "Headless/ScratchArray.h"
 
-#include <cstring>
-
 namespace
 {
 	bool HasNegativeScale(const FVector& InScale3D, const FVector& InOtherScale3D)
 	{
 		return InScale3D.X < 0.f || InScale3D.Y < 0.f || InScale3D.Z < 0.f || InOtherScale3D.X < 0.f || InOtherScale3D.Y < 0.f ||
 			   InOtherScale3D.Z < 0.f;
-	}
-
-	// Bit for bit: signs of zero and NaN payloads count, as they can change what a product gives.
-	template<typename T>
-	bool IsSameBits(const T& A, const T& B)
-	{
-		return std::memcmp(&A, &B, sizeof(T)) == 0;
 	}
 
 	// A zero scale axis gives zero rather than infinity.
@@ -394,24 +385,8 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 													   EUpdateTransformFlags UpdateTransformFlags, const FQuat& RelativeRotationQuat,
 													   ETeleportType Teleport)
 {
-	if (!Parent)
-	{
-		Parent = AttachParent;
-		SocketName = AttachSocketName;
-	}
-	FTransform NewTransform;
-	if (Parent)
-	{
-		NewTransform = ComposeWithParentSocket(RelativeRotationQuat, Parent->GetSocketTransform(SocketName));
-	}
-	else
-	{
-		if (bWorldTransformFromParentComposition)
-		{
-			bWorldTransformFromParentComposition = false;
-		}
-		NewTransform = FTransform(RelativeRotationQuat, GetRelativeLocation(), GetRelativeScale3D());
-	}
+	const FTransform RelativeTransform(RelativeRotationQuat, GetRelativeLocation(), GetRelativeScale3D());
+	const FTransform NewTransform = CalcNewComponentToWorld(RelativeTransform, Parent, SocketName);
 	const bool bHasChanged = !GetComponentTransform().Equals(NewTransform, SMALL_NUMBER);
 	// A teleport is still passed on: children may react to it even when nothing moved.
 	if (!bHasChanged && Teleport == ETeleportType::None)
@@ -419,38 +394,12 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 		return;
 	}
 	ComponentToWorld = NewTransform;
-	bWorldTransformFromParentComposition = Parent != nullptr;
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
 	if (TransformUpdated.IsBound())
 	{
 		TransformUpdated.Broadcast(this, UpdateTransformFlags, Teleport);
 	}
 	UpdateChildTransforms(UpdateTransformFlags | EUpdateTransformFlags::PropagateFromParent, Teleport);
-}
-
-// The relative transform times the parent's socket, term by term as the transform product computes it, with the
-// part that does not depend on the parent's location kept for the next composition.
-FTransform USceneComponent::ComposeWithParentSocket(const FQuat& RelativeRotationQuat, const FTransform& ParentToWorld)
-{
-	Headless::FParentComposition& Composition = ParentComposition;
-	const FQuat& ParentRotation = ParentToWorld.GetRotation();
-	const FVector& ParentScale = ParentToWorld.GetScale3D();
-	if (bWorldTransformFromParentComposition && IsSameBits(Composition.ParentRotation, ParentRotation) && IsSameBits(Composition.ParentScale, ParentScale) &&
-		IsSameBits(Composition.RelativeRotation, RelativeRotationQuat) && IsSameBits(Composition.RelativeLocation, RelativeLocation) &&
-		IsSameBits(Composition.RelativeScale, RelativeScale3D))
-	{
-		return FTransform(ComponentToWorld.GetRotation(), Composition.RotatedOffset + ParentToWorld.GetTranslation(), ComponentToWorld.GetScale3D());
-	}
-	Composition.ParentRotation = ParentRotation;
-	Composition.ParentScale = ParentScale;
-	Composition.RelativeRotation = RelativeRotationQuat;
-	Composition.RelativeLocation = RelativeLocation;
-	Composition.RelativeScale = RelativeScale3D;
-	Composition.RotatedOffset = ParentRotation.RotateVector(ParentScale * RelativeLocation);
-	// Until the world transform takes this result, its rotation and scale are not the composition's.
-	bWorldTransformFromParentComposition = false;
-	return FTransform(ParentRotation * RelativeRotationQuat, Composition.RotatedOffset + ParentToWorld.GetTranslation(),
-					  RelativeScale3D * ParentScale);
 }
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)

@@ -20,25 +20,6 @@ enum class EUpdateTransformFlags : int32
 };
 ENUM_CLASS_FLAGS(EUpdateTransformFlags)
 
-namespace Headless
-{
-	// What a child's world transform was last composed from under its parent's socket, and the one part of the
-	// product that the parent's location does not enter: the child's relative location rotated and scaled by the
-	// parent. While the parent's rotation and scale and the child's relative transform stay the same bit for bit
-	// (a character's mesh carried along by its walking capsule), the composition is that part plus the parent's new
-	// location, the same doubles as the full product, and the rotation and scale are those already in place (while
-	// the component's bWorldTransformFromParentComposition says the world transform holds them).
-	struct FParentComposition
-	{
-		FQuat ParentRotation = FQuat::Identity;
-		FVector ParentScale = FVector::ZeroVector;
-		FQuat RelativeRotation = FQuat::Identity;
-		FVector RelativeLocation = FVector::ZeroVector;
-		FVector RelativeScale = FVector::ZeroVector;
-		FVector RotatedOffset = FVector::ZeroVector;
-	};
-}
-
 #define SCENECOMPONENT_QUAT_TOLERANCE (1.e-8f)
 #define SCENECOMPONENT_ROTATOR_TOLERANCE (1.e-4f)
 
@@ -227,7 +208,6 @@ private:
 	void UpdateComponentToWorldWithParent(USceneComponent* Parent, FName SocketName, EUpdateTransformFlags UpdateTransformFlags,
 										  const FQuat& RelativeRotationQuat, ETeleportType Teleport);
 	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
-	FTransform ComposeWithParentSocket(const FQuat& RelativeRotationQuat, const FTransform& ParentToWorld);
 	void NoteAttachChildrenChanged() { FirstAttachChild = AttachChildren.Num() > 0 ? AttachChildren[0] : nullptr; }
 	void AppendDescendants(TArray<USceneComponent*>& Children) const;
 	FTransform GetParentSocketTransform() const;
@@ -245,9 +225,6 @@ private:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering", meta = (AllowPrivateAccess = "true"))
 	bool bVisible = true;
 
-	// Set while the world transform holds the rotation and scale of ParentComposition. Beside the attachment, which
-	// every move reads, so that a root's moves touch no more memory for it.
-	bool bWorldTransformFromParentComposition = false;
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
 	TArray<USceneComponent*> AttachChildren;
@@ -256,5 +233,4 @@ private:
 	FTransform ComponentToWorld;
 	FRotationConversionCache RelativeRotationCache;
 	FRotationConversionCache WorldRotationCache;
-	Headless::FParentComposition ParentComposition;
 };
