@@ -245,6 +245,39 @@ TEST(CoreRotation, AxisWrappingMatchesTheRuntimeFmodBitForBit)
 	}
 }
 
+// Zero pitches, rolls and yaws skip the runtime's sine, cosine and arctangent; the conversions must still give what
+// the runtime gives, bit for bit, signed zeros included.
+TEST(CoreRotation, ConversionsOfZeroAnglesMatchTheRuntimeBitForBit)
+{
+	const auto SameBits = [](const auto& A, const auto& B) { return std::memcmp(&A, &B, sizeof(A)) == 0; };
+	const auto ReferenceQuat = [](const FRotator& R)
+	{
+		const double DegToRadHalf = UE_DOUBLE_PI / 180.0 / 2.0;
+		const double SP = std::sin(std::fmod(R.Pitch, 360.0) * DegToRadHalf), CP = std::cos(std::fmod(R.Pitch, 360.0) * DegToRadHalf);
+		const double SY = std::sin(std::fmod(R.Yaw, 360.0) * DegToRadHalf), CY = std::cos(std::fmod(R.Yaw, 360.0) * DegToRadHalf);
+		const double SR = std::sin(std::fmod(R.Roll, 360.0) * DegToRadHalf), CR = std::cos(std::fmod(R.Roll, 360.0) * DegToRadHalf);
+		return FQuat(CR * SP * SY - SR * CP * CY, -CR * SP * CY - SR * CP * SY, CR * CP * SY - SR * SP * CY, CR * CP * CY + SR * SP * SY);
+	};
+	const auto ReferenceYawAndRoll = [](const FQuat& Q)
+	{
+		const double RadToDeg = 180.0 / UE_DOUBLE_PI;
+		return FVector2D(std::atan2(2.0 * (Q.W * Q.Z + Q.X * Q.Y), 1.0 - 2.0 * (Q.Y * Q.Y + Q.Z * Q.Z)) * RadToDeg,
+						 std::atan2(-2.0 * (Q.W * Q.X + Q.Y * Q.Z), 1.0 - 2.0 * (Q.X * Q.X + Q.Y * Q.Y)) * RadToDeg);
+	};
+	const FRotator Rotators[] = {FRotator(0.0, 0.0, 0.0), FRotator(-0.0, 0.0, -0.0), FRotator(0.0, -0.0, 0.0), FRotator(-0.0, 90.0, 0.0),
+								 FRotator(0.0, 180.0, -0.0), FRotator(0.0, -180.0, 0.0), FRotator(0.0, 33.3, 0.0), FRotator(12.5, -71.0, 3.25),
+								 FRotator(0.0, 725.0, 0.0), FRotator(1e-300, -1e-300, 0.0)};
+	for (const FRotator& Rotator : Rotators)
+	{
+		const FQuat Quat = Rotator.Quaternion();
+		EXPECT_TRUE(SameBits(Quat, ReferenceQuat(Rotator))) << *Rotator.ToString();
+		const FRotator Back = Quat.Rotator();
+		const FVector2D ExpectedYawAndRoll = ReferenceYawAndRoll(Quat);
+		EXPECT_TRUE(SameBits(Back.Yaw, ExpectedYawAndRoll.X)) << *Rotator.ToString();
+		EXPECT_TRUE(SameBits(Back.Roll, ExpectedYawAndRoll.Y)) << *Rotator.ToString();
+	}
+}
+
 // ---- Transforms ----------------------------------------------------------------------------------------------------
 
 TEST(CoreTransform, ChildRelativeTimesParentWorldIsChildWorld)
