@@ -51,6 +51,12 @@ namespace
 		return Entry.Kind == Headless::EEventKind::BlueprintEvent &&
 			(Entry.Text.find(".Tick_BP(") != std::string::npos || Entry.Text.find(".ReceiveTick(") != std::string::npos);
 	}
+
+	// The same test on a Blueprint event's function name, for runs that count events without their text.
+	bool IsPerFrameSkillTickFunction(const char* FunctionName)
+	{
+		return std::strcmp(FunctionName, "Tick_BP") == 0 || std::strcmp(FunctionName, "ReceiveTick") == 0;
+	}
 }
 
 namespace
@@ -191,6 +197,15 @@ int main(int Argc, char** Argv)
 			std::printf("[%8.3f] %-8s %s\n", Entry.Time, KindLabel(Entry.Kind), Entry.Text.c_str());
 		}
 	});
+	if (Options.bQuiet)
+	{
+		// A quiet run prints no event, so its Blueprint events are only counted, by name.
+		Headless::FEventLog::Get().SetBlueprintEventCounter([&Counters](const char* FunctionName)
+		{
+			++Counters.Events;
+			Counters.SkillTicks += IsPerFrameSkillTickFunction(FunctionName) ? 1 : 0;
+		});
+	}
 
 	const auto WallStart = std::chrono::steady_clock::now();
 	QuillmoorSample::FSampleStats Stats;
@@ -319,6 +334,7 @@ int main(int Argc, char** Argv)
 	Stats.EndGame();
 	Game.Reset();
 	Headless::FEventLog::Get().SetListener(nullptr);
+	Headless::FEventLog::Get().SetBlueprintEventCounter(nullptr);
 	if (!Breach.IsEmpty())
 	{
 		std::fflush(stdout);

@@ -19,6 +19,8 @@
 #include "Player/InventoryComponent.h"
 #include "Player/MainCharacter.h"
 
+#include <cstring>
+
 namespace
 {
 	// No building type: the value the expected occupancy starts from before the footprints are laid.
@@ -73,6 +75,9 @@ namespace QuillmoorSample
 	{
 		Grid = nullptr;
 		BlockedTiles.Reset();
+		bHasSoundTiles = false;
+		SoundTiles.Reset();
+		SoundBuildings.Reset();
 	}
 
 	FString FSampleInvariants::Check(UWorld* World)
@@ -104,6 +109,75 @@ namespace QuillmoorSample
 		{
 			return FString();
 		}
+		// Most frames place, free and damage nothing: the full check then has nothing new to find.
+		if (TilesUnchangedSinceSoundCheck(Found, World))
+		{
+			return FString();
+		}
+		FString Breach = CheckTilesInFull(Found, World);
+		bHasSoundTiles = false;
+		if (Breach.IsEmpty())
+		{
+			RememberSoundTiles(Found, World);
+		}
+		return Breach;
+	}
+
+	FSampleInvariants::FBuildingTiles FSampleInvariants::ReadBuildingTiles(ABuilding_CPP* Building) const
+	{
+		FBuildingTiles Read;
+		Read.Building = Building;
+		Read.bHoldsTiles = HoldsTiles(Building, Grid);
+		if (Read.bHoldsTiles)
+		{
+			Read.Type = Building->m_Type;
+			Read.Size = Building->size;
+			Read.PosOnGrid = Building->placedTilePosition.PosOnGrid;
+		}
+		return Read;
+	}
+
+	bool FSampleInvariants::TilesUnchangedSinceSoundCheck(const AGrid_CPP* Found, UWorld* World) const
+	{
+		if (!bHasSoundTiles || Found != Grid || Found->gridSize != SoundGridSize)
+		{
+			return false;
+		}
+		const TArray<EBuildingType>& Tiles = Found->isTileOccupied;
+		if (Tiles.Num() != SoundTiles.Num() ||
+			(Tiles.Num() > 0 && std::memcmp(Tiles.GetData(), SoundTiles.GetData(), Tiles.Num() * sizeof(EBuildingType)) != 0))
+		{
+			return false;
+		}
+		const TArray<AActor*>& Buildings = World->GetActorsOfClass(ABuilding_CPP::StaticClass());
+		if (Buildings.Num() != SoundBuildings.Num())
+		{
+			return false;
+		}
+		for (int32 Index = 0; Index < Buildings.Num(); ++Index)
+		{
+			if (ReadBuildingTiles(static_cast<ABuilding_CPP*>(Buildings[Index])) != SoundBuildings[Index])
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	void FSampleInvariants::RememberSoundTiles(const AGrid_CPP* Found, UWorld* World)
+	{
+		SoundTiles = Found->isTileOccupied;
+		SoundGridSize = Found->gridSize;
+		SoundBuildings.Reset();
+		for (AActor* Actor : World->GetActorsOfClass(ABuilding_CPP::StaticClass()))
+		{
+			SoundBuildings.Add(ReadBuildingTiles(static_cast<ABuilding_CPP*>(Actor)));
+		}
+		bHasSoundTiles = true;
+	}
+
+	FString FSampleInvariants::CheckTilesInFull(AGrid_CPP* Found, UWorld* World)
+	{
 		const TArray<EBuildingType>& Tiles = Found->isTileOccupied;
 		if (Found != Grid)
 		{

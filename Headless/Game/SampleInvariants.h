@@ -6,7 +6,9 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "BaseDefence/BuildingTypes.h"
 
+class ABuilding_CPP;
 class AGrid_CPP;
 class UWorld;
 
@@ -22,7 +24,25 @@ namespace QuillmoorSample
 		FString Check(UWorld* World);
 
 	private:
+		// What the tile check reads of one building in the world's list.
+		struct FBuildingTiles
+		{
+			const ABuilding_CPP* Building = nullptr;
+			bool bHoldsTiles = false;
+			EBuildingType Type = EBuildingType::Build_None;
+			FVector2D Size = FVector2D::ZeroVector;
+			FVector2D PosOnGrid = FVector2D::ZeroVector;
+
+			bool operator==(const FBuildingTiles& Other) const = default;
+		};
+
 		FString CheckTiles(UWorld* World);
+		FString CheckTilesInFull(AGrid_CPP* Found, UWorld* World);
+		// Whether the grid and the buildings read exactly as on the last check that found them sound: the check
+		// reads nothing else, so it would find them sound again.
+		bool TilesUnchangedSinceSoundCheck(const AGrid_CPP* Found, UWorld* World) const;
+		void RememberSoundTiles(const AGrid_CPP* Found, UWorld* World);
+		FBuildingTiles ReadBuildingTiles(ABuilding_CPP* Building) const;
 		FString CheckInventory(UWorld* World) const;
 		FString CheckLists(UWorld* World) const;
 		FString CheckWorldList(UWorld* World) const;
@@ -33,5 +53,10 @@ namespace QuillmoorSample
 		TArray<bool> BlockedTiles;
 		// The tile types expected on the last check, kept to spare an allocation per frame.
 		TArray<uint8> Expected;
+		// The grid's tiles, size and buildings as the last sound check read them; empty until one.
+		bool bHasSoundTiles = false;
+		TArray<EBuildingType> SoundTiles;
+		FVector2D SoundGridSize = FVector2D::ZeroVector;
+		TArray<FBuildingTiles> SoundBuildings;
 	};
 }

@@ -52,7 +52,7 @@ namespace QuillmoorSample
 			Inventory->OnAddResource.AddDynamic(Recorder, &USampleStatsRecorder::OnAddResource);
 			for (const TPair<EResources, int32>& Entry : Inventory->resources)
 			{
-				LastCounts.Add(uint8(Entry.Key), Entry.Value);
+				LastCounts[uint8(Entry.Key)] = Entry.Value;
 			}
 		}
 		CountNewEnemies(World);
@@ -67,7 +67,7 @@ namespace QuillmoorSample
 		}
 		Recorder = nullptr;
 		KnownEnemies.Reset();
-		LastCounts.Reset();
+		LastCounts.fill(0);
 	}
 
 	void FSampleStats::AfterFrame(UWorld* World)
@@ -128,7 +128,7 @@ namespace QuillmoorSample
 		}
 		for (const TPair<EResources, int32>& Entry : Inventory->resources)
 		{
-			int32& Last = LastCounts.FindOrAdd(uint8(Entry.Key));
+			int32& Last = LastCounts[uint8(Entry.Key)];
 			if (Entry.Value < Last)
 			{
 				Counts.ResourcesSpent += Last - Entry.Value;

@@ -7,6 +7,8 @@
 #include "CoreMinimal.h"
 #include "Containers/Set.h"
 
+#include <array>
+
 class AEnemy_CPP;
 class USampleStatsRecorder;
 class UWorld;
@@ -49,7 +51,8 @@ namespace QuillmoorSample
 		USampleStatsRecorder* Recorder = nullptr;
 		// The enemies of this game seen so far that still exist.
 		TSet<AEnemy_CPP*> KnownEnemies;
-		// The player's counts after the last frame, by kind.
-		TMap<uint8, int32> LastCounts;
+		// The player's counts after the last frame, by kind; a kind not seen yet counts 0. An array rather than
+		// a map, as every frame reads every kind.
+		std::array<int32, 256> LastCounts{};
 	};
 }

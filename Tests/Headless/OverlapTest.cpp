@@ -240,3 +240,110 @@ TEST_F(FOverlapTest, TurningActorCollisionOffEndsItsOverlaps)
 
 	EXPECT_EQ(GameLines(), EndLines("Volume", "Walker"));
 }
+
+// A crowd gathered between the volumes leaves, then walkers cross the ground it left: the cells that empty go from
+// the broad phase's map while the volumes' cells stay, so every volume on a walker's way must still be found, once,
+// in the order it is reached. Each volume lies within one cell, so one whose cell the map lost would go unseen.
+TEST_F(FOverlapTest, WalkersCrossingOpenGroundFindEveryVolumeOnTheirWay)
+{
+	constexpr int32 NumRows = 20;
+	constexpr int32 VolumesPerRow = 20;
+	constexpr double Spacing = 512.0;
+	constexpr double InCell = 128.0;
+	// A walker stands on a volume for one step, and is clear of it on the steps either side.
+	constexpr int32 StepsPerVolume = 6;
+	constexpr int32 NumSteps = (VolumesPerRow + 1) * StepsPerVolume + 1;
+	const auto VolumeName = [](int32 Row, int32 Column) { return "Volume" + std::to_string(Row) + "_" + std::to_string(Column); };
+	const auto WalkerName = [](int32 Row) { return "Walker" + std::to_string(Row); };
+	const auto Along = [](int32 Row, double X) { return FVector(X + InCell, double(Row) * Spacing + InCell, 0.0); };
+	const auto WalkerAt = [Along](int32 Row, int32 StepIndex) { return Along(Row, (double(StepIndex) / StepsPerVolume - 1.0) * Spacing); };
+	TArray<AActor*> Crowd;
+	for (int32 Row = 0; Row < NumRows; ++Row)
+	{
+		for (int32 Column = 0; Column < VolumesPerRow; ++Column)
+		{
+			Crowd.Add(Spawn<AComponentTestSphereActor>(*FString::Printf(TEXT("Crowd%d_%d"), Row, Column), Along(Row, (double(Column) + 0.5) * Spacing)));
+			Spawn<AComponentTestBoxActor>(*FString(VolumeName(Row, Column).c_str()), Along(Row, double(Column) * Spacing));
+		}
+	}
+	TArray<AComponentTestSphereActor*> Walkers;
+	for (int32 Row = 0; Row < NumRows; ++Row)
+	{
+		Walkers.Add(Spawn<AComponentTestSphereActor>(*FString(WalkerName(Row).c_str()), WalkerAt(Row, 0)));
+	}
+	BeginPlay();
+	for (AActor* Member : Crowd)
+	{
+		Member->Destroy();
+	}
+	for (AComponentTestSphereActor* Walker : Walkers)
+	{
+		ListenTo(Walker);
+	}
+	ClearLog();
+
+	FLines Expected;
+	for (int32 StepIndex = 1; StepIndex <= NumSteps; ++StepIndex)
+	{
+		for (int32 Row = 0; Row < NumRows; ++Row)
+		{
+			Walkers[Row]->SetActorLocation(WalkerAt(Row, StepIndex));
+			const int32 Column = StepIndex / StepsPerVolume - 1;
+			if (Column < 0 || Column >= VolumesPerRow || StepIndex % StepsPerVolume > 1)
+			{
+				continue;
+			}
+			const std::string Walker = WalkerName(Row);
+			const std::string Volume = VolumeName(Row, Column);
+			const FLines Lines = StepIndex % StepsPerVolume == 0 ? FLines{"Begin " + Walker + " " + Volume, "ActorBegin " + Walker + " " + Volume}
+																 : FLines{"End " + Walker + " " + Volume, "ActorEnd " + Walker + " " + Volume};
+			Expected.insert(Expected.end(), Lines.begin(), Lines.end());
+		}
+	}
+
+	EXPECT_EQ(GameLines(), Expected);
+}
+
+namespace
+{
+	// A few small steps on the spot: enough for the walker to answer its moves from what it found around it.
+	void StandAbout(AActor* Walker, const FVector& Spot)
+	{
+		for (const float Step : {1.f, 2.f, 1.f})
+		{
+			Walker->SetActorLocation(Spot + FVector(Step, 0.f, 0.f));
+		}
+	}
+
+	const FVector Beside(100.f, 0.f, 0.f);
+}
+
+// A walker standing about answers its moves from what it found around it before: a newcomer that walked in since
+// must still count. The newcomer's own move begins the pair; the walker's next move must not end it.
+TEST_F(FOverlapTest, AWalkerStandingAboutKeepsTheOverlapOfANewcomerThatWalkedUpToIt)
+{
+	SetUpPair(Beside);
+	Volume->SetActorLocation(Far);
+	StandAbout(Walker, Beside);
+	ClearLog();
+
+	Volume->SetActorLocation(Beside + FVector(40.f, 0.f, 0.f));
+	Walker->SetActorLocation(Beside + FVector(2.f, 0.f, 0.f));
+
+	EXPECT_EQ(GameLines(), BeginLines("Volume", "Walker"));
+	EXPECT_TRUE(Walker->IsOverlappingActor(Volume));
+}
+
+// A volume beside a walker standing about grows without an overlap update (and without moving): the walker's next
+// move finds it reaching the walker now.
+TEST_F(FOverlapTest, AWalkerStandingAboutFindsAVolumeThatGrewUpToIt)
+{
+	SetUpPair(Beside);
+	StandAbout(Walker, Beside);
+	ASSERT_EQ(GameLines(), FLines());
+
+	Volume->Box->SetBoxExtent(FVector(80.f, 32.f, 32.f), false);
+	Walker->SetActorLocation(Beside + FVector(2.f, 0.f, 0.f));
+
+	EXPECT_EQ(GameLines(), BeginLines("Walker", "Volume"));
+}

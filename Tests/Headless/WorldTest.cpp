@@ -251,6 +251,36 @@ TEST_F(FWorldTest, WithTheLogOffAListenerStillHearsBlueprintEventsAndTheScriptRu
 	EXPECT_TRUE(Log.Lines({EEventKind::BlueprintEvent}).empty());
 }
 
+// A counter takes the Blueprint events by name while the log is off, in place of the listener, which still hears
+// everything else; a recording log keeps them as ever and leaves the counter out.
+TEST_F(FWorldTest, WithTheLogOffACounterTakesBlueprintEventsByNameAndTheListenerTheRest)
+{
+	Headless::TContentClass<AWorldTestTickingActor> ScriptedClass(TEXT("BP_ScriptedTicker"));
+	int32 ScriptTicks = 0;
+	ScriptedClass.Override(TEXT("ReceiveTick"), [&ScriptTicks](AWorldTestTickingActor* /*Self*/, float /*DeltaSeconds*/) { ++ScriptTicks; });
+	FActorSpawnParameters SpawnParameters;
+	SpawnParameters.Name = FName(TEXT("Scripted"));
+	World->SpawnActor<AWorldTestTickingActor>(ScriptedClass, SpawnParameters);
+	World->BeginPlay();
+	Headless::FEventLog& Log = Headless::FEventLog::Get();
+	Log.Clear();
+	std::vector<std::string> Heard;
+	Log.SetListener([&Heard](const Headless::FEventLogEntry& Entry) { Heard.push_back(Entry.Text); });
+	Log.SetBlueprintEventCounter([&Heard](const char* FunctionName) { Heard.push_back(std::string("Counted ") + FunctionName); });
+	Log.SetRecording(false);
+
+	RunFrames(1);
+	Log.Add(EEventKind::Game, "Between");
+	Log.SetRecording(true);
+	RunFrames(1);
+	Log.SetListener(nullptr);
+	Log.SetBlueprintEventCounter(nullptr);
+
+	EXPECT_EQ(Heard, (std::vector<std::string>{"Counted ReceiveTick", "Tick Scripted", "Between", "BP Scripted.ReceiveTick(0.5)", "Tick Scripted"}));
+	EXPECT_EQ(ScriptTicks, 2);
+	EXPECT_EQ(Log.Lines({EEventKind::BlueprintEvent}), (std::vector<std::string>{"BP Scripted.ReceiveTick(0.5)"}));
+}
+
 TEST_F(FWorldTest, WhilePausedOnlyWhatTicksWhenPausedRunsAndGameTimeStandsStill)
 {
 	Spawn<AWorldTestTickingActor>(TEXT("Normal"));

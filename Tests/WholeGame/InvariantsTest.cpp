@@ -110,6 +110,19 @@ namespace
 			return "tiles: " + Headless::DescribeObject(Placed[1]) + " stands on tile " +
 				   std::to_string(Placed[0]->GetTilesIndexOfBuilding(Grid)[0]) + ", which another building holds";
 		}},
+		{"a building's type changed behind the grid's back", [](UWorld* World)
+		{
+			AGrid_CPP* Grid = FindIn<AGrid_CPP>(World);
+			ABuilding_CPP* Building = FindIn<ABuilding_CPP>(World, [Grid](ABuilding_CPP* Candidate)
+			{
+				return !Candidate->isPreview && Candidate->m_Grid == Grid;
+			});
+			const EBuildingType Held = Building->m_Type;
+			Building->m_Type = Held == EBuildingType::Build_Tower ? EBuildingType::Build_Wall : EBuildingType::Build_Tower;
+			const int32 Tile = Building->GetTilesIndexOfBuilding(Grid)[0];
+			return "tiles: tile " + std::to_string(Tile) + " holds " + Headless::DescribeValue(Held) + " where the placed buildings and the start-up sweep give " +
+				   Headless::DescribeValue(Building->m_Type);
+		}},
 		{"a count below zero", [](UWorld* World)
 		{
 			UInventoryComponent* Held = Inventory(World);

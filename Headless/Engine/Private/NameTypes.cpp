@@ -13,6 +13,9 @@ namespace
 		// A deque never moves its elements, so the c_str() of an entry stays valid as the table grows.
 		std::deque<std::string> Entries;
 		std::unordered_map<std::string, int32> IndexByLowerCase;
+		// The lower-case form of the name being looked up: reused, as names are made on every frame and most are
+		// already in the table.
+		std::string LowerScratch;
 
 		FNameTable()
 		{
@@ -26,14 +29,13 @@ namespace
 			return Table;
 		}
 
-		static std::string ToLower(const TCHAR* Name, SIZE_T Length)
+		static void ToLower(const TCHAR* Name, SIZE_T Length, std::string& OutLower)
 		{
-			std::string Lower(Name, Length);
-			for (TCHAR& Char : Lower)
+			OutLower.assign(Name, Length);
+			for (TCHAR& Char : OutLower)
 			{
 				Char = FChar::ToLower(Char);
 			}
-			return Lower;
 		}
 
 		int32 FindOrAdd(const TCHAR* Name, SIZE_T Length, EFindName FindType)
@@ -42,9 +44,9 @@ namespace
 			{
 				return 0;
 			}
-			std::string Lower = ToLower(Name, Length);
 			std::lock_guard<std::mutex> Lock(Mutex);
-			const auto Found = IndexByLowerCase.find(Lower);
+			ToLower(Name, Length, LowerScratch);
+			const auto Found = IndexByLowerCase.find(LowerScratch);
 			if (Found != IndexByLowerCase.end())
 			{
 				return Found->second;
@@ -55,7 +57,7 @@ namespace
 			}
 			const int32 NewIndex = int32(Entries.size());
 			Entries.emplace_back(Name, Length);
-			IndexByLowerCase.emplace(std::move(Lower), NewIndex);
+			IndexByLowerCase.emplace(LowerScratch, NewIndex);
 			return NewIndex;
 		}
 

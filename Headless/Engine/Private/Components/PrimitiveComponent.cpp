@@ -287,9 +287,7 @@ void UPrimitiveComponent::FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutO
 		return;
 	}
 	// The bounds are built once: this component's own slot takes them, and the query uses them.
-	const FBox MyBounds = MyShape.GetBounds();
-	World->GetOverlapBroadPhase().UpdateBounds(this, MyBounds);
-	World->GetOverlapBroadPhase().Query(MyBounds, OutOverlaps, GetOwner());
+	World->GetOverlapBroadPhase().QueryOwnBounds(this, MyShape.GetBounds(), OutOverlaps);
 	// One pass, the cheapest test first (the same candidates as the world's overlap candidates, then this
 	// component's own tests).
 	OutOverlaps.RemoveAll(
@@ -346,6 +344,34 @@ void UPrimitiveComponent::MarkOverlapBoundsMoved()
 	}
 }
 
+void UPrimitiveComponent::EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& NewOverlaps, bool bDoNotifies)
+{
+	// Most moves end nothing: the snapshot is taken only when something ends.
+	if (!OverlappingComponents.ContainsByPredicate([&NewOverlaps](const FOverlapInfo& Old) { return !NewOverlaps.Contains(Old.GetComponent()); }))
+	{
+		return;
+	}
+	Headless::TScratchArray<UPrimitiveComponent*> OldOverlaps;
+	for (const FOverlapInfo& Old : OverlappingComponents)
+	{
+		OldOverlaps->Add(Old.GetComponent());
+	}
+	for (UPrimitiveComponent* Old : OldOverlaps.Get())
+	{
+		if (NewOverlaps.Contains(Old))
+		{
+			continue;
+		}
+		// The pair as recorded now: a handler of an earlier end may have ended this one already.
+		const int32 Index = OverlappingComponents.IndexOfByPredicate([Old](const FOverlapInfo& Overlap) { return Overlap.GetComponent() == Old; });
+		if (Index != INDEX_NONE)
+		{
+			const FOverlapInfo Ending = OverlappingComponents[Index];
+			EndComponentOverlap(Ending, bDoNotifies);
+		}
+	}
+}
+
 bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps, bool bDoNotifies, const TOverlapArrayView* OverlapsAtEndLocation)
 {
 	// An actor still being set up (placed by its spawn, or moved before a deferred spawn finishes) has no overlaps
@@ -368,28 +394,11 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	FindCurrentOverlaps(NewOverlaps.Get());
 	// Ends first, then begins in the world's list order, from one snapshot: handlers that move things trigger their
 	// own updates.
-	Headless::TScratchArray<UPrimitiveComponent*> OldOverlaps;
-	for (const FOverlapInfo& Old : OverlappingComponents)
-	{
-		OldOverlaps->Add(Old.GetComponent());
-	}
-	for (UPrimitiveComponent* Old : OldOverlaps.Get())
-	{
-		if (NewOverlaps->Contains(Old))
-		{
-			continue;
-		}
-		// The pair as recorded now: a handler of an earlier end may have ended this one already.
-		const int32 Index = OverlappingComponents.IndexOfByPredicate([Old](const FOverlapInfo& Overlap) { return Overlap.GetComponent() == Old; });
-		if (Index != INDEX_NONE)
-		{
-			const FOverlapInfo Ending = OverlappingComponents[Index];
-			EndComponentOverlap(Ending, bDoNotifies);
-		}
-	}
+	EndOverlapsNotIn(NewOverlaps.Get(), bDoNotifies);
 	for (UPrimitiveComponent* New : NewOverlaps.Get())
 	{
-		if (IsValid(this) && CanEverOverlap() && New->CanEverOverlap())
+		// A pair that is already there has nothing to begin (most pairs on most moves).
+		if (!IsOverlappingComponent(New) && IsValid(this) && CanEverOverlap() && New->CanEverOverlap())
 		{
 			BeginComponentOverlap(FOverlapInfo(New), bDoNotifies);
 		}

@@ -87,7 +87,11 @@ bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, 
 	}
 	Headless::TScratchArray<UPrimitiveComponent*> Primitives;
 	OverlapBroadPhase->QuerySegment(Start, End, Primitives.Get());
+	// The nearest hit so far, with its primitive and actor as plain pointers: the weak ones are set once, on the
+	// result.
 	FHitResult Best(Start, End);
+	UPrimitiveComponent* BestPrimitive = nullptr;
+	AActor* BestActor = nullptr;
 	for (UPrimitiveComponent* Primitive : Primitives.Get())
 	{
 		AActor* Actor = Primitive->GetOwner();
@@ -102,21 +106,23 @@ bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, 
 		}
 		// Primitives come in the world's list order, so a tie goes to the first actor in the list, and within an
 		// actor to its first component: results depend on nothing but placement.
-		const bool bNearer = !Best.bBlockingHit || Candidate.Time < Best.Time;
-		const bool bTiesEarlier = Best.bBlockingHit && Candidate.Time == Best.Time && Best.HitObjectHandle.Get() == Actor &&
-								  ComesFirstInItsActor(*Actor, Primitive, Best.Component.Get());
+		const bool bNearer = !BestPrimitive || Candidate.Time < Best.Time;
+		const bool bTiesEarlier = BestPrimitive && Candidate.Time == Best.Time && BestActor == Actor &&
+								  ComesFirstInItsActor(*Actor, Primitive, BestPrimitive);
 		if (bNearer || bTiesEarlier)
 		{
-			Candidate.bBlockingHit = true;
-			Candidate.Component = Primitive;
-			Candidate.HitObjectHandle = Actor;
 			Best = Candidate;
+			BestPrimitive = Primitive;
+			BestActor = Actor;
 		}
 	}
-	if (!Best.bBlockingHit)
+	if (!BestPrimitive)
 	{
 		return false;
 	}
+	Best.bBlockingHit = true;
+	Best.Component = BestPrimitive;
+	Best.HitObjectHandle = BestActor;
 	OutHit = Best;
 	return true;
 }

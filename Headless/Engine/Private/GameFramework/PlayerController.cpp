@@ -6,6 +6,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerInput.h"
+#include "Headless/ScratchArray.h"
 #include "Kismet/GameplayStatics.h"
 
 APlayerController::APlayerController()
@@ -52,9 +53,9 @@ void APlayerController::TickPlayerInput(const float DeltaSeconds, const bool bGa
 
 void APlayerController::ProcessPlayerInput(const float DeltaTime, const bool bGamePaused)
 {
-	TArray<UInputComponent*> InputStack;
-	BuildInputStack(InputStack);
-	PlayerInput->ProcessInputStack(InputStack, DeltaTime, bGamePaused);
+	Headless::TScratchArray<UInputComponent*> InputStack;
+	BuildInputStack(InputStack.Get());
+	PlayerInput->ProcessInputStack(InputStack.Get(), DeltaTime, bGamePaused);
 }
 
 void APlayerController::BuildInputStack(TArray<UInputComponent*>& InputStack)
@@ -137,7 +138,9 @@ bool APlayerController::GetHitResultUnderCursor(ECollisionChannel TraceChannel, 
 		return false;
 	}
 	const FVector End = MouseRayOrigin + MouseRayDirection * HitResultTraceDistance;
-	const FCollisionQueryParams Params(FName(TEXT("ClickableTrace")), bTraceComplex);
+	// Made once: a cursor trace runs every frame, and making a name looks it up in the name table.
+	static const FName ClickableTraceTag(TEXT("ClickableTrace"));
+	const FCollisionQueryParams Params(ClickableTraceTag, bTraceComplex);
 	return World->LineTraceSingleByChannel(HitResult, MouseRayOrigin, End, TraceChannel, Params);
 }
 

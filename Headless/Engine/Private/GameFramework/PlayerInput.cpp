@@ -2,7 +2,10 @@
 
 #include "Components/InputComponent.h"
 #include "GameFramework/InputSettings.h"
+#include "Headless/ScratchArray.h"
 #include "Templates/Sorting.h"
+
+#include <utility>
 
 struct UPlayerInput::FActionDispatch
 {
@@ -25,6 +28,7 @@ bool UPlayerInput::InputKey(const FKey Key, const EInputEvent Event, const float
 		return false;
 	}
 	FKeyState& State = KeyStateMap.FindOrAdd(Key);
+	State.bAnalog = Key.IsAnalog();
 	const bool bDown = Event == IE_Pressed;
 	// A press of a held key or a release of a free one is no edge.
 	if (State.bDownPending == bDown)
@@ -39,7 +43,9 @@ bool UPlayerInput::InputKey(const FKey Key, const EInputEvent Event, const float
 
 bool UPlayerInput::InputAxis(const FKey Key, const float Delta, const float /*DeltaTime*/, const int32 /*NumSamples*/, const bool /*bGamepad*/)
 {
-	KeyStateMap.FindOrAdd(Key).AxisDeltaPending += Delta;
+	FKeyState& State = KeyStateMap.FindOrAdd(Key);
+	State.bAnalog = Key.IsAnalog();
+	State.AxisDeltaPending += Delta;
 	return true;
 }
 
@@ -51,13 +57,20 @@ void UPlayerInput::FlushPressedKeys()
 // What arrived since the last pass becomes this frame's state; relative axes report only this frame's movement.
 void UPlayerInput::BeginFrame()
 {
+	bFrameHasKeyEvents = false;
 	for (TPair<FKey, FKeyState>& Pair : KeyStateMap)
 	{
 		FKeyState& State = Pair.Value;
-		State.FrameEvents = MoveTemp(State.PendingEvents);
-		State.PendingEvents.Reset();
+		// Swapped rather than moved, so that both lists keep their memory for the frames to come; most keys have
+		// neither this frame's events nor the last's.
+		if (State.PendingEvents.Num() > 0 || State.FrameEvents.Num() > 0)
+		{
+			std::swap(State.FrameEvents, State.PendingEvents);
+			State.PendingEvents.Reset();
+			bFrameHasKeyEvents |= State.FrameEvents.Num() > 0;
+		}
 		State.bDown = State.bDownPending;
-		State.Value = Pair.Key.IsAnalog() ? State.AxisDeltaPending : State.PendingValue;
+		State.Value = State.bAnalog ? State.AxisDeltaPending : State.PendingValue;
 		State.AxisDeltaPending = 0.f;
 	}
 }
@@ -68,11 +81,12 @@ bool UPlayerInput::ModifiersMatch(const FInputActionKeyMapping& Mapping) const
 		&& (!Mapping.bCmd || IsCmdPressed());
 }
 
-void UPlayerInput::CollectActions(UInputComponent& Component, bool bGamePaused, const TSet<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
+void UPlayerInput::CollectActions(UInputComponent& Component, bool bGamePaused, const TArray<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
 	TArray<FActionDispatch>& OutDispatches) const
 {
-	const UInputSettings* Settings = UInputSettings::GetInputSettings();
-	TArray<FInputActionKeyMapping> Mappings;
+	// The settings' mappings are read in place, in file order, as GetActionMappingByName lists them: nothing
+	// runs during collection that could change them.
+	const TArray<FInputActionKeyMapping>& Mappings = UInputSettings::GetInputSettings()->ActionMappings;
 	for (int32 BindingIndex = 0; BindingIndex < Component.GetNumActionBindings(); ++BindingIndex)
 	{
 		const FInputActionBinding& Binding = Component.GetActionBinding(BindingIndex);
@@ -81,9 +95,13 @@ void UPlayerInput::CollectActions(UInputComponent& Component, bool bGamePaused, 
 		{
 			continue;
 		}
-		Settings->GetActionMappingByName(Binding.GetActionName(), Mappings);
+		const FName ActionName = Binding.GetActionName();
 		for (const FInputActionKeyMapping& Mapping : Mappings)
 		{
+			if (Mapping.ActionName != ActionName)
+			{
+				continue;
+			}
 			const FKeyState* State = KeyStateMap.Find(Mapping.Key);
 			if (!State || ConsumedKeys.Contains(Mapping.Key) || !ModifiersMatch(Mapping))
 			{
@@ -110,22 +128,20 @@ void UPlayerInput::CollectActions(UInputComponent& Component, bool bGamePaused, 
 	}
 }
 
-void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused, const TSet<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
+void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused, const TArray<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
 	TArray<FAxisDispatch>& OutDispatches) const
 {
-	const UInputSettings* Settings = UInputSettings::GetInputSettings();
-	TArray<FInputAxisKeyMapping> Mappings;
+	const TArray<FInputAxisKeyMapping>& Mappings = UInputSettings::GetInputSettings()->AxisMappings;
 	for (FInputAxisBinding& Binding : Component.AxisBindings)
 	{
 		if (bGamePaused && !Binding.bExecuteWhenPaused)
 		{
 			continue;
 		}
-		Settings->GetAxisMappingByName(Binding.AxisName, Mappings);
 		float Value = 0.f;
 		for (const FInputAxisKeyMapping& Mapping : Mappings)
 		{
-			if (ConsumedKeys.Contains(Mapping.Key))
+			if (Mapping.AxisName != Binding.AxisName || ConsumedKeys.Contains(Mapping.Key))
 			{
 				continue;
 			}
@@ -148,10 +164,15 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputStack,
 	BeginFrame();
 
 	// Handlers are copied out first: one that changes the stack (possession, EnableInput) or the bindings cannot
-	// change what this frame delivers.
-	TArray<FActionDispatch> ActionDispatches;
-	TArray<FAxisDispatch> AxisDispatches;
-	TSet<FKey> ConsumedKeys;
+	// change what this frame delivers. The lists are borrowed, as a handler may run another controller's pass.
+	Headless::TScratchArray<FActionDispatch> ScratchActionDispatches;
+	Headless::TScratchArray<FAxisDispatch> ScratchAxisDispatches;
+	Headless::TScratchArray<FKey> ScratchConsumedKeys;
+	Headless::TScratchArray<FKey> ScratchKeysToConsume;
+	TArray<FActionDispatch>& ActionDispatches = ScratchActionDispatches.Get();
+	TArray<FAxisDispatch>& AxisDispatches = ScratchAxisDispatches.Get();
+	TArray<FKey>& ConsumedKeys = ScratchConsumedKeys.Get();
+	TArray<FKey>& KeysToConsume = ScratchKeysToConsume.Get();
 	for (int32 StackIndex = InputStack.Num() - 1; StackIndex >= 0; --StackIndex)
 	{
 		UInputComponent* Component = InputStack[StackIndex];
@@ -160,12 +181,16 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputStack,
 			continue;
 		}
 		// Bindings of one component all see the keys; only the components below lose them.
-		TArray<FKey> KeysToConsume;
-		CollectActions(*Component, bGamePaused, ConsumedKeys, KeysToConsume, ActionDispatches);
+		KeysToConsume.Reset();
+		// Actions fire and hide keys only on a key's event: a frame without any leaves them nothing to do.
+		if (bFrameHasKeyEvents)
+		{
+			CollectActions(*Component, bGamePaused, ConsumedKeys, KeysToConsume, ActionDispatches);
+		}
 		CollectAxes(*Component, bGamePaused, ConsumedKeys, KeysToConsume, AxisDispatches);
 		for (const FKey& Key : KeysToConsume)
 		{
-			ConsumedKeys.Add(Key);
+			ConsumedKeys.AddUnique(Key);
 		}
 		if (Component->bBlockInput)
 		{
@@ -173,8 +198,11 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputStack,
 		}
 	}
 
-	ActionDispatches.StableSort([](const FActionDispatch& A, const FActionDispatch& B)
-		{ return A.EventSequence != B.EventSequence ? A.EventSequence < B.EventSequence : A.FoundIndex < B.FoundIndex; });
+	if (ActionDispatches.Num() > 1)
+	{
+		ActionDispatches.StableSort([](const FActionDispatch& A, const FActionDispatch& B)
+			{ return A.EventSequence != B.EventSequence ? A.EventSequence < B.EventSequence : A.FoundIndex < B.FoundIndex; });
+	}
 	for (const FActionDispatch& Dispatch : ActionDispatches)
 	{
 		if (Dispatch.Delegate.IsBound())

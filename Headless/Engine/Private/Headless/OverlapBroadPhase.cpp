@@ -19,6 +19,8 @@ namespace
 	constexpr int64 UnknownActorOrder = TNumericLimits<int64>::Max();
 	// Traces are tested against bounds a hair larger than the shapes, so a grazing hit is never lost to rounding.
 	constexpr double SegmentTolerance = 1.e-2;
+	// Entries of the table of cell change times; a power of two, small enough to stay in the nearest cache.
+	constexpr size_t NumCellChangeTimes = size_t(1) << 12;
 
 	// The cell's floor taken by truncation and one step down for negative fractions: the library floor is a call
 	// without SSE4.1, and every move and query asks for four of these. Clamping first keeps the truncation in range;
@@ -49,6 +51,20 @@ namespace
 		Hash *= 0xC4CEB9FE1A85EC53ull;
 		Hash ^= Hash >> 33;
 		return Hash;
+	}
+
+	// FBox::Intersect of the bounds from Min to Max with the query's.
+	bool BoundsMeet(const FVector& Min, const FVector& Max, const FBox& Query)
+	{
+		return !(Min.X > Query.Max.X || Query.Min.X > Max.X || Min.Y > Query.Max.Y || Query.Min.Y > Max.Y || Min.Z > Query.Max.Z || Query.Min.Z > Max.Z);
+	}
+
+	// The entry of a cell in the table of change times: asked for every cell of every ask, so one multiply each.
+	size_t ChangeTimeIndex(int32 X, int32 Y)
+	{
+		constexpr int32 IndexBits = 12;
+		static_assert((size_t(1) << IndexBits) == NumCellChangeTimes, "the table's size is two to the index bits");
+		return size_t((uint32(X) * 0x9E3779B1u + uint32(Y)) * 0x85EBCA77u >> (32 - IndexBits));
 	}
 
 	template <typename TSlot>
@@ -103,12 +119,18 @@ namespace Headless
 		const AActor* Owner = nullptr;
 		uint32 Stamp = 0;
 
-		// FBox::Intersect of these bounds with the query's.
-		bool Intersects(const FBox& Query) const
-		{
-			return !(Min.X > Query.Max.X || Query.Min.X > Max.X || Min.Y > Query.Max.Y || Query.Min.Y > Max.Y || Min.Z > Query.Max.Z ||
-					 Query.Min.Z > Max.Z);
-		}
+		bool Intersects(const FBox& Query) const { return BoundsMeet(Min, Max, Query); }
+	};
+
+	// A slot that has never moved keeps its bounds in the list, so an ask need not read its slot: scenery around a
+	// walker is most of what its cells hold.
+	struct FOverlapBroadPhase::FNeighbour
+	{
+		UPrimitiveComponent* Component;
+		int32 SlotIndex;
+		bool bSettled;
+		FVector Min;
+		FVector Max;
 	};
 
 	struct FOverlapBroadPhase::FSlot
@@ -120,7 +142,7 @@ namespace Headless
 			Large,
 		};
 
-		FBox Bounds;
+		// What every query that collects it reads first, together.
 		UPrimitiveComponent* Component = nullptr;
 		int64 ActorOrder = UnknownActorOrder;
 		int64 ComponentOrder = 0;
@@ -131,6 +153,32 @@ namespace Headless
 		int32 LargeIndex = INDEX_NONE;
 		EPlace Place = EPlace::None;
 		bool bStale = false;
+		// Its bounds have changed since it was first placed. Until then lists copy its bounds.
+		bool bMoved = false;
+		FBox Bounds;
+	};
+
+	// Side by side with Slots, index for index: what the slot's own asks for its overlaps keep, read by those only.
+	struct FOverlapBroadPhase::FAsker
+	{
+		// What its last ask found in its cells, and when (on the cell change clock).
+		std::vector<FNeighbour> Neighbours;
+		uint32 NeighboursTime = 0;
+		uint32 NeighboursGeneration = 0;
+		// When it last asked: a list is kept only once its cells stayed unchanged from one ask to the next, as
+		// among a crowd whose members cross cell edges on every move it would not last.
+		uint32 LastAskTime = 0;
+		uint32 LastAskGeneration = 0;
+		bool bHasNeighbours = false;
+
+		// Fresh, keeping the memory of the neighbour list.
+		void Reset()
+		{
+			std::vector<FNeighbour> Kept = std::move(Neighbours);
+			*this = FAsker();
+			Neighbours = std::move(Kept);
+			Neighbours.clear();
+		}
 	};
 
 	struct FOverlapBroadPhase::FCandidate
@@ -138,6 +186,7 @@ namespace Headless
 		int64 ActorOrder;
 		int64 ComponentOrder;
 		UPrimitiveComponent* Component;
+		int32 SlotIndex;
 
 		bool operator<(const FCandidate& Other) const
 		{
@@ -146,10 +195,14 @@ namespace Headless
 	};
 
 	// One cell's slots in no particular order (queries sort what they find): the first few inside the cell's
-	// bucket, the rest on the heap, whose memory is kept for when the cell fills again.
+	// bucket, the rest on the heap.
 	class FCellList
 	{
 	public:
+		bool IsEmpty() const { return Num == 0; }
+		bool HasOverflowMemory() const { return Overflow.capacity() > 0; }
+		bool NeedsOverflow() const { return Num >= InlineCount; }
+
 		void Add(int32 SlotIndex)
 		{
 			if (Num < InlineCount)
@@ -181,6 +234,14 @@ namespace Headless
 			}
 		}
 
+		// The heap part's memory, handed from an emptied cell to one that grows past its inline items.
+		std::vector<int32> TakeOverflow() { return std::move(Overflow); }
+		void GiveOverflow(std::vector<int32>&& Memory)
+		{
+			Overflow = std::move(Memory);
+			Overflow.clear();
+		}
+
 		template <typename FunctionType>
 		void ForEach(FunctionType&& Function) const
 		{
@@ -206,42 +267,44 @@ namespace Headless
 	};
 
 	// Open addressing over packed cell keys, each bucket holding its cell's slot list, so that a lookup of a cell
-	// with a few slots reads one cache line. Cells are never taken out: a cell that emptied is likely to fill again.
+	// with a few slots reads one cache line. A cell that empties leaves the map at once (backward-shift deletion,
+	// so no tombstones pile up): walkers cross new ground forever, and the map must stay the size of what is in it.
+	// The heap memory of emptied crowded cells is kept on a short spare list for the next cell that crowds.
 	class FOverlapBroadPhase::FCellMap
 	{
 	public:
-		FCellMap() { Rehash(1024); }
+		FCellMap() { Rehash(MinCapacity); }
 
 		FCellList* Find(int64 Key)
 		{
-			for (size_t Index = HashKey(Key) & Mask;; Index = (Index + 1) & Mask)
-			{
-				FBucket& Bucket = Buckets[Index];
-				if (Bucket.Key == Key)
-				{
-					return &Bucket.List;
-				}
-				if (Bucket.Key == EmptyKey)
-				{
-					return nullptr;
-				}
-			}
+			const size_t Index = IndexOf(Key);
+			return Index != NotFound ? &Buckets[Index].List : nullptr;
 		}
 
-		FCellList& FindOrAdd(int64 Key)
+		void Add(int64 Key, int32 SlotIndex)
 		{
-			if (FCellList* Found = Find(Key))
+			FCellList& List = FindOrAdd(Key);
+			if (List.NeedsOverflow() && !List.HasOverflowMemory() && !SpareOverflows.empty())
 			{
-				return *Found;
+				List.GiveOverflow(std::move(SpareOverflows.back()));
+				SpareOverflows.pop_back();
 			}
-			if ((NumCells + 1) * 2 > Buckets.size())
+			List.Add(SlotIndex);
+		}
+
+		void Remove(int64 Key, int32 SlotIndex)
+		{
+			const size_t Index = IndexOf(Key);
+			if (Index == NotFound)
 			{
-				Rehash(Buckets.size() * 2);
+				return;
 			}
-			++NumCells;
-			FBucket& Bucket = Buckets[FreeIndexFor(Key)];
-			Bucket.Key = Key;
-			return Bucket.List;
+			FCellList& List = Buckets[Index].List;
+			List.Remove(SlotIndex);
+			if (List.IsEmpty())
+			{
+				Erase(Index);
+			}
 		}
 
 	private:
@@ -251,9 +314,70 @@ namespace Headless
 			FCellList List;
 		};
 
+		static constexpr size_t MinCapacity = 1024;
+		static constexpr size_t NotFound = ~size_t(0);
+		static constexpr size_t MaxSpareOverflows = 64;
+
+		size_t HomeOf(int64 Key) const { return HashKey(Key) & Mask; }
+
+		size_t IndexOf(int64 Key) const
+		{
+			for (size_t Index = HomeOf(Key);; Index = (Index + 1) & Mask)
+			{
+				const int64 Found = Buckets[Index].Key;
+				if (Found == Key)
+				{
+					return Index;
+				}
+				if (Found == EmptyKey)
+				{
+					return NotFound;
+				}
+			}
+		}
+
+		FCellList& FindOrAdd(int64 Key)
+		{
+			const size_t Existing = IndexOf(Key);
+			if (Existing != NotFound)
+			{
+				return Buckets[Existing].List;
+			}
+			if ((Count + 1) * 2 > Buckets.size())
+			{
+				Rehash(Buckets.size() * 2);
+			}
+			++Count;
+			FBucket& Bucket = Buckets[FreeIndexFor(Key)];
+			Bucket.Key = Key;
+			return Bucket.List;
+		}
+
+		// Later buckets of the probe run move back into the hole when their home does not lie between the hole
+		// and them, so every key stays reachable from its home without a gap.
+		void Erase(size_t Hole)
+		{
+			if (Buckets[Hole].List.HasOverflowMemory() && SpareOverflows.size() < MaxSpareOverflows)
+			{
+				SpareOverflows.push_back(Buckets[Hole].List.TakeOverflow());
+			}
+			for (size_t Next = (Hole + 1) & Mask; Buckets[Next].Key != EmptyKey; Next = (Next + 1) & Mask)
+			{
+				const size_t Home = HomeOf(Buckets[Next].Key);
+				const bool bHomeInRun = Hole <= Next ? (Hole < Home && Home <= Next) : (Hole < Home || Home <= Next);
+				if (!bHomeInRun)
+				{
+					Buckets[Hole] = std::move(Buckets[Next]);
+					Hole = Next;
+				}
+			}
+			Buckets[Hole] = FBucket();
+			--Count;
+		}
+
 		size_t FreeIndexFor(int64 Key) const
 		{
-			size_t Index = HashKey(Key) & Mask;
+			size_t Index = HomeOf(Key);
 			while (Buckets[Index].Key != EmptyKey)
 			{
 				Index = (Index + 1) & Mask;
@@ -279,12 +403,14 @@ namespace Headless
 		}
 
 		std::vector<FBucket> Buckets;
-		size_t NumCells = 0;
+		std::vector<std::vector<int32>> SpareOverflows;
+		size_t Count = 0;
 		size_t Mask = 0;
 	};
 
 	FOverlapBroadPhase::FOverlapBroadPhase()
 		: Cells(new FCellMap())
+		, CellChangeTimes(NumCellChangeTimes, 0)
 	{
 	}
 
@@ -311,7 +437,13 @@ namespace Headless
 			const int32 SlotIndex = Primitive ? Primitive->BroadPhaseSlot : INDEX_NONE;
 			if (SlotIndex != INDEX_NONE && size_t(SlotIndex) < Slots.size() && Slots[size_t(SlotIndex)].Component == Primitive)
 			{
-				Slots[size_t(SlotIndex)].ActorOrder = Order;
+				FSlot& Slot = Slots[size_t(SlotIndex)];
+				Slot.ActorOrder = Order;
+				// Kept neighbour lists hold the list's order: those that may hold this slot are stale now.
+				if (Slot.Place != FSlot::EPlace::None)
+				{
+					NoteSlotChanged(SlotIndex);
+				}
 			}
 		}
 	}
@@ -339,9 +471,11 @@ namespace Headless
 			SlotIndex = int32(Slots.size());
 			Slots.emplace_back();
 			Hot.emplace_back();
+			Askers.emplace_back();
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
+		Askers[size_t(SlotIndex)].Reset();
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Hot[size_t(SlotIndex)].Owner = Component->GetOwner();
 		Slot.Component = Component;
@@ -373,6 +507,7 @@ namespace Headless
 		Unbucket(SlotIndex);
 		// A stale entry for this slot stays in the stale list and is skipped there.
 		Slots[size_t(SlotIndex)] = FSlot();
+		Askers[size_t(SlotIndex)].Reset();
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Component->BroadPhaseSlot = INDEX_NONE;
 		Component->bOverlapBoundsStale = false;
@@ -382,12 +517,47 @@ namespace Headless
 
 	void FOverlapBroadPhase::AddToCell(int64 Key, int32 SlotIndex)
 	{
-		Cells->FindOrAdd(Key).Add(SlotIndex);
+		Cells->Add(Key, SlotIndex);
+		NoteCellChanged(Key);
 	}
 
 	void FOverlapBroadPhase::RemoveFromCell(int64 Key, int32 SlotIndex)
 	{
-		Cells->Find(Key)->Remove(SlotIndex);
+		Cells->Remove(Key, SlotIndex);
+		NoteCellChanged(Key);
+	}
+
+	void FOverlapBroadPhase::NoteCellChanged(int64 Key)
+	{
+		if (++ChangeClock == 0)
+		{
+			std::fill(CellChangeTimes.begin(), CellChangeTimes.end(), 0u);
+			ChangeClock = 1;
+			++Generation;
+		}
+		CellChangeTimes[ChangeTimeIndex(int32(Key >> 32), int32(uint32(Key)))] = ChangeClock;
+	}
+
+	void FOverlapBroadPhase::NoteLargeChanged()
+	{
+		++Generation;
+	}
+
+	void FOverlapBroadPhase::NoteSlotChanged(int32 SlotIndex)
+	{
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.Place == FSlot::EPlace::Large)
+		{
+			NoteLargeChanged();
+			return;
+		}
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				NoteCellChanged(CellKey(X, Y));
+			}
+		}
 	}
 
 	void FOverlapBroadPhase::Unbucket(int32 SlotIndex)
@@ -400,6 +570,7 @@ namespace Headless
 			Slots[size_t(Moved)].LargeIndex = Slot.LargeIndex;
 			Large.pop_back();
 			Slot.LargeIndex = INDEX_NONE;
+			NoteLargeChanged();
 		}
 		else if (Slot.Place == FSlot::EPlace::Cells)
 		{
@@ -423,6 +594,7 @@ namespace Headless
 			Slot.Place = FSlot::EPlace::Large;
 			Slot.LargeIndex = int32(Large.size());
 			Large.push_back(SlotIndex);
+			NoteLargeChanged();
 			return;
 		}
 		Slot.Place = FSlot::EPlace::Cells;
@@ -460,6 +632,12 @@ namespace Headless
 			return;
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (!Slot.bMoved && Slot.Place != FSlot::EPlace::None && !(Slot.Bounds.Min == Bounds.Min && Slot.Bounds.Max == Bounds.Max))
+		{
+			// Lists that copied its bounds are stale now.
+			Slot.bMoved = true;
+			NoteSlotChanged(SlotIndex);
+		}
 		Slot.Bounds = Bounds;
 		Hot[size_t(SlotIndex)].Min = Bounds.Min;
 		Hot[size_t(SlotIndex)].Max = Bounds.Max;
@@ -523,7 +701,7 @@ namespace Headless
 	{
 		const FSlot& Slot = Slots[size_t(SlotIndex)];
 		Hot[size_t(SlotIndex)].Stamp = QueryStamp;
-		Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component});
+		Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component, SlotIndex});
 	}
 
 	void FOverlapBroadPhase::Emit(TArray<UPrimitiveComponent*>& OutPrimitives)
@@ -539,6 +717,11 @@ namespace Headless
 	void FOverlapBroadPhase::Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner)
 	{
 		Refresh();
+		QueryRefreshed(Bounds, OutPrimitives, IgnoredOwner);
+	}
+
+	void FOverlapBroadPhase::QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner)
+	{
 		if (!Bounds.IsValid)
 		{
 			return;
@@ -591,6 +774,106 @@ namespace Headless
 			}
 		}
 		Emit(OutPrimitives);
+	}
+
+	bool FOverlapBroadPhase::AreCellsUnchangedSince(const FSlot& Slot, uint32 Time, uint32 SinceGeneration) const
+	{
+		if (SinceGeneration != Generation)
+		{
+			return false;
+		}
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				if (CellChangeTimes[ChangeTimeIndex(X, Y)] > Time)
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
+
+	// Every other actor's slot in the primitive's cells and on the large list, in the world's list order. Any
+	// primitive whose bounds meet the primitive's own is among them while its cells have not changed, as those
+	// bounds lie within its cells' reach.
+	void FOverlapBroadPhase::KeepNeighbourhood(int32 SlotIndex)
+	{
+		const uint32 QueryStamp = NextStamp();
+		const AActor* Owner = Hot[size_t(SlotIndex)].Owner;
+		for (const int32 LargeSlot : Large)
+		{
+			if (IsKept(Hot[size_t(LargeSlot)], Owner))
+			{
+				Collect(LargeSlot, QueryStamp);
+			}
+		}
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				if (const FCellList* List = Cells->Find(CellKey(X, Y)))
+				{
+					List->ForEach(
+						[this, Owner, QueryStamp](int32 Other)
+						{
+							const FHotSlot& HotSlot = Hot[size_t(Other)];
+							if (HotSlot.Stamp != QueryStamp && IsKept(HotSlot, Owner))
+							{
+								Collect(Other, QueryStamp);
+							}
+						});
+				}
+			}
+		}
+		std::sort(Candidates.begin(), Candidates.end());
+		FAsker& Asker = Askers[size_t(SlotIndex)];
+		Asker.Neighbours.clear();
+		for (const FCandidate& Candidate : Candidates)
+		{
+			const FHotSlot& HotSlot = Hot[size_t(Candidate.SlotIndex)];
+			Asker.Neighbours.push_back(FNeighbour{Candidate.Component, Candidate.SlotIndex, !Slots[size_t(Candidate.SlotIndex)].bMoved, HotSlot.Min, HotSlot.Max});
+		}
+		Candidates.clear();
+		Asker.NeighboursTime = ChangeClock;
+		Asker.NeighboursGeneration = Generation;
+	}
+
+	void FOverlapBroadPhase::QueryOwnBounds(UPrimitiveComponent* Component, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives)
+	{
+		UpdateBounds(Component, Bounds);
+		Refresh();
+		const int32 SlotIndex = Component->BroadPhaseSlot;
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.Place != FSlot::EPlace::Cells)
+		{
+			QueryRefreshed(Bounds, OutPrimitives, Component->GetOwner());
+			return;
+		}
+		FAsker& Asker = Askers[size_t(SlotIndex)];
+		bool bKept = Asker.bHasNeighbours && AreCellsUnchangedSince(Slot, Asker.NeighboursTime, Asker.NeighboursGeneration);
+		if (!bKept && AreCellsUnchangedSince(Slot, Asker.LastAskTime, Asker.LastAskGeneration))
+		{
+			KeepNeighbourhood(SlotIndex);
+			bKept = true;
+		}
+		Asker.bHasNeighbours = bKept;
+		Asker.LastAskTime = ChangeClock;
+		Asker.LastAskGeneration = Generation;
+		if (!bKept)
+		{
+			QueryRefreshed(Bounds, OutPrimitives, Component->GetOwner());
+			return;
+		}
+		for (const FNeighbour& Neighbour : Asker.Neighbours)
+		{
+			if (Neighbour.bSettled ? BoundsMeet(Neighbour.Min, Neighbour.Max, Bounds) : Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
+			{
+				OutPrimitives.Add(Neighbour.Component);
+			}
+		}
 	}
 
 	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives)

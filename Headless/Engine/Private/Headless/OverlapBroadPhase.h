@@ -13,9 +13,15 @@ namespace Headless
 	// Every primitive that has been placed in a world, in dense slots: its bounds, its place in the world's list
 	// and the cells of a uniform grid over X and Y that its bounds cover. Primitives too large for a few cells sit
 	// on a list of their own that queries test by bounds, so neither a large primitive nor a large query ever walks
-	// cells by the thousand. Moves only mark a primitive stale; the next query re-reads its bounds, and touches the
-	// grid only when the cells it covers change. Results come back in the world's list order (the actor's place,
-	// then the order in which the component first reached the world), as the engine's queries report them.
+	// cells by the thousand. Moves only mark a primitive stale; the next query re-reads its bounds. A primitive
+	// that has moved sits in the cells of its bounds grown by a margin, so the grid changes only when it leaves
+	// that box, not on every step; queries always test the exact bounds. Results come back in the world's list
+	// order (the actor's place, then the order in which the component first reached the world), as the engine's
+	// queries report them.
+	//
+	// A primitive asking for its own overlaps keeps what it found in its cells (every slot there, in the list's
+	// order). While no slot has entered or left those cells since, the next ask only re-tests those slots' bounds:
+	// a walker crosses a cell edge every few dozen frames, so among static scenery it skips the grid on most moves.
 	class FOverlapBroadPhase
 	{
 	public:
@@ -41,6 +47,9 @@ namespace Headless
 		// Box overlap queries by object type go through here. The components of IgnoredOwner, when given, are
 		// left out too (a primitive's own actor never overlaps it).
 		void Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner = nullptr);
+		// UpdateBounds, then Query with those bounds and the primitive's own actor ignored: the same result, from the
+		// primitive's kept neighbourhood while that is still good.
+		void QueryOwnBounds(UPrimitiveComponent* Component, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives);
 		// Every primitive whose bounds the segment from Start to End crosses or touches, in the world's list order.
 		void QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives);
 
@@ -51,16 +60,24 @@ namespace Headless
 		struct FSlot;
 		struct FHotSlot;
 		struct FCandidate;
+		struct FNeighbour;
+		struct FAsker;
 		class FCellMap;
 
 		int32 SlotOf(UPrimitiveComponent* Component);
 		void Refresh();
+		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
 		void Unbucket(int32 SlotIndex);
 		void Bucket(int32 SlotIndex);
 		void AddToCell(int64 Key, int32 SlotIndex);
 		void RemoveFromCell(int64 Key, int32 SlotIndex);
+		void NoteCellChanged(int64 Key);
+		void NoteLargeChanged();
+		void NoteSlotChanged(int32 SlotIndex);
+		bool AreCellsUnchangedSince(const FSlot& Slot, uint32 Time, uint32 SinceGeneration) const;
+		void KeepNeighbourhood(int32 SlotIndex);
 		uint32 NextStamp();
 		void Collect(int32 SlotIndex, uint32 Stamp);
 		void Emit(TArray<UPrimitiveComponent*>& OutPrimitives);
@@ -69,6 +86,7 @@ namespace Headless
 		std::vector<FSlot> Slots;
 		// Side by side with Slots, index for index: what queries read of every slot they pass.
 		std::vector<FHotSlot> Hot;
+		std::vector<FAsker> Askers;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
 		std::vector<int32> Large;
@@ -81,5 +99,11 @@ namespace Headless
 		int32 NumLive = 0;
 		int32 NumInCells = 0;
 		uint32 Stamp = 0;
+		// When a cell last gained or lost a slot, by a hash of the cell (cells sharing an entry only cost a
+		// needless re-query), on a clock that every such change advances.
+		std::vector<uint32> CellChangeTimes;
+		uint32 ChangeClock = 0;
+		// Advanced when the large list changes, and when the clock wraps: every kept neighbourhood is then stale.
+		uint32 Generation = 0;
 	};
 }

@@ -169,18 +169,20 @@ AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSu
 	{
 		return nullptr;
 	}
-	AActor* Found = nullptr;
-	ForEachLiveActor(WorldContextObject,
-					 [Class, &Found](AActor* Actor)
-					 {
-						 if (!Actor->IsA(Class))
-						 {
-							 return true;
-						 }
-						 Found = Actor;
-						 return false;
-					 });
-	return Found;
+	const UWorld* World = GetWorldOf(WorldContextObject);
+	if (!World)
+	{
+		return nullptr;
+	}
+	// The world keeps its actors per class in list order: the first live one of them is the first in the list.
+	for (AActor* Actor : World->GetActorsOfClass(Class))
+	{
+		if (IsValid(Actor))
+		{
+			return Actor;
+		}
+	}
+	return nullptr;
 }
 
 void UGameplayStatics::GetAllActorsWithInterface(const UObject* WorldContextObject, TSubclassOf<UInterface> Interface,

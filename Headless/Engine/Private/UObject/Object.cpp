@@ -63,9 +63,17 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	{
 		return;
 	}
-	if (Function->IsImplementableEvent() && Headless::FEventLog::Get().IsActive())
+	if (Function->IsImplementableEvent() && Headless::FEventLog::Get().CountsBlueprintEvents())
 	{
-		std::string Text = "BP " + std::string(*GetName()) + "." + std::string(*Function->GetName());
+		Headless::FEventLog::Get().CountBlueprintEvent(Function->GetFName().GetPlainNameCString());
+	}
+	else if (Function->IsImplementableEvent() && Headless::FEventLog::Get().IsActive())
+	{
+		// Appended into one string: per-frame events (skill ticks) come here on every frame.
+		std::string Text = "BP ";
+		Text += NamePrivate.GetPlainNameCString();
+		Text += '.';
+		Text += Function->GetFName().GetPlainNameCString();
 		Text += Function->Describe ? Function->Describe(Parms) : std::string("()");
 		Headless::FEventLog::Get().Add(Headless::EEventKind::BlueprintEvent, MoveTemp(Text));
 	}

@@ -174,6 +174,8 @@ private:
 	// A transform change: skipped for a primitive known to have no shape.
 	void MarkOverlapBoundsMoved();
 	void FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps);
+	// The ends of an overlap update: every recorded pair that NewOverlaps lacks.
+	void EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& NewOverlaps, bool bDoNotifies);
 
 	TArray<FOverlapInfo> OverlappingComponents;
 

@@ -86,6 +86,8 @@ private:
 		float PendingValue = 0.f;
 		float Value = 0.f;
 		float AxisDeltaPending = 0.f;
+		// The key's IsAnalog, kept as the pass reads it for every key on every frame.
+		bool bAnalog = false;
 		TArray<FKeyEvent> PendingEvents;
 		TArray<FKeyEvent> FrameEvents;
 	};
@@ -95,11 +97,13 @@ private:
 
 	void BeginFrame();
 	bool ModifiersMatch(const FInputActionKeyMapping& Mapping) const;
-	void CollectActions(UInputComponent& Component, bool bGamePaused, const TSet<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
+	void CollectActions(UInputComponent& Component, bool bGamePaused, const TArray<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
 		TArray<FActionDispatch>& OutDispatches) const;
-	void CollectAxes(UInputComponent& Component, bool bGamePaused, const TSet<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
+	void CollectAxes(UInputComponent& Component, bool bGamePaused, const TArray<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
 		TArray<FAxisDispatch>& OutDispatches) const;
 
 	TMap<FKey, FKeyState> KeyStateMap;
 	uint32 NextEventSequence = 0;
+	// Whether any key had an event in this frame's pass.
+	bool bFrameHasKeyEvents = false;
 };

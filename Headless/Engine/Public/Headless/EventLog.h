@@ -47,13 +47,21 @@ namespace Headless
 		// and streams entries through its listener, so that its memory stays flat over any run length.
 		void SetRecording(bool bInRecording) { bRecording = bInRecording; }
 		bool IsRecording() const { return bRecording; }
-		// Whether a new entry would reach anyone (kept or heard): callers build an entry's text only then, since a
-		// run with the log off and nobody listening would otherwise format every Blueprint event for nothing.
-		bool IsActive() const { return bRecording || static_cast<bool>(Listener); }
+		// Whether a new entry would reach anyone (kept, heard or counted): callers build an entry's text only then,
+		// since a run with the log off and nobody listening would otherwise format every Blueprint event for nothing.
+		bool IsActive() const { return bRecording || static_cast<bool>(Listener) || static_cast<bool>(BlueprintEventCounter); }
+
+		// For a run that only counts what happens (the game program's quiet runs): while the log is not recording,
+		// Blueprint events come here by their function's name instead of to the listener, and their text, which
+		// would be made on every frame for the per-frame ones, is never built.
+		void SetBlueprintEventCounter(std::function<void(const char* FunctionName)> InCounter) { BlueprintEventCounter = std::move(InCounter); }
+		bool CountsBlueprintEvents() const { return !bRecording && static_cast<bool>(BlueprintEventCounter); }
+		void CountBlueprintEvent(const char* FunctionName) const { BlueprintEventCounter(FunctionName); }
 
 	private:
 		std::vector<FEventLogEntry> EntriesList;
 		std::function<void(const FEventLogEntry&)> Listener;
+		std::function<void(const char*)> BlueprintEventCounter;
 		double Clock = 0.0;
 		bool bRecording = true;
 	};
