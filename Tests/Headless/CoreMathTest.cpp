@@ -4,7 +4,10 @@
 #include "CorePrinters.h"
 #include "Headless/Random.h"
 
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -212,6 +215,67 @@ TEST(CoreRotation, AxisWrapping)
 	EXPECT_DOUBLE_EQ(FMath::ClampAngle(120.0, -90.0, 90.0), 90.0);
 	EXPECT_DOUBLE_EQ(FMath::ClampAngle(200.0, -90.0, 90.0), -90.0) << "200 is -160, nearer the -90 edge";
 	EXPECT_DOUBLE_EQ(FMath::ClampAngle(-100.0, -90.0, 90.0), -90.0);
+}
+
+// Angles within one turn skip the runtime's fmod; every result must still be the one fmod gives, bit for bit
+// (signs of zero included: they decide between yaw 180 and -180, and print as "-0.000").
+TEST(CoreRotation, AxisWrappingMatchesTheRuntimeFmodBitForBit)
+{
+	const auto ReferenceClamp = [](double Angle)
+	{
+		Angle = std::fmod(Angle, 360.0);
+		return Angle < 0.0 ? Angle + 360.0 : Angle;
+	};
+	const auto ReferenceNormalize = [&ReferenceClamp](double Angle)
+	{
+		const double Clamped = ReferenceClamp(Angle);
+		return Clamped > 180.0 ? Clamped - 360.0 : Clamped;
+	};
+	const auto SameBits = [](double A, double B) { return std::memcmp(&A, &B, sizeof(double)) == 0 || (A != A && B != B); };
+	const double Angles[] = {0.0, -0.0, 1e-300, -1e-300, 179.99999999999997, 180.0, -180.0, 180.00000000000003,
+							 359.99999999999994, -359.99999999999994, 360.0, -360.0, 720.5, -1e-17, 1e300,
+							 std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+	for (const double Angle : Angles)
+	{
+		EXPECT_TRUE(SameBits(FRotator::ClampAxis(Angle), ReferenceClamp(Angle))) << Angle;
+		EXPECT_TRUE(SameBits(FRotator::NormalizeAxis(Angle), ReferenceNormalize(Angle))) << Angle;
+		EXPECT_TRUE(SameBits(FMath::Fmod(Angle, 360.0), std::fmod(Angle, 360.0))) << Angle;
+		EXPECT_TRUE(SameBits(FMath::Fmod(Angle, -0.75), std::fmod(Angle, -0.75))) << Angle;
+		EXPECT_TRUE(SameBits(FMath::Fmod(float(Angle), 360.f), std::fmod(float(Angle), 360.f))) << Angle;
+	}
+}
+
+// Zero pitches, rolls and yaws skip the runtime's sine, cosine and arctangent; the conversions must still give what
+// the runtime gives, bit for bit, signed zeros included.
+TEST(CoreRotation, ConversionsOfZeroAnglesMatchTheRuntimeBitForBit)
+{
+	const auto SameBits = [](const auto& A, const auto& B) { return std::memcmp(&A, &B, sizeof(A)) == 0; };
+	const auto ReferenceQuat = [](const FRotator& R)
+	{
+		const double DegToRadHalf = UE_DOUBLE_PI / 180.0 / 2.0;
+		const double SP = std::sin(std::fmod(R.Pitch, 360.0) * DegToRadHalf), CP = std::cos(std::fmod(R.Pitch, 360.0) * DegToRadHalf);
+		const double SY = std::sin(std::fmod(R.Yaw, 360.0) * DegToRadHalf), CY = std::cos(std::fmod(R.Yaw, 360.0) * DegToRadHalf);
+		const double SR = std::sin(std::fmod(R.Roll, 360.0) * DegToRadHalf), CR = std::cos(std::fmod(R.Roll, 360.0) * DegToRadHalf);
+		return FQuat(CR * SP * SY - SR * CP * CY, -CR * SP * CY - SR * CP * SY, CR * CP * SY - SR * SP * CY, CR * CP * CY + SR * SP * SY);
+	};
+	const auto ReferenceYawAndRoll = [](const FQuat& Q)
+	{
+		const double RadToDeg = 180.0 / UE_DOUBLE_PI;
+		return FVector2D(std::atan2(2.0 * (Q.W * Q.Z + Q.X * Q.Y), 1.0 - 2.0 * (Q.Y * Q.Y + Q.Z * Q.Z)) * RadToDeg,
+						 std::atan2(-2.0 * (Q.W * Q.X + Q.Y * Q.Z), 1.0 - 2.0 * (Q.X * Q.X + Q.Y * Q.Y)) * RadToDeg);
+	};
+	const FRotator Rotators[] = {FRotator(0.0, 0.0, 0.0), FRotator(-0.0, 0.0, -0.0), FRotator(0.0, -0.0, 0.0), FRotator(-0.0, 90.0, 0.0),
+								 FRotator(0.0, 180.0, -0.0), FRotator(0.0, -180.0, 0.0), FRotator(0.0, 33.3, 0.0), FRotator(12.5, -71.0, 3.25),
+								 FRotator(0.0, 725.0, 0.0), FRotator(1e-300, -1e-300, 0.0)};
+	for (const FRotator& Rotator : Rotators)
+	{
+		const FQuat Quat = Rotator.Quaternion();
+		EXPECT_TRUE(SameBits(Quat, ReferenceQuat(Rotator))) << *Rotator.ToString();
+		const FRotator Back = Quat.Rotator();
+		const FVector2D ExpectedYawAndRoll = ReferenceYawAndRoll(Quat);
+		EXPECT_TRUE(SameBits(Back.Yaw, ExpectedYawAndRoll.X)) << *Rotator.ToString();
+		EXPECT_TRUE(SameBits(Back.Roll, ExpectedYawAndRoll.Y)) << *Rotator.ToString();
+	}
 }
 
 // ---- Transforms ----------------------------------------------------------------------------------------------------

@@ -540,10 +540,17 @@ void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotat
 void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep,
 													 FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
-	const FTransform DesiredRelTransform(NewRotation, NewLocation);
-	const FTransform DesiredWorldTransform = CalcNewComponentToWorld(DesiredRelTransform);
-	const FVector DesiredDelta = DesiredWorldTransform.GetTranslation() - GetComponentTransform().GetTranslation();
-	MoveComponent(DesiredDelta, DesiredWorldTransform.GetRotation(), bSweep, OutSweepHitResult, MOVECOMP_NoFlags, Teleport);
+	// Without a parent the relative location and rotation are the world ones.
+	if (!AttachParent)
+	{
+		MoveComponent(NewLocation - GetComponentTransform().GetTranslation(), NewRotation, bSweep, OutSweepHitResult, MOVECOMP_NoFlags,
+					  Teleport);
+		return;
+	}
+	// The location and rotation of the relative transform composed with the parent's socket (its scale plays no part).
+	const FTransform ParentToWorld = GetParentSocketTransform();
+	const FVector DesiredDelta = ParentToWorld.TransformPosition(NewLocation) - GetComponentTransform().GetTranslation();
+	MoveComponent(DesiredDelta, ParentToWorld.GetRotation() * NewRotation, bSweep, OutSweepHitResult, MOVECOMP_NoFlags, Teleport);
 }
 
 void USceneComponent::SetRelativeScale3D(FVector NewScale3D)

@@ -2,6 +2,8 @@
 
 #include "Components/SceneComponent.h"
 
+#include <cstring>
+
 namespace
 {
 	// The yaw one step from Current towards Desired, turning the short way by at most MaxStep degrees.
@@ -83,7 +85,7 @@ void UCharacterMovementComponent::PhysicsRotation(float DeltaTime)
 		return;
 	}
 	const FRotator CurrentRotation = UpdatedComponent->GetComponentRotation();
-	const float DesiredYaw = Velocity.Rotation().Yaw;
+	const float DesiredYaw = GetDesiredYaw();
 	FRotator NewRotation = CurrentRotation;
 	NewRotation.Yaw = TurnTowards(CurrentRotation.Yaw, DesiredYaw, Step);
 	bFacingSettled = NewRotation.Equals(CurrentRotation, 1.e-3f);
@@ -94,4 +96,17 @@ void UCharacterMovementComponent::PhysicsRotation(float DeltaTime)
 	{
 		UpdatedComponent->SetWorldRotation(NewRotation);
 	}
+}
+
+// The yaw that the velocity faces (its rotation's yaw). A walker keeps its velocity for many frames while it turns,
+// so the arctangent is remembered for the velocity it was taken of.
+float UCharacterMovementComponent::GetDesiredYaw()
+{
+	// Bit for bit: the signs of zero components decide between yaw 180 and -180.
+	if (std::memcmp(&DesiredYawVelocity, &Velocity, sizeof(FVector)) != 0)
+	{
+		DesiredYawVelocity = Velocity;
+		CachedDesiredYaw = float(FMath::RadiansToDegrees(FMath::Atan2(Velocity.Y, Velocity.X)));
+	}
+	return CachedDesiredYaw;
 }

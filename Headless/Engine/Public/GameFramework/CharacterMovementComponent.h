@@ -53,6 +53,7 @@ protected:
 private:
 	FVector CalcWalkingVelocity(const FVector& InputVector, float DeltaTime) const;
 	void PhysicsRotation(float DeltaTime);
+	float GetDesiredYaw();
 
 	FVector PendingImpulseToApply = FVector::ZeroVector;
 	// The last turn that found the walker already facing its velocity, and what it was given.
@@ -60,4 +61,7 @@ private:
 	FQuat SettledQuat = FQuat::Identity;
 	float SettledStep = 0.f;
 	bool bFacingSettled = false;
+	// The velocity whose yaw was last taken, and that yaw (a zero velocity faces yaw 0).
+	FVector DesiredYawVelocity = FVector::ZeroVector;
+	float CachedDesiredYaw = 0.f;
 };

@@ -9,6 +9,31 @@
 #include "Math/Vector.h"
 #include <type_traits>
 
+namespace Headless::MathPrivate
+{
+	// Sine and cosine of an angle that is often exactly zero (the pitch and roll of a walker's rotation): there the
+	// runtime would return the angle itself (a signed zero) and 1, so the call is skipped.
+	template<typename T>
+	void SinCosOfPossiblyZero(T* ScalarSin, T* ScalarCos, T Value)
+	{
+		if (Value == T(0))
+		{
+			*ScalarSin = Value;
+			*ScalarCos = T(1);
+			return;
+		}
+		FMath::SinCos(ScalarSin, ScalarCos, Value);
+	}
+
+	// The arctangent of Y over X where Y is often exactly zero with X positive (the roll of a turn about the up
+	// axis, the yaw of no turn): there the runtime would return Y itself, a signed zero.
+	template<typename T>
+	T Atan2OfPossiblyZero(T Y, T X)
+	{
+		return Y == T(0) && X > T(0) ? Y : FMath::Atan2(Y, X);
+	}
+}
+
 namespace UE::Math
 {
 	template<typename T>
@@ -292,9 +317,9 @@ namespace UE::Math
 		const T PitchNoWinding = FMath::Fmod(Pitch, T(360));
 		const T YawNoWinding = FMath::Fmod(Yaw, T(360));
 		const T RollNoWinding = FMath::Fmod(Roll, T(360));
-		FMath::SinCos(&SP, &CP, PitchNoWinding * DegToRadHalf);
-		FMath::SinCos(&SY, &CY, YawNoWinding * DegToRadHalf);
-		FMath::SinCos(&SR, &CR, RollNoWinding * DegToRadHalf);
+		Headless::MathPrivate::SinCosOfPossiblyZero(&SP, &CP, PitchNoWinding * DegToRadHalf);
+		Headless::MathPrivate::SinCosOfPossiblyZero(&SY, &CY, YawNoWinding * DegToRadHalf);
+		Headless::MathPrivate::SinCosOfPossiblyZero(&SR, &CR, RollNoWinding * DegToRadHalf);
 		return TQuat<T>(
 			CR * SP * SY - SR * CP * CY,
 			-CR * SP * CY - SR * CP * SY,
@@ -327,8 +352,8 @@ namespace UE::Math
 		else
 		{
 			Result.Pitch = FMath::FastAsin(T(2) * SingularityTest) * RadToDeg;
-			Result.Yaw = FMath::Atan2(YawY, YawX) * RadToDeg;
-			Result.Roll = FMath::Atan2(T(-2) * (W * X + Y * Z), T(1) - T(2) * (FMath::Square(X) + FMath::Square(Y))) * RadToDeg;
+			Result.Yaw = Headless::MathPrivate::Atan2OfPossiblyZero(YawY, YawX) * RadToDeg;
+			Result.Roll = Headless::MathPrivate::Atan2OfPossiblyZero(T(-2) * (W * X + Y * Z), T(1) - T(2) * (FMath::Square(X) + FMath::Square(Y))) * RadToDeg;
 		}
 		return Result;
 	}

@@ -391,7 +391,8 @@ struct FMath
 			Headless::MathPrivate::ReportFmodError(X, Y);
 			return 0.0f;
 		}
-		return std::fmod(X, Y);
+		// Already inside the divisor's range: fmod would return X itself, sign of zero included.
+		return std::fabs(X) < std::fabs(Y) ? X : std::fmod(X, Y);
 	}
 
 	static double Fmod(double X, double Y)
@@ -401,7 +402,7 @@ struct FMath
 			Headless::MathPrivate::ReportFmodError(X, Y);
 			return 0.0;
 		}
-		return std::fmod(X, Y);
+		return std::fabs(X) < std::fabs(Y) ? X : std::fmod(X, Y);
 	}
 
 	template<typename TA, typename TB>
@@ -623,7 +624,11 @@ struct FMath
 	template<typename T>
 	static T ClampAxisDegrees(T Angle)
 	{
-		Angle = std::fmod(Angle, T(360));
+		// Most angles are already within one turn, where fmod would return them unchanged (sign of zero included).
+		if (!(Angle > T(-360) && Angle < T(360)))
+		{
+			Angle = std::fmod(Angle, T(360));
+		}
 		if (Angle < T(0))
 		{
 			Angle += T(360);
