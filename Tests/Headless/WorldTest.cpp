@@ -218,19 +218,29 @@ TEST_F(FWorldTest, TheScriptTickIsRaisedOnlyForAContentClassThatOverridesIt)
 	EXPECT_EVENT_LOG({"Step Frame 1", "Tick Native", "BP Scripted.ReceiveTick(0.5)", "Script tick Scripted", "Tick Scripted"});
 }
 
+namespace
+{
+	// One ticker whose content class scripts its tick, counting the script's runs; the log starts empty once the
+	// world plays.
+	void BeginPlayWithScriptedTicker(UWorld* World, Headless::TContentClass<AWorldTestTickingActor>& ScriptedClass, int32& ScriptTicks)
+	{
+		ScriptedClass.Override(TEXT("ReceiveTick"), [&ScriptTicks](AWorldTestTickingActor* /*Self*/, float /*DeltaSeconds*/) { ++ScriptTicks; });
+		FActorSpawnParameters SpawnParameters;
+		SpawnParameters.Name = FName(TEXT("Scripted"));
+		World->SpawnActor<AWorldTestTickingActor>(ScriptedClass, SpawnParameters);
+		World->BeginPlay();
+		Headless::FEventLog::Get().Clear();
+	}
+}
+
 // With the log off its text is built only for a listener: the listener hears the same line the log would keep, and
 // without either the script still runs.
 TEST_F(FWorldTest, WithTheLogOffAListenerStillHearsBlueprintEventsAndTheScriptRunsEitherWay)
 {
 	Headless::TContentClass<AWorldTestTickingActor> ScriptedClass(TEXT("BP_ScriptedTicker"));
 	int32 ScriptTicks = 0;
-	ScriptedClass.Override(TEXT("ReceiveTick"), [&ScriptTicks](AWorldTestTickingActor* /*Self*/, float /*DeltaSeconds*/) { ++ScriptTicks; });
-	FActorSpawnParameters SpawnParameters;
-	SpawnParameters.Name = FName(TEXT("Scripted"));
-	World->SpawnActor<AWorldTestTickingActor>(ScriptedClass, SpawnParameters);
-	World->BeginPlay();
+	BeginPlayWithScriptedTicker(World, ScriptedClass, ScriptTicks);
 	Headless::FEventLog& Log = Headless::FEventLog::Get();
-	Log.Clear();
 	std::vector<std::string> Heard;
 	Log.SetRecording(false);
 	Log.SetListener([&Heard](const Headless::FEventLogEntry& Entry)
@@ -257,13 +267,8 @@ TEST_F(FWorldTest, WithTheLogOffACounterTakesBlueprintEventsByNameAndTheListener
 {
 	Headless::TContentClass<AWorldTestTickingActor> ScriptedClass(TEXT("BP_ScriptedTicker"));
 	int32 ScriptTicks = 0;
-	ScriptedClass.Override(TEXT("ReceiveTick"), [&ScriptTicks](AWorldTestTickingActor* /*Self*/, float /*DeltaSeconds*/) { ++ScriptTicks; });
-	FActorSpawnParameters SpawnParameters;
-	SpawnParameters.Name = FName(TEXT("Scripted"));
-	World->SpawnActor<AWorldTestTickingActor>(ScriptedClass, SpawnParameters);
-	World->BeginPlay();
+	BeginPlayWithScriptedTicker(World, ScriptedClass, ScriptTicks);
 	Headless::FEventLog& Log = Headless::FEventLog::Get();
-	Log.Clear();
 	std::vector<std::string> Heard;
 	Log.SetListener([&Heard](const Headless::FEventLogEntry& Entry) { Heard.push_back(Entry.Text); });
 	Log.SetBlueprintEventCounter([&Heard](const char* FunctionName) { Heard.push_back(std::string("Counted ") + FunctionName); });
