@@ -106,7 +106,7 @@ float UCharacterMovementComponent::GetDesiredYaw()
 	if (std::memcmp(&DesiredYawVelocity, &Velocity, sizeof(FVector)) != 0)
 	{
 		DesiredYawVelocity = Velocity;
-		CachedDesiredYaw = float(FMath::RadiansToDegrees(FMath::Atan2(Velocity.Y, Velocity.X)));
+		CachedDesiredYaw = float(Velocity.Rotation().Yaw);
 	}
 	return CachedDesiredYaw;
 }

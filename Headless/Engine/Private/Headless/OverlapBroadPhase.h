@@ -13,11 +13,9 @@ namespace Headless
 	// Every primitive that has been placed in a world, in dense slots: its bounds, its place in the world's list
 	// and the cells of a uniform grid over X and Y that its bounds cover. Primitives too large for a few cells sit
 	// on a list of their own that queries test by bounds, so neither a large primitive nor a large query ever walks
-	// cells by the thousand. Moves only mark a primitive stale; the next query re-reads its bounds. A primitive
-	// that has moved sits in the cells of its bounds grown by a margin, so the grid changes only when it leaves
-	// that box, not on every step; queries always test the exact bounds. Results come back in the world's list
-	// order (the actor's place, then the order in which the component first reached the world), as the engine's
-	// queries report them.
+	// cells by the thousand. Moves only mark a primitive stale; the next query re-reads its bounds, and touches the
+	// grid only when the cells it covers change. Results come back in the world's list order (the actor's place,
+	// then the order in which the component first reached the world), as the engine's queries report them.
 	//
 	// A primitive asking for its own overlaps keeps what it found in its cells (every slot there, in the list's
 	// order). While no slot has entered or left those cells since, the next ask only re-tests those slots' bounds:
