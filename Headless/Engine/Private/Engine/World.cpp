@@ -169,6 +169,8 @@ bool UWorld::DestroyActor(AActor* ThisActor, bool /*bNetForce*/, bool /*bShouldM
 		return true;
 	}
 	ThisActor->bActorIsBeingDestroyed = true;
+	// Its components take no further part in overlaps, even before their pairs end.
+	Headless::NoteOverlapRulesChanged();
 	// EndPlay(Destroyed) with its components, ReceiveDestroyed, OnDestroyed.
 	ThisActor->Destroyed();
 	EndDestroyedActorOverlaps(ThisActor);
