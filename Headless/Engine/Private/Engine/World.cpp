@@ -560,7 +560,8 @@ void UWorld::InsertTickEntry(AActor* Actor, UActorComponent* Component)
 	{
 		return;
 	}
-	const FTickEntry NewEntry{Actor->WorldListOrder, Slot, Component ? Component->OwnedOrder : 0, Actor, Component};
+	const FTickEntry NewEntry{Actor->WorldListOrder, Slot, Component ? Component->OwnedOrder : 0, Actor, Component,
+							  TickFunctionHasWork(*Actor, Component)};
 	const int32 Index = FindTickEntry(NewEntry.ListOrder, Slot);
 	if (Index < TickEntries.Num() && TickEntries[Index].ListOrder == NewEntry.ListOrder && TickEntries[Index].Slot == Slot)
 	{
@@ -603,6 +604,40 @@ void UWorld::RemoveTickFunction(AActor* Actor, UActorComponent* Component)
 	TickEntries.RemoveAt(Index);
 }
 
+void UWorld::UpdateTickWork(AActor* Actor, UActorComponent* Component)
+{
+	if (!Actor || Actor->WorldListOrder == INDEX_NONE)
+	{
+		return;
+	}
+	int32 Slot = INDEX_NONE;
+	if (!FindTickSlot(*Actor, Component, Slot))
+	{
+		return;
+	}
+	const int32 Index = FindTickEntry(Actor->WorldListOrder, Slot);
+	if (Index >= TickEntries.Num() || TickEntries[Index].Actor != Actor || TickEntries[Index].Component != Component)
+	{
+		return;
+	}
+	// During the pass too: an entry ahead of the pass's place ticks this frame exactly when running it does
+	// something, and the ones behind have had their turn.
+	TickEntries[Index].bHasWork = TickFunctionHasWork(*Actor, Component);
+}
+
+// A tick function whose run would change nothing need not run: one with an interval keeps its own clock (which
+// its getters show), so only those without interval are asked whether their tick does anything.
+bool UWorld::TickFunctionHasWork(const AActor& Actor, const UActorComponent* Component)
+{
+	const FTickFunction& Function = Component ? static_cast<const FTickFunction&>(Component->PrimaryComponentTick)
+											  : static_cast<const FTickFunction&>(Actor.PrimaryActorTick);
+	if (Function.TickInterval > 0.f || Function.GetLastTickGameTimeSeconds() >= 0.0)
+	{
+		return true;
+	}
+	return Component ? Component->HasTickWork() : Actor.HasTickWork();
+}
+
 void UWorld::RemoveTickingActor(AActor* Actor)
 {
 	if (!Actor || Actor->WorldListOrder == INDEX_NONE)
@@ -642,21 +677,25 @@ void UWorld::CompactTickEntries()
 	bTickEntriesHaveHoles = false;
 }
 
-// The objects of an entry a few places ahead are asked for while the current one ticks, so that they are in the
-// cache when their turn comes: the tick touches the object's header, its tick function and the state after it.
-void UWorld::PrefetchTickEntry(int32 Index) const
+// The objects of the next entry with work after Index are asked for while the current ones tick, so that they are in
+// the cache when their turn comes: the tick touches the object's header, its tick function and the state after it.
+// Returns that entry's index (the array's length when there is none).
+int32 UWorld::PrefetchNextTickEntry(int32 Index) const
 {
-	if (Index >= TickEntries.Num())
+	int32 Next = Index + 1;
+	while (Next < TickEntries.Num() && !(TickEntries[Next].bHasWork && TickEntries[Next].Actor))
 	{
-		return;
+		++Next;
 	}
-	const FTickEntry& Entry = TickEntries[Index];
+	if (Next >= TickEntries.Num())
+	{
+		return TickEntries.Num();
+	}
+	const FTickEntry& Entry = TickEntries[Next];
 	const void* Object = Entry.Component ? static_cast<const void*>(Entry.Component) : static_cast<const void*>(Entry.Actor);
 	Headless::PrefetchLines(Object, 3 * Headless::CacheLineBytes);
-	if (!Entry.Component && Entry.Actor)
-	{
-		Headless::PrefetchLines(&Entry.Actor->ActorHasBegunPlay, 1);
-	}
+	Headless::PrefetchLines(&Entry.Actor->ActorHasBegunPlay, 1);
+	return Next;
 }
 
 // (2) Registered tick functions in the order of their actors in the list; each actor's own before its components'
@@ -676,15 +715,27 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 	int64 CurrentListOrder = INDEX_NONE;
 	bool bCurrentActorTicks = false;
 	int32 OwnedWhenActorTicked = 0;
+	// The last entry asked for ahead of the pass; entries inserted during the pass may shift it, which only makes
+	// a prefetch miss its mark.
+	int32 Prefetched = INDEX_NONE;
+	for (int32 Ahead = 0; Ahead < PrefetchDistance; ++Ahead)
+	{
+		Prefetched = PrefetchNextTickEntry(Prefetched);
+	}
 	for (TickingCursor = 0; TickingCursor < TickEntries.Num(); ++TickingCursor)
 	{
-		PrefetchTickEntry(TickingCursor + PrefetchDistance);
 		const FTickEntry Entry = TickEntries[TickingCursor];
-		AActor* Actor = Entry.Actor;
-		if (!Actor)
+		// Entries without work are passed over untouched. The actor's turn begins at its first entry with work:
+		// nothing ran since its first entry, so its play state and its components are what they were there.
+		if (!Entry.Actor || !Entry.bHasWork)
 		{
 			continue;
 		}
+		if (Prefetched < TickEntries.Num())
+		{
+			Prefetched = PrefetchNextTickEntry(FMath::Max(Prefetched, TickingCursor));
+		}
+		AActor* Actor = Entry.Actor;
 		if (Entry.ListOrder != CurrentListOrder)
 		{
 			// The actor's turn begins.

@@ -52,6 +52,9 @@ public:
 	void WaitForMessage(const UBTTaskNode* TaskNode, FName Message, int32 RequestID);
 
 	void TickComponent(float DeltaTime, enum ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	// Only a running tree has anything to tick.
+	bool HasTickWork() const override;
+	void SetRunning(bool bNewIsRunning);
 
 	static const FName AIMessage_MoveFinished;
 

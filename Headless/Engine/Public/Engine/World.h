@@ -226,6 +226,9 @@ public:
 	void RemoveTickingActor(AActor* Actor);
 	void AddTickFunction(AActor* Actor, UActorComponent* Component);
 	void RemoveTickFunction(AActor* Actor, UActorComponent* Component);
+	// The tick function's work changed (its interval, or what the component has to tick): the pass takes it in or
+	// passes it over from now on.
+	void UpdateTickWork(AActor* Actor, UActorComponent* Component);
 
 private:
 	// Removal from the list leaves a hole while something walks it, so nobody is skipped or visited twice.
@@ -253,7 +256,8 @@ private:
 	int32 FindTickEntry(int64 ListOrder, int32 Slot) const;
 	void InsertTickEntry(AActor* Actor, UActorComponent* Component);
 	void CompactTickEntries();
-	void PrefetchTickEntry(int32 Index) const;
+	int32 PrefetchNextTickEntry(int32 Index) const;
+	static bool TickFunctionHasWork(const AActor& Actor, const UActorComponent* Component);
 	void TickMovement(const Headless::FTickContext& Context);
 	void TickTimers(const Headless::FTickContext& Context);
 	void TickTickableObjects(const Headless::FTickContext& Context);
@@ -273,6 +277,9 @@ private:
 		int32 OwnedOrder = 0;
 		AActor* Actor = nullptr;
 		UActorComponent* Component = nullptr;
+		// False while running the function would change nothing (a base tick without content, an idle component):
+		// the pass goes by without touching the objects.
+		bool bHasWork = true;
 	};
 	TArray<FTickEntry> TickEntries;
 	int32 TickingCursor = INDEX_NONE;
