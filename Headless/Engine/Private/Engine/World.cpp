@@ -555,13 +555,17 @@ void UWorld::AddTickFunction(AActor* Actor, UActorComponent* Component)
 
 void UWorld::InsertTickEntry(AActor* Actor, UActorComponent* Component)
 {
+	if (!TickFunctionHasWork(*Actor, Component))
+	{
+		RemoveTickFunction(Actor, Component);
+		return;
+	}
 	int32 Slot = INDEX_NONE;
 	if (!FindTickSlot(*Actor, Component, Slot))
 	{
 		return;
 	}
-	const FTickEntry NewEntry{Actor->WorldListOrder, Slot, Component ? Component->OwnedOrder : 0, Actor, Component,
-							  TickFunctionHasWork(*Actor, Component)};
+	const FTickEntry NewEntry{Actor->WorldListOrder, Slot, Component ? Component->OwnedOrder : 0, Actor, Component};
 	const int32 Index = FindTickEntry(NewEntry.ListOrder, Slot);
 	if (Index < TickEntries.Num() && TickEntries[Index].ListOrder == NewEntry.ListOrder && TickEntries[Index].Slot == Slot)
 	{
@@ -610,19 +614,15 @@ void UWorld::UpdateTickWork(AActor* Actor, UActorComponent* Component)
 	{
 		return;
 	}
-	int32 Slot = INDEX_NONE;
-	if (!FindTickSlot(*Actor, Component, Slot))
+	const FTickFunction& Function = Component ? static_cast<const FTickFunction&>(Component->PrimaryComponentTick)
+											  : static_cast<const FTickFunction&>(Actor->PrimaryActorTick);
+	if (!Function.IsTickFunctionRegistered())
 	{
 		return;
 	}
-	const int32 Index = FindTickEntry(Actor->WorldListOrder, Slot);
-	if (Index >= TickEntries.Num() || TickEntries[Index].Actor != Actor || TickEntries[Index].Component != Component)
-	{
-		return;
-	}
-	// During the pass too: an entry ahead of the pass's place ticks this frame exactly when running it does
-	// something, and the ones behind have had their turn.
-	TickEntries[Index].bHasWork = TickFunctionHasWork(*Actor, Component);
+	// During the pass too: one ahead of the pass's place joins this frame's pass or leaves it, as running it would
+	// or would not do something; one behind has had its turn either way.
+	InsertTickEntry(Actor, Component);
 }
 
 // A tick function whose run would change nothing need not run: one with an interval keeps its own clock (which
@@ -677,29 +677,26 @@ void UWorld::CompactTickEntries()
 	bTickEntriesHaveHoles = false;
 }
 
-// The objects of the next entry with work after Index are asked for while the current ones tick, so that they are in
-// the cache when their turn comes: the tick touches the object's header, its tick function and the state after it.
-// Returns that entry's index (the array's length when there is none).
-int32 UWorld::PrefetchNextTickEntry(int32 Index) const
+// The objects of an entry a few places ahead are asked for while the current one ticks, so that they are in the
+// cache when their turn comes: the tick touches the object's header, its tick function and the state after it.
+void UWorld::PrefetchTickEntry(int32 Index) const
 {
-	int32 Next = Index + 1;
-	while (Next < TickEntries.Num() && !(TickEntries[Next].bHasWork && TickEntries[Next].Actor))
+	if (Index >= TickEntries.Num())
 	{
-		++Next;
+		return;
 	}
-	if (Next >= TickEntries.Num())
-	{
-		return TickEntries.Num();
-	}
-	const FTickEntry& Entry = TickEntries[Next];
+	const FTickEntry& Entry = TickEntries[Index];
 	const void* Object = Entry.Component ? static_cast<const void*>(Entry.Component) : static_cast<const void*>(Entry.Actor);
 	Headless::PrefetchLines(Object, 3 * Headless::CacheLineBytes);
-	Headless::PrefetchLines(&Entry.Actor->ActorHasBegunPlay, 1);
-	return Next;
+	if (!Entry.Component && Entry.Actor)
+	{
+		Headless::PrefetchLines(&Entry.Actor->ActorHasBegunPlay, 1);
+	}
 }
 
-// (2) Registered tick functions in the order of their actors in the list; each actor's own before its components'
-// in component order. An actor spawned during the pass is appended and so ticks later in the same pass; one
+// (2) Registered tick functions with work in the order of their actors in the list; each actor's own before its
+// components' in component order. The actor's turn begins at its first entry: one without work left out before it
+// would have changed nothing, so the actor's play state and its components are what they were there. An actor spawned during the pass is appended and so ticks later in the same pass; one
 // destroyed earlier in the pass is no longer there and is not ticked. An actor that has not begun play ticks
 // nothing. Its components tick if the actor owned them when its own tick returned and their tick function is
 // registered when their turn comes: one added later waits for the next frame, one destroyed or unregistered on the
@@ -715,27 +712,15 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 	int64 CurrentListOrder = INDEX_NONE;
 	bool bCurrentActorTicks = false;
 	int32 OwnedWhenActorTicked = 0;
-	// The last entry asked for ahead of the pass; entries inserted during the pass may shift it, which only makes
-	// a prefetch miss its mark.
-	int32 Prefetched = INDEX_NONE;
-	for (int32 Ahead = 0; Ahead < PrefetchDistance; ++Ahead)
-	{
-		Prefetched = PrefetchNextTickEntry(Prefetched);
-	}
 	for (TickingCursor = 0; TickingCursor < TickEntries.Num(); ++TickingCursor)
 	{
+		PrefetchTickEntry(TickingCursor + PrefetchDistance);
 		const FTickEntry Entry = TickEntries[TickingCursor];
-		// Entries without work are passed over untouched. The actor's turn begins at its first entry with work:
-		// nothing ran since its first entry, so its play state and its components are what they were there.
-		if (!Entry.Actor || !Entry.bHasWork)
+		AActor* Actor = Entry.Actor;
+		if (!Actor)
 		{
 			continue;
 		}
-		if (Prefetched < TickEntries.Num())
-		{
-			Prefetched = PrefetchNextTickEntry(FMath::Max(Prefetched, TickingCursor));
-		}
-		AActor* Actor = Entry.Actor;
 		if (Entry.ListOrder != CurrentListOrder)
 		{
 			// The actor's turn begins.

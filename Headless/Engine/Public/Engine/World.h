@@ -226,8 +226,8 @@ public:
 	void RemoveTickingActor(AActor* Actor);
 	void AddTickFunction(AActor* Actor, UActorComponent* Component);
 	void RemoveTickFunction(AActor* Actor, UActorComponent* Component);
-	// The tick function's work changed (its interval, or what the component has to tick): the pass takes it in or
-	// passes it over from now on.
+	// The work of a registered tick function changed (its interval, or what the component has to tick): the pass
+	// takes it in or leaves it out from now on.
 	void UpdateTickWork(AActor* Actor, UActorComponent* Component);
 
 private:
@@ -256,7 +256,7 @@ private:
 	int32 FindTickEntry(int64 ListOrder, int32 Slot) const;
 	void InsertTickEntry(AActor* Actor, UActorComponent* Component);
 	void CompactTickEntries();
-	int32 PrefetchNextTickEntry(int32 Index) const;
+	void PrefetchTickEntry(int32 Index) const;
 	static bool TickFunctionHasWork(const AActor& Actor, const UActorComponent* Component);
 	void TickMovement(const Headless::FTickContext& Context);
 	void TickTimers(const Headless::FTickContext& Context);
@@ -264,7 +264,8 @@ private:
 	void TickWidgets(const Headless::FTickContext& Context);
 
 	TArray<AActor*> Actors;
-	// The registered tick functions of listed actors, ordered by the actor's place in the list, then the actor's own
+	// The registered tick functions of listed actors that have work (running one without would change nothing: a
+	// base tick without content, an idle component), ordered by the actor's place in the list, then the actor's own
 	// function before its components' in component order (Slot: the component's slot among the actor's owned
 	// components, INDEX_NONE for the actor's own). One contiguous array, so that the pass walks memory in order and
 	// can fetch the objects ahead of their turn. While the pass walks it, a removal leaves an entry without actor,
@@ -277,9 +278,6 @@ private:
 		int32 OwnedOrder = 0;
 		AActor* Actor = nullptr;
 		UActorComponent* Component = nullptr;
-		// False while running the function would change nothing (a base tick without content, an idle component):
-		// the pass goes by without touching the objects.
-		bool bHasWork = true;
 	};
 	TArray<FTickEntry> TickEntries;
 	int32 TickingCursor = INDEX_NONE;
