@@ -708,11 +708,12 @@ void UWorld::PrefetchTickEntry(int32 Index) const
 
 // (2) Registered tick functions with work in the order of their actors in the list; each actor's own before its
 // components' in component order. The actor's turn begins at its first entry: one without work left out before it
-// would have changed nothing, so the actor's play state and its components are what they were there. An actor spawned during the pass is appended and so ticks later in the same pass; one
-// destroyed earlier in the pass is no longer there and is not ticked. An actor that has not begun play ticks
-// nothing. Its components tick if the actor owned them when its own tick returned and their tick function is
-// registered when their turn comes: one added later waits for the next frame, one destroyed or unregistered on the
-// way is passed over, and once the actor is being destroyed nothing more of it ticks.
+// would have changed nothing, so the actor's play state and its components are what they were there. An actor
+// spawned during the pass is appended and so ticks later in the same pass; one destroyed earlier in the pass is no
+// longer there and is not ticked. An actor that has not begun play ticks nothing. Its components tick if the actor
+// owned them when its own tick returned and their tick function is registered when their turn comes: one added
+// later waits for the next frame, one destroyed or unregistered on the way is passed over, and once the actor is
+// being destroyed nothing more of it ticks.
 void UWorld::TickActors(const Headless::FTickContext& Context)
 {
 	if (Context.TickType == LEVELTICK_TimeOnly)

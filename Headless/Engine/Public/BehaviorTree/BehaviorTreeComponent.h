@@ -54,11 +54,13 @@ public:
 	void TickComponent(float DeltaTime, enum ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 	// Only a running tree has anything to tick.
 	bool HasTickWork() const override;
-	void SetRunning(bool bNewIsRunning);
 
 	static const FName AIMessage_MoveFinished;
 
 private:
+	// The tree starts or stops: the world's tick pass takes the component in or leaves it out.
+	void SetRunning(bool bNewIsRunning);
+
 	struct FChainStep
 	{
 		UBTCompositeNode* Composite = nullptr;
