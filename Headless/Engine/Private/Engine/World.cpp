@@ -767,6 +767,26 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 	CompactTickEntries();
 }
 
+namespace
+{
+	// Movers are scattered over the heap: a few places ahead the movement component is asked for, and once it is in the
+	// cache, the component it moves, so that neither misses when its turn comes.
+	void PrefetchMover(const TArray<UMovementComponent*>& PassList, int32 Index)
+	{
+		constexpr int32 ComponentDistance = 6;
+		constexpr int32 UpdatedDistance = 3;
+		constexpr int32 ObjectBytes = 8 * Headless::CacheLineBytes;
+		if (Index + ComponentDistance < PassList.Num())
+		{
+			Headless::PrefetchLines(PassList[Index + ComponentDistance], ObjectBytes);
+		}
+		if (Index + UpdatedDistance < PassList.Num() && IsValid(PassList[Index + UpdatedDistance]))
+		{
+			Headless::PrefetchLines(PassList[Index + UpdatedDistance]->UpdatedComponent, ObjectBytes);
+		}
+	}
+}
+
 // (3) Active movement components whose tick is enabled integrate, in registration order. Moving fires overlaps,
 // whose handlers may destroy other movers or make new ones: the list as the pass began is walked (copied only if it
 // changes meanwhile) and the dead are skipped.
@@ -785,6 +805,7 @@ void UWorld::TickMovement(const Headless::FTickContext& Context)
 		{
 			break;
 		}
+		PrefetchMover(PassList, Index);
 		UMovementComponent* Component = PassList[Index];
 		if (!IsValid(Component) || !Component->IsRegistered() || !Component->IsActive() || !Component->IsComponentTickEnabled())
 		{
