@@ -112,8 +112,51 @@ void UBehaviorTreeComponent::DeactivateAll()
 		Node->WrappedOnCeaseRelevant(*this, GetNodeMemory(Node));
 	}
 	ActiveAuxNodes.Reset();
+	ClearTickingAuxNodes();
 	ActiveChain.Reset();
-	ActiveTask = nullptr;
+	SetActiveTask(nullptr);
+}
+
+void UBehaviorTreeComponent::SetActiveTask(UBTTaskNode* Task)
+{
+	ActiveTask = Task;
+	ActiveTaskMemory = GetNodeMemory(Task);
+	ActiveTaskInstance = Task ? static_cast<UBTTaskNode*>(Task->GetNodeInstance(*this, ActiveTaskMemory)) : nullptr;
+}
+
+// ---- The ticking nodes -----------------------------------------------------------------------------------------
+
+void UBehaviorTreeComponent::ClearTickingAuxNodes()
+{
+	NumTickingAuxNodes = 0;
+	MoreTickingAuxNodes.Reset();
+}
+
+void UBehaviorTreeComponent::UpdateTickingAuxNodes()
+{
+	ClearTickingAuxNodes();
+	for (UBTAuxiliaryNode* Node : ActiveAuxNodes)
+	{
+		if (!Node->WantsTick())
+		{
+			continue;
+		}
+		const FTickingAuxNode Ticking{Node, GetNodeMemory(Node)};
+		if (NumTickingAuxNodes < NumInlineTickingAuxNodes)
+		{
+			InlineTickingAuxNodes[NumTickingAuxNodes] = Ticking;
+		}
+		else
+		{
+			MoreTickingAuxNodes.Add(Ticking);
+		}
+		++NumTickingAuxNodes;
+	}
+}
+
+const UBehaviorTreeComponent::FTickingAuxNode& UBehaviorTreeComponent::GetTickingAuxNode(int32 Index) const
+{
+	return Index < NumInlineTickingAuxNodes ? InlineTickingAuxNodes[Index] : MoreTickingAuxNodes[Index - NumInlineTickingAuxNodes];
 }
 
 // ---- State -----------------------------------------------------------------------------------------------------
@@ -361,6 +404,7 @@ void UBehaviorTreeComponent::ApplyAuxNodes(const TArray<UBTAuxiliaryNode*>& NewN
 		}
 	}
 	ActiveAuxNodes = NewNodes;
+	UpdateTickingAuxNodes();
 	for (UBTAuxiliaryNode* Node : AuxScratch)
 	{
 		uint8* NodeMemory = GetNodeMemory(Node);
@@ -432,9 +476,9 @@ void UBehaviorTreeComponent::ProcessExecutionRequest()
 
 void UBehaviorTreeComponent::ExecuteTask(UBTTaskNode* Task)
 {
-	ActiveTask = Task;
+	SetActiveTask(Task);
 	TaskStatus = ETaskStatus::Active;
-	const EBTNodeResult::Type Result = Task->WrappedExecuteTask(*this, GetNodeMemory(Task));
+	const EBTNodeResult::Type Result = Task->WrappedExecuteTask(*this, ActiveTaskMemory);
 	if (ActiveTask == Task && TaskStatus == ETaskStatus::Active && Result != EBTNodeResult::InProgress)
 	{
 		OnTaskFinished(Task, Result);
@@ -450,17 +494,15 @@ void UBehaviorTreeComponent::TickComponent(float DeltaTime, enum ELevelTick Tick
 	{
 		return;
 	}
-	for (int32 Index = 0; Index < ActiveAuxNodes.Num(); ++Index)
+	// A node's tick may stop the tree, which empties the list.
+	for (int32 Index = 0; Index < NumTickingAuxNodes; ++Index)
 	{
-		UBTAuxiliaryNode* Node = ActiveAuxNodes[Index];
-		if (Node->WantsTick())
-		{
-			Node->WrappedTickNode(*this, GetNodeMemory(Node), DeltaTime);
-		}
+		const FTickingAuxNode Ticking = GetTickingAuxNode(Index);
+		Ticking.Node->WrappedTickNode(*this, Ticking.NodeMemory, DeltaTime);
 	}
-	if (ActiveTask && TaskStatus != ETaskStatus::Inactive && ActiveTask->WantsTick())
+	if (ActiveTaskInstance && TaskStatus != ETaskStatus::Inactive && ActiveTask->WantsTick())
 	{
-		ActiveTask->WrappedTickTask(*this, GetNodeMemory(ActiveTask), DeltaTime);
+		ActiveTaskInstance->TickTask(*this, ActiveTaskMemory, DeltaTime);
 	}
 	if (bRequestPending)
 	{
