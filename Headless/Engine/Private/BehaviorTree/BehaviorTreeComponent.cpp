@@ -5,6 +5,7 @@
 #include "BehaviorTree/BTDecorator.h"
 #include "BehaviorTree/BTService.h"
 #include "BehaviorTree/BTTaskNode.h"
+#include <cstring>
 
 const FName UBehaviorTreeComponent::AIMessage_MoveFinished(TEXT("MoveFinished"));
 
@@ -38,8 +39,18 @@ void UBehaviorTreeComponent::StartTree(UBehaviorTree& Asset, EBTExecutionMode::T
 
 void UBehaviorTreeComponent::InitializeInstance()
 {
-	InstanceMemory.Reset();
-	InstanceMemory.SetNumZeroed(int32(TreeAsset->GetInstanceMemorySize()));
+	const int32 MemorySize = int32(TreeAsset->GetInstanceMemorySize());
+	HeapInstanceMemory.Reset();
+	if (MemorySize <= NumInlineInstanceMemoryBytes)
+	{
+		std::memset(InlineInstanceMemory, 0, size_t(MemorySize));
+		InstanceMemory = InlineInstanceMemory;
+	}
+	else
+	{
+		HeapInstanceMemory.SetNumZeroed(MemorySize);
+		InstanceMemory = HeapInstanceMemory.GetData();
+	}
 	NodeInstances.Reset();
 	for (UBTNode* Node : TreeAsset->GetNodesInExecutionOrder())
 	{
@@ -168,7 +179,7 @@ const UBTNode* UBehaviorTreeComponent::GetActiveNode() const
 
 uint8* UBehaviorTreeComponent::GetNodeMemory(const UBTNode* Node) const
 {
-	return Node ? const_cast<uint8*>(InstanceMemory.GetData()) + Node->GetTemplateNode()->GetMemoryOffset() : nullptr;
+	return Node ? InstanceMemory + Node->GetTemplateNode()->GetMemoryOffset() : nullptr;
 }
 
 bool UBehaviorTreeComponent::IsExecutingBranch(const UBTNode* Node, int32 ChildIndex) const

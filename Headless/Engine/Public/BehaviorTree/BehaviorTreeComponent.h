@@ -117,6 +117,12 @@ private:
 	static constexpr int32 NumInlineTickingAuxNodes = 3;
 	FTickingAuxNode InlineTickingAuxNodes[NumInlineTickingAuxNodes];
 	TArray<FTickingAuxNode> MoreTickingAuxNodes;
+	// The AI's node memory: inside the component when the tree is small, as the game's trees are, so that a tick
+	// finds its services' countdowns close to the rest of what it reads; a larger tree's lives on the heap.
+	uint8* InstanceMemory = nullptr;
+	static constexpr int32 NumInlineInstanceMemoryBytes = 192;
+	alignas(8) uint8 InlineInstanceMemory[NumInlineInstanceMemoryBytes] = {};
+	TArray<uint8> HeapInstanceMemory;
 
 	UPROPERTY(Transient)
 	TObjectPtr<UBehaviorTree> TreeAsset;
@@ -124,7 +130,6 @@ private:
 	UPROPERTY(Transient)
 	TArray<TObjectPtr<UBTNode>> NodeInstances;
 
-	TArray<uint8> InstanceMemory;
 	TArray<FChainStep> ActiveChain;
 	TArray<UBTAuxiliaryNode*> ActiveAuxNodes;
 	TArray<FChainStep> SearchChain;
