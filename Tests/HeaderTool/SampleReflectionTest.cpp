@@ -199,6 +199,20 @@ TEST(SampleReflection, ExecuteRunsContentFirstAndDefaultsForAScriptOnlyImplement
 	EXPECT_EQ(ISampleGreeter::Execute_Greet(Greeter, FString(TEXT("abc"))), 0) << "no native side: the default result";
 }
 
+// Content may declare an interface after the class has been asked about it; its answer and its subclasses' follow.
+TEST(SampleReflection, AnInterfaceDeclaredLaterIsImplementedByTheClassAndItsSubclasses)
+{
+	Headless::TContentClass<UObject> Late(TEXT("BP_SampleLateGreeter"), UObject::StaticClass());
+	Headless::TContentClass<UObject> LateChild(TEXT("BP_SampleLateGreeterChild"), Late.Get());
+	UClass* Greeter = USampleGreeter::StaticClass();
+	EXPECT_FALSE(Late.Get()->ImplementsInterface(Greeter));
+	EXPECT_FALSE(LateChild.Get()->ImplementsInterface(Greeter));
+	Late.Implements(Greeter);
+	EXPECT_TRUE(Late.Get()->ImplementsInterface(Greeter));
+	EXPECT_TRUE(LateChild.Get()->ImplementsInterface(Greeter));
+	EXPECT_FALSE(UObject::StaticClass()->ImplementsInterface(Greeter));
+}
+
 TEST(SampleReflectionDeathTest, InterfaceEventsAreFatalWhenCalledWrongly)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -184,6 +184,60 @@ INSTANTIATE_TEST_SUITE_P(Services, FServiceReactivationTest, ::testing::Values(
 		{"0.1 Scan relevant 1.00", "0.1 Walk execute", "0.4 Walk finish Succeeded", "0.4 Scan ceases", "0.5 Scan relevant 1.00", "0.5 Walk execute"}}),
 	[](const ::testing::TestParamInfo<FReactivationCase>& Info) { return Info.param.Name; });
 
+struct FServiceCountCase
+{
+	const char* Name;
+	int32 NumServices;
+	// Branches before the services' that are never entered, each with its decorator: they make the tree larger.
+	int32 NumSkippedBranches;
+};
+
+class FServiceCountTest : public FAITest, public ::testing::WithParamInterface<FServiceCountCase>
+{
+};
+
+// However many services the running branch has, and however large the tree, every service ticks in tree order
+// on its own countdown: at 0.1 s frames, 0.2 s apart from the search at 0.1.
+TEST_P(FServiceCountTest, EveryServiceOfTheRunningBranchTicksInTreeOrder)
+{
+	const FServiceCountCase& Case = GetParam();
+	UBTComposite_Selector* Root = FBTBuilder::SetRoot<UBTComposite_Selector>(Tree);
+	for (int32 Index = 0; Index < Case.NumSkippedBranches; ++Index)
+	{
+		AddTask(Root, *FString::Printf(TEXT("Skipped%d"), Index), EBTNodeResult::Succeeded);
+		FBTBuilder::AddBlackboardDecorator(Root, TEXT("IsDead"), EBasicKeyOperation::Set, EBTFlowAbortMode::None);
+	}
+	UBTComposite_Sequence* Busy = FBTBuilder::AddChild<UBTComposite_Sequence>(Root);
+	for (int32 Index = 0; Index < Case.NumServices; ++Index)
+	{
+		UAITestService_Log* Service = FBTBuilder::AddService<UAITestService_Log>(Busy);
+		Service->NodeName = FString::Printf(TEXT("S%d"), Index + 1);
+		FBTBuilder::SetTiming(Service, 0.2f, 0.f);
+	}
+	AddTask(Busy, TEXT("Idle"), EBTNodeResult::Succeeded, -1);
+	RunTree();
+	Tick(5);
+	FLines Expected;
+	const auto EachService = [&Expected, &Case](const std::string& Time, const std::string& What)
+	{
+		for (int32 Index = 1; Index <= Case.NumServices; ++Index)
+		{
+			Expected.push_back(Time + " S" + std::to_string(Index) + " " + What);
+		}
+	};
+	EachService("0.1", "relevant 0.20");
+	Expected.push_back("0.1 Idle execute");
+	EachService("0.3", "tick 0.20 next 0.20");
+	EachService("0.5", "tick 0.20 next 0.20");
+	EXPECT_EQ(GameLines(), Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, FServiceCountTest, ::testing::Values(
+	FServiceCountCase{"TwoInASmallTree", 2, 0},
+	FServiceCountCase{"FiveInASmallTree", 5, 0},
+	FServiceCountCase{"FiveInALargeTree", 5, 16}),
+	[](const ::testing::TestParamInfo<FServiceCountCase>& Info) { return Info.param.Name; });
+
 // ---- Tasks -------------------------------------------------------------------------------------------------------
 
 struct FWaitCase

@@ -156,7 +156,8 @@ void UAnimInstance::AdvanceMontages(float DeltaSeconds)
 void UAnimInstance::EndMontage(int32 Index, bool bInterrupted)
 {
 	const FActiveMontage Ended = ActiveMontages[Index];
-	ActiveMontages.RemoveAt(Index);
+	// The list keeps its memory: a character plays montage after montage, and each would allocate it again.
+	ActiveMontages.RemoveAt(Index, 1, false);
 	// The play's own delegate first, then the instance's broadcast, as the engine queues them.
 	Ended.OnBlendingOut.ExecuteIfBound(Ended.Montage, bInterrupted);
 	OnMontageBlendingOut.Broadcast(Ended.Montage, bInterrupted);

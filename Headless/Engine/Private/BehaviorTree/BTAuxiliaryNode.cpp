@@ -30,7 +30,9 @@ void UBTAuxiliaryNode::WrappedTickNode(UBehaviorTreeComponent& OwnerComp, uint8*
 	{
 		return;
 	}
-	UBTAuxiliaryNode* Node = static_cast<UBTAuxiliaryNode*>(GetNodeInstance(OwnerComp, NodeMemory));
+	// Services are mostly shared nodes, which are their own instance: no look-up on every tick for them.
+	UBTAuxiliaryNode* Node = HasInstance() && !IsInstanced() ? static_cast<UBTAuxiliaryNode*>(GetNodeInstance(OwnerComp, NodeMemory))
+															 : const_cast<UBTAuxiliaryNode*>(this);
 	if (!Node)
 	{
 		return;

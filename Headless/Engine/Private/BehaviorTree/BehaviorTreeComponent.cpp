@@ -5,6 +5,7 @@
 #include "BehaviorTree/BTDecorator.h"
 #include "BehaviorTree/BTService.h"
 #include "BehaviorTree/BTTaskNode.h"
+#include <cstring>
 
 const FName UBehaviorTreeComponent::AIMessage_MoveFinished(TEXT("MoveFinished"));
 
@@ -38,8 +39,18 @@ void UBehaviorTreeComponent::StartTree(UBehaviorTree& Asset, EBTExecutionMode::T
 
 void UBehaviorTreeComponent::InitializeInstance()
 {
-	InstanceMemory.Reset();
-	InstanceMemory.SetNumZeroed(int32(TreeAsset->GetInstanceMemorySize()));
+	const int32 MemorySize = int32(TreeAsset->GetInstanceMemorySize());
+	HeapInstanceMemory.Reset();
+	if (MemorySize <= NumInlineInstanceMemoryBytes)
+	{
+		std::memset(InlineInstanceMemory, 0, size_t(MemorySize));
+		InstanceMemory = InlineInstanceMemory;
+	}
+	else
+	{
+		HeapInstanceMemory.SetNumZeroed(MemorySize);
+		InstanceMemory = HeapInstanceMemory.GetData();
+	}
 	NodeInstances.Reset();
 	for (UBTNode* Node : TreeAsset->GetNodesInExecutionOrder())
 	{
@@ -112,8 +123,51 @@ void UBehaviorTreeComponent::DeactivateAll()
 		Node->WrappedOnCeaseRelevant(*this, GetNodeMemory(Node));
 	}
 	ActiveAuxNodes.Reset();
+	ClearTickingAuxNodes();
 	ActiveChain.Reset();
-	ActiveTask = nullptr;
+	SetActiveTask(nullptr);
+}
+
+void UBehaviorTreeComponent::SetActiveTask(UBTTaskNode* Task)
+{
+	ActiveTask = Task;
+	ActiveTaskMemory = GetNodeMemory(Task);
+	ActiveTaskInstance = Task ? static_cast<UBTTaskNode*>(Task->GetNodeInstance(*this, ActiveTaskMemory)) : nullptr;
+}
+
+// ---- The ticking nodes -----------------------------------------------------------------------------------------
+
+void UBehaviorTreeComponent::ClearTickingAuxNodes()
+{
+	NumTickingAuxNodes = 0;
+	MoreTickingAuxNodes.Reset();
+}
+
+void UBehaviorTreeComponent::UpdateTickingAuxNodes()
+{
+	ClearTickingAuxNodes();
+	for (UBTAuxiliaryNode* Node : ActiveAuxNodes)
+	{
+		if (!Node->WantsTick())
+		{
+			continue;
+		}
+		const FTickingAuxNode Ticking{Node, GetNodeMemory(Node)};
+		if (NumTickingAuxNodes < NumInlineTickingAuxNodes)
+		{
+			InlineTickingAuxNodes[NumTickingAuxNodes] = Ticking;
+		}
+		else
+		{
+			MoreTickingAuxNodes.Add(Ticking);
+		}
+		++NumTickingAuxNodes;
+	}
+}
+
+const UBehaviorTreeComponent::FTickingAuxNode& UBehaviorTreeComponent::GetTickingAuxNode(int32 Index) const
+{
+	return Index < NumInlineTickingAuxNodes ? InlineTickingAuxNodes[Index] : MoreTickingAuxNodes[Index - NumInlineTickingAuxNodes];
 }
 
 // ---- State -----------------------------------------------------------------------------------------------------
@@ -125,7 +179,7 @@ const UBTNode* UBehaviorTreeComponent::GetActiveNode() const
 
 uint8* UBehaviorTreeComponent::GetNodeMemory(const UBTNode* Node) const
 {
-	return Node ? const_cast<uint8*>(InstanceMemory.GetData()) + Node->GetTemplateNode()->GetMemoryOffset() : nullptr;
+	return Node ? InstanceMemory + Node->GetTemplateNode()->GetMemoryOffset() : nullptr;
 }
 
 bool UBehaviorTreeComponent::IsExecutingBranch(const UBTNode* Node, int32 ChildIndex) const
@@ -361,6 +415,7 @@ void UBehaviorTreeComponent::ApplyAuxNodes(const TArray<UBTAuxiliaryNode*>& NewN
 		}
 	}
 	ActiveAuxNodes = NewNodes;
+	UpdateTickingAuxNodes();
 	for (UBTAuxiliaryNode* Node : AuxScratch)
 	{
 		uint8* NodeMemory = GetNodeMemory(Node);
@@ -432,9 +487,9 @@ void UBehaviorTreeComponent::ProcessExecutionRequest()
 
 void UBehaviorTreeComponent::ExecuteTask(UBTTaskNode* Task)
 {
-	ActiveTask = Task;
+	SetActiveTask(Task);
 	TaskStatus = ETaskStatus::Active;
-	const EBTNodeResult::Type Result = Task->WrappedExecuteTask(*this, GetNodeMemory(Task));
+	const EBTNodeResult::Type Result = Task->WrappedExecuteTask(*this, ActiveTaskMemory);
 	if (ActiveTask == Task && TaskStatus == ETaskStatus::Active && Result != EBTNodeResult::InProgress)
 	{
 		OnTaskFinished(Task, Result);
@@ -461,17 +516,15 @@ void UBehaviorTreeComponent::TickComponent(float DeltaTime, enum ELevelTick Tick
 	{
 		return;
 	}
-	for (int32 Index = 0; Index < ActiveAuxNodes.Num(); ++Index)
+	// A node's tick may stop the tree, which empties the list.
+	for (int32 Index = 0; Index < NumTickingAuxNodes; ++Index)
 	{
-		UBTAuxiliaryNode* Node = ActiveAuxNodes[Index];
-		if (Node->WantsTick())
-		{
-			Node->WrappedTickNode(*this, GetNodeMemory(Node), DeltaTime);
-		}
+		const FTickingAuxNode Ticking = GetTickingAuxNode(Index);
+		Ticking.Node->WrappedTickNode(*this, Ticking.NodeMemory, DeltaTime);
 	}
-	if (ActiveTask && TaskStatus != ETaskStatus::Inactive && ActiveTask->WantsTick())
+	if (ActiveTaskInstance && TaskStatus != ETaskStatus::Inactive && ActiveTask->WantsTick())
 	{
-		ActiveTask->WrappedTickTask(*this, GetNodeMemory(ActiveTask), DeltaTime);
+		ActiveTaskInstance->TickTask(*this, ActiveTaskMemory, DeltaTime);
 	}
 	if (bRequestPending)
 	{

@@ -2,6 +2,7 @@
 
 #include "AITypes.h"
 #include "BehaviorTree/Blackboard/BlackboardKeyType_Object.h"
+#include "BehaviorTree/Decorators/BTDecorator_BlackboardBase.h"
 
 UBlackboardComponent::UBlackboardComponent()
 {
@@ -208,22 +209,43 @@ bool UBlackboardComponent::IsKeySet(FBlackboard::FKey KeyID) const
 
 // ---- Observers -------------------------------------------------------------------------------------------------
 
-FDelegateHandle UBlackboardComponent::RegisterObserver(FBlackboard::FKey KeyID, const UObject* NotifyOwner,
-													  FOnBlackboardChangeNotification ObserverDelegate)
+UBlackboardComponent::FObserver* UBlackboardComponent::AddObserver(FBlackboard::FKey KeyID, const UObject* NotifyOwner, FDelegateHandle& OutHandle)
 {
 	for (const FObserver& Existing : Observers)
 	{
 		if (!Existing.bRemoved && Existing.Key == KeyID && Existing.Owner == NotifyOwner)
 		{
-			return Existing.Handle;
+			OutHandle = Existing.Handle;
+			return nullptr;
 		}
 	}
 	FObserver& Observer = Observers.AddDefaulted_GetRef();
-	Observer.Delegate = MoveTemp(ObserverDelegate);
 	Observer.Owner = NotifyOwner;
 	Observer.Key = KeyID;
 	Observer.Handle = FDelegateHandle(FDelegateHandle::GenerateNewHandle);
-	return Observer.Handle;
+	OutHandle = Observer.Handle;
+	return &Observer;
+}
+
+FDelegateHandle UBlackboardComponent::RegisterObserver(FBlackboard::FKey KeyID, const UObject* NotifyOwner,
+													  FOnBlackboardChangeNotification ObserverDelegate)
+{
+	FDelegateHandle Handle;
+	if (FObserver* Observer = AddObserver(KeyID, NotifyOwner, Handle))
+	{
+		Observer->Delegate = MoveTemp(ObserverDelegate);
+	}
+	return Handle;
+}
+
+void UBlackboardComponent::RegisterDecoratorObserver(FBlackboard::FKey KeyID, UBTDecorator_BlackboardBase& Decorator, UBehaviorTreeComponent& OwnerComp)
+{
+	FDelegateHandle Handle;
+	if (FObserver* Observer = AddObserver(KeyID, &Decorator, Handle))
+	{
+		Observer->Decorator = &Decorator;
+		Observer->DecoratorTree = &OwnerComp;
+	}
 }
 
 void UBlackboardComponent::UnregisterObserver(FBlackboard::FKey KeyID, FDelegateHandle ObserverHandle)
@@ -235,21 +257,29 @@ void UBlackboardComponent::UnregisterObserver(FBlackboard::FKey KeyID, FDelegate
 			Observer.bRemoved = true;
 		}
 	}
-	if (NotifyDepth == 0)
-	{
-		Observers.RemoveAll([](const FObserver& Observer) { return Observer.bRemoved; });
-	}
+	RemoveUnregisteredObservers();
 }
 
 void UBlackboardComponent::UnregisterObserversFrom(const UObject* NotifyOwner)
 {
+	bool bAnyRemoved = false;
 	for (FObserver& Observer : Observers)
 	{
 		if (Observer.Owner == NotifyOwner)
 		{
 			Observer.bRemoved = true;
+			bAnyRemoved = true;
 		}
 	}
+	if (bAnyRemoved)
+	{
+		RemoveUnregisteredObservers();
+	}
+}
+
+// Not while observers are being notified: the notification walks the list by index.
+void UBlackboardComponent::RemoveUnregisteredObservers()
+{
 	if (NotifyDepth == 0)
 	{
 		Observers.RemoveAll([](const FObserver& Observer) { return Observer.bRemoved; });
@@ -263,18 +293,31 @@ void UBlackboardComponent::NotifyObservers(FBlackboard::FKey KeyID)
 	const int32 NumObservers = Observers.Num();
 	for (int32 Index = 0; Index < NumObservers; ++Index)
 	{
-		if (Observers[Index].bRemoved || Observers[Index].Key != KeyID || !Observers[Index].Delegate.IsBound())
+		const FObserver& Observer = Observers[Index];
+		if (Observer.bRemoved || Observer.Key != KeyID)
 		{
 			continue;
 		}
-		const FOnBlackboardChangeNotification Delegate = Observers[Index].Delegate;
-		if (Delegate.Execute(*this, KeyID) == EBlackboardNotificationResult::RemoveObserver)
+		EBlackboardNotificationResult Result = EBlackboardNotificationResult::ContinueObserving;
+		if (UBTDecorator_BlackboardBase* Decorator = Observer.Decorator)
+		{
+			Result = Decorator->OnObservedKeyChange(*Observer.DecoratorTree, *this, KeyID);
+		}
+		else if (Observer.Delegate.IsBound())
+		{
+			// A copy: an observer registered by the callee may move the list.
+			const FOnBlackboardChangeNotification Delegate = Observer.Delegate;
+			Result = Delegate.Execute(*this, KeyID);
+		}
+		else
+		{
+			continue;
+		}
+		if (Result == EBlackboardNotificationResult::RemoveObserver)
 		{
 			Observers[Index].bRemoved = true;
 		}
 	}
-	if (--NotifyDepth == 0)
-	{
-		Observers.RemoveAll([](const FObserver& Observer) { return Observer.bRemoved; });
-	}
+	--NotifyDepth;
+	RemoveUnregisteredObservers();
 }

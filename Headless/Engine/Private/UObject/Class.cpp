@@ -33,6 +33,38 @@ void UStruct::AddProperty(FProperty* Property)
 	Properties.Add(Property);
 }
 
+namespace
+{
+	// The answers of ImplementsInterface, remembered by class and interface in a small table indexed by a hash of
+	// the pair: content asks the same few pairs over and over (a tower checking every actor of the level each
+	// time it aims), and the walk up the class chain through each class's interfaces costs a cache miss a class.
+	// An interface added anywhere, or a class going away (its address may come back as another class), forgets
+	// them all.
+	struct FInterfaceAnswer
+	{
+		const UClass* Class = nullptr;
+		const UClass* Interface = nullptr;
+		bool bImplements = false;
+	};
+
+	constexpr uint32 NumInterfaceAnswers = 256;
+	FInterfaceAnswer GInterfaceAnswers[NumInterfaceAnswers];
+
+	FInterfaceAnswer& InterfaceAnswerSlot(const UClass* Class, const UClass* Interface)
+	{
+		const uint64 Key = (uint64(UPTRINT(Class)) >> 4) * 0x9E3779B97F4A7C15ull ^ (uint64(UPTRINT(Interface)) >> 4);
+		return GInterfaceAnswers[uint32((Key * 0x9E3779B97F4A7C15ull) >> 56) % NumInterfaceAnswers];
+	}
+
+	void ForgetInterfaceAnswers()
+	{
+		for (FInterfaceAnswer& Answer : GInterfaceAnswers)
+		{
+			Answer = FInterfaceAnswer();
+		}
+	}
+}
+
 UClass::UClass(FName InName, UClass* InSuper, EClassFlags InFlags, uint32 InSize, uint32 InAlignment, FNativeConstructor InConstructor)
 	: UStruct(InName, InSuper)
 	, ClassFlags(InFlags)
@@ -47,6 +79,7 @@ UClass::UClass(FName InName, UClass* InSuper, EClassFlags InFlags, uint32 InSize
 UClass::~UClass()
 {
 	Headless::Private::UnregisterClass(this);
+	ForgetInterfaceAnswers();
 	// Other classes' answers may point into this one's overrides.
 	NoteScriptOverridesChanged();
 	for (TPair<FName, UFunction*>& Pair : FuncMap)
@@ -62,17 +95,25 @@ bool UClass::ImplementsInterface(const UClass* SomeInterface) const
 	{
 		return false;
 	}
-	for (const UClass* Class = this; Class; Class = Class->GetSuperClass())
+	FInterfaceAnswer& Answer = InterfaceAnswerSlot(this, SomeInterface);
+	if (Answer.Class == this && Answer.Interface == SomeInterface)
+	{
+		return Answer.bImplements;
+	}
+	bool bImplements = false;
+	for (const UClass* Class = this; Class && !bImplements; Class = Class->GetSuperClass())
 	{
 		for (const FImplementedInterface& Implemented : Class->Interfaces)
 		{
 			if (Implemented.Class && Implemented.Class->IsChildOf(SomeInterface))
 			{
-				return true;
+				bImplements = true;
+				break;
 			}
 		}
 	}
-	return false;
+	Answer = FInterfaceAnswer{this, SomeInterface, bImplements};
+	return bImplements;
 }
 
 void* UClass::GetInterfaceAddress(UObject* Object, const UClass* InterfaceClass) const
@@ -104,6 +145,7 @@ void UClass::AddInterface(UClass* InterfaceClass, void* (*Cast)(UObject*))
 		}
 	}
 	Interfaces.Add(FImplementedInterface{InterfaceClass, Cast});
+	ForgetInterfaceAnswers();
 }
 
 UFunction* UClass::FindFunctionByName(FName InName) const

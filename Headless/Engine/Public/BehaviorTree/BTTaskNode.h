@@ -40,4 +40,7 @@ protected:
 
 	bool bNotifyTick = false;
 	bool bNotifyTaskFinished = false;
+
+	// The tree ticks the running task's instance that it found when the task started.
+	friend class UBehaviorTreeComponent;
 };

@@ -85,6 +85,13 @@ private:
 		Aborting
 	};
 
+	// A relevant node that ticks, with its memory: the tick walks these without touching the relevant list.
+	struct FTickingAuxNode
+	{
+		UBTAuxiliaryNode* Node = nullptr;
+		uint8* NodeMemory = nullptr;
+	};
+
 	void ScheduleRequest(const FExecutionRequest& Request);
 	void ProcessExecutionRequest();
 	// Walks to the next task; false when the search leaves the root.
@@ -92,9 +99,35 @@ private:
 	bool CanEnterChild(const UBTCompositeNode& Composite, int32 ChildIndex) const;
 	void CollectAuxNodes(const TArray<FChainStep>& Chain, const UBTTaskNode* Task, TArray<UBTAuxiliaryNode*>& OutNodes) const;
 	void ApplyAuxNodes(const TArray<UBTAuxiliaryNode*>& NewNodes);
+	void UpdateTickingAuxNodes();
+	void ClearTickingAuxNodes();
+	const FTickingAuxNode& GetTickingAuxNode(int32 Index) const;
+	void SetActiveTask(UBTTaskNode* Task);
 	void ExecuteTask(UBTTaskNode* Task);
 	void DeactivateAll();
 	void InitializeInstance();
+
+	// What every tick reads comes first, next to the brain's owner and blackboard, so that a tick touches few
+	// cache lines of the component: with hundreds of AIs, their trees' ticks are mostly waiting on memory.
+	bool bIsRunning = false;
+	bool bRequestPending = false;
+	ETaskStatus TaskStatus = ETaskStatus::Inactive;
+	int32 NumTickingAuxNodes = 0;
+	UBTTaskNode* ActiveTask = nullptr;
+	// The running task's own instance (the task itself when shared) and its memory, found when it starts.
+	UBTTaskNode* ActiveTaskInstance = nullptr;
+	uint8* ActiveTaskMemory = nullptr;
+	// The first ticking nodes live in the component itself (a tree's relevant services are few); any more follow
+	// in MoreTickingAuxNodes.
+	static constexpr int32 NumInlineTickingAuxNodes = 3;
+	FTickingAuxNode InlineTickingAuxNodes[NumInlineTickingAuxNodes];
+	TArray<FTickingAuxNode> MoreTickingAuxNodes;
+	// The AI's node memory: inside the component when the tree is small, as the game's trees are, so that a tick
+	// finds its services' countdowns close to the rest of what it reads; a larger tree's lives on the heap.
+	uint8* InstanceMemory = nullptr;
+	static constexpr int32 NumInlineInstanceMemoryBytes = 192;
+	alignas(8) uint8 InlineInstanceMemory[NumInlineInstanceMemoryBytes] = {};
+	TArray<uint8> HeapInstanceMemory;
 
 	UPROPERTY(Transient)
 	TObjectPtr<UBehaviorTree> TreeAsset;
@@ -102,20 +135,15 @@ private:
 	UPROPERTY(Transient)
 	TArray<TObjectPtr<UBTNode>> NodeInstances;
 
-	TArray<uint8> InstanceMemory;
 	TArray<FChainStep> ActiveChain;
 	TArray<UBTAuxiliaryNode*> ActiveAuxNodes;
 	TArray<FChainStep> SearchChain;
 	TArray<UBTAuxiliaryNode*> SearchAuxNodes;
 	TArray<UBTAuxiliaryNode*> AuxScratch;
 	FExecutionRequest PendingRequest;
-	UBTTaskNode* ActiveTask = nullptr;
 	FName WaitingMessage;
 	int32 WaitingRequestID = 0;
-	ETaskStatus TaskStatus = ETaskStatus::Inactive;
 	EBTExecutionMode::Type ExecutionMode = EBTExecutionMode::Looped;
-	bool bRequestPending = false;
-	bool bIsRunning = false;
 
 	friend class UBTNode;
 };

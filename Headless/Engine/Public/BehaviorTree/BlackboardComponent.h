@@ -8,7 +8,9 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "BlackboardComponent.generated.h"
 
+class UBehaviorTreeComponent;
 class UBlackboardComponent;
+class UBTDecorator_BlackboardBase;
 
 enum class EBlackboardNotificationResult : uint8
 {
@@ -87,11 +89,20 @@ private:
 	struct FObserver
 	{
 		FOnBlackboardChangeNotification Delegate;
+		// A blackboard decorator observing for the tree that registered it is called directly, without a binding:
+		// its branch becomes relevant again and again during play, and each binding would be a heap allocation.
+		UBTDecorator_BlackboardBase* Decorator = nullptr;
+		UBehaviorTreeComponent* DecoratorTree = nullptr;
 		const UObject* Owner = nullptr;
 		FDelegateHandle Handle;
 		FBlackboard::FKey Key = FBlackboard::InvalidKey;
 		bool bRemoved = false;
 	};
+
+	// The new observer of the key for that owner, or null (and its handle) when it already observes it.
+	FObserver* AddObserver(FBlackboard::FKey KeyID, const UObject* NotifyOwner, FDelegateHandle& OutHandle);
+	void RegisterDecoratorObserver(FBlackboard::FKey KeyID, UBTDecorator_BlackboardBase& Decorator, UBehaviorTreeComponent& OwnerComp);
+	void RemoveUnregisteredObservers();
 
 	FValue* FindValue(const FName& KeyName, EBlackboardValueKind Kind, FBlackboard::FKey& OutKey);
 	const FValue* FindValue(const FName& KeyName, EBlackboardValueKind Kind) const;
@@ -105,4 +116,6 @@ private:
 	TArray<FObserver> Observers;
 	TArray<int32> NotifyScratch;
 	int32 NotifyDepth = 0;
+
+	friend class UBTDecorator_BlackboardBase;
 };

@@ -22,16 +22,7 @@ void UBTDecorator_BlackboardBase::OnBecomeRelevant(UBehaviorTreeComponent& Owner
 {
 	if (UBlackboardComponent* Blackboard = OwnerComp.GetBlackboardComponent(); Blackboard && BlackboardKey.IsSet())
 	{
-		UBehaviorTreeComponent* Comp = &OwnerComp;
-		Blackboard->RegisterObserver(BlackboardKey.GetSelectedKeyID(), this,
-									 FOnBlackboardChangeNotification::CreateLambda(
-										 [this, Comp](const UBlackboardComponent& InBlackboard, FBlackboard::FKey ChangedKeyID)
-										 {
-											 // The decorator answers for the tree that registered it.
-											 return Comp->GetBlackboardComponent() == &InBlackboard
-														? OnBlackboardKeyValueChange(InBlackboard, ChangedKeyID)
-														: EBlackboardNotificationResult::RemoveObserver;
-										 }));
+		Blackboard->RegisterDecoratorObserver(BlackboardKey.GetSelectedKeyID(), *this, OwnerComp);
 	}
 }
 
@@ -41,6 +32,14 @@ void UBTDecorator_BlackboardBase::OnCeaseRelevant(UBehaviorTreeComponent& OwnerC
 	{
 		Blackboard->UnregisterObserversFrom(this);
 	}
+}
+
+// The decorator answers for the tree that registered it.
+EBlackboardNotificationResult UBTDecorator_BlackboardBase::OnObservedKeyChange(const UBehaviorTreeComponent& OwnerComp,
+																			   const UBlackboardComponent& Blackboard, FBlackboard::FKey ChangedKeyID)
+{
+	return OwnerComp.GetBlackboardComponent() == &Blackboard ? OnBlackboardKeyValueChange(Blackboard, ChangedKeyID)
+															 : EBlackboardNotificationResult::RemoveObserver;
 }
 
 EBlackboardNotificationResult UBTDecorator_BlackboardBase::OnBlackboardKeyValueChange(const UBlackboardComponent& /*Blackboard*/,

@@ -23,4 +23,11 @@ protected:
 	void OnBecomeRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override;
 	void OnCeaseRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override;
 	virtual EBlackboardNotificationResult OnBlackboardKeyValueChange(const UBlackboardComponent& Blackboard, FBlackboard::FKey ChangedKeyID);
+
+private:
+	// The observer registered for OwnerComp: it answers only while that tree still uses the blackboard.
+	EBlackboardNotificationResult OnObservedKeyChange(const UBehaviorTreeComponent& OwnerComp, const UBlackboardComponent& Blackboard,
+		FBlackboard::FKey ChangedKeyID);
+
+	friend class UBlackboardComponent;
 };
