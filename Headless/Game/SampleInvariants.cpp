@@ -78,22 +78,30 @@ namespace QuillmoorSample
 		bHasSoundTiles = false;
 		SoundTiles.Reset();
 		SoundBuildings.Reset();
+		GridLookup.Reset();
+		PlayerLookup.Reset();
+		BuilderLookup.Reset();
+		bHasSoundWorldList = false;
+		bHasSoundLists = false;
+		SoundListEntries.Reset();
 	}
 
 	FString FSampleInvariants::Check(UWorld* World)
 	{
-		FString Breach = CheckWorldList(World);
+		// Read once: the checks only read, so the world stands as it is for all of them.
+		const FWorldStamp Stamp = FWorldStamp::Read(World);
+		FString Breach = CheckWorldList(World, Stamp);
 		if (Breach.IsEmpty())
 		{
-			Breach = CheckTiles(World);
+			Breach = CheckTiles(World, Stamp);
 		}
 		if (Breach.IsEmpty())
 		{
-			Breach = CheckInventory(World);
+			Breach = CheckInventory(World, Stamp);
 		}
 		if (Breach.IsEmpty())
 		{
-			Breach = CheckLists(World);
+			Breach = CheckLists(World, Stamp);
 		}
 		if (Breach.IsEmpty())
 		{
@@ -102,9 +110,9 @@ namespace QuillmoorSample
 		return Breach;
 	}
 
-	FString FSampleInvariants::CheckTiles(UWorld* World)
+	FString FSampleInvariants::CheckTiles(UWorld* World, const FWorldStamp& Stamp)
 	{
-		AGrid_CPP* Found = QuillmoorSample::FindFirstActor<AGrid_CPP>(World);
+		AGrid_CPP* Found = GridLookup.Find(World, Stamp);
 		if (!Found)
 		{
 			return FString();
@@ -230,9 +238,9 @@ namespace QuillmoorSample
 		return FString();
 	}
 
-	FString FSampleInvariants::CheckInventory(UWorld* World) const
+	FString FSampleInvariants::CheckInventory(UWorld* World, const FWorldStamp& Stamp)
 	{
-		const AMainCharacter* Player = QuillmoorSample::FindFirstActor<AMainCharacter>(World);
+		const AMainCharacter* Player = PlayerLookup.Find(World, Stamp);
 		const UInventoryComponent* Inventory = Player ? Player->InventoryComponent.Get() : nullptr;
 		if (!Inventory)
 		{
@@ -261,7 +269,73 @@ namespace QuillmoorSample
 		return FString();
 	}
 
-	FString FSampleInvariants::CheckLists(UWorld* World) const
+	FString FSampleInvariants::CheckLists(UWorld* World, const FWorldStamp& Stamp)
+	{
+		// The full check reads these entries, and of each only what the stamp moves on with (liveness, being
+		// destroyed): with both as on the last sound check, it would find the lists sound again.
+		ReadListEntries(World, Stamp, ListEntries);
+		if (bHasSoundLists && Stamp == SoundListsStamp && ListEntries.Num() == SoundListEntries.Num() &&
+			(ListEntries.Num() == 0 || std::memcmp(ListEntries.GetData(), SoundListEntries.GetData(), ListEntries.Num() * sizeof(const void*)) == 0))
+		{
+			return FString();
+		}
+		FString Breach = CheckListsInFull(World, Stamp);
+		bHasSoundLists = Breach.IsEmpty();
+		if (bHasSoundLists)
+		{
+			Swap(SoundListEntries, ListEntries);
+			SoundListsStamp = Stamp;
+		}
+		return Breach;
+	}
+
+	void FSampleInvariants::ReadListEntries(UWorld* World, const FWorldStamp& Stamp, TArray<const void*>& OutEntries)
+	{
+		OutEntries.Reset();
+		const UGameInstance* GameInstance = World->GetGameInstance();
+		const URaids_Subsystem* Raids = GameInstance ? GameInstance->GetSubsystem<URaids_Subsystem>() : nullptr;
+		OutEntries.Add(Raids);
+		if (Raids)
+		{
+			OutEntries.Add(reinterpret_cast<const void*>(UPTRINT(Raids->spawners.Num())));
+			for (const TWeakObjectPtr<AWaveSpawner_CPP>& Spawner : Raids->spawners)
+			{
+				OutEntries.Add(Spawner.Get());
+			}
+		}
+		const UWanderer_Subsystem* Wanderers = GameInstance ? GameInstance->GetSubsystem<UWanderer_Subsystem>() : nullptr;
+		OutEntries.Add(Wanderers);
+		if (Wanderers)
+		{
+			OutEntries.Add(reinterpret_cast<const void*>(UPTRINT(Wanderers->spawners.Num())));
+			for (const TWeakObjectPtr<AWanderSpawner_CPP>& Spawner : Wanderers->spawners)
+			{
+				OutEntries.Add(Spawner.Get());
+			}
+		}
+		for (AActor* Actor : World->GetActorsOfClass(AEnemySpawner_CPP::StaticClass()))
+		{
+			const AEnemySpawner_CPP* Spawner = static_cast<const AEnemySpawner_CPP*>(Actor);
+			OutEntries.Add(Spawner);
+			OutEntries.Add(reinterpret_cast<const void*>(UPTRINT(Spawner->spawnedEnemies.Num())));
+			for (const TObjectPtr<AEnemy_CPP>& Enemy : Spawner->spawnedEnemies)
+			{
+				OutEntries.Add(Enemy.Get());
+			}
+		}
+		const ABuilder* Builder = BuilderLookup.Find(World, Stamp);
+		OutEntries.Add(Builder);
+		if (Builder)
+		{
+			OutEntries.Add(reinterpret_cast<const void*>(UPTRINT(Builder->buildingPreviewList.Num())));
+			for (const TObjectPtr<ABuilding_CPP>& Preview : Builder->buildingPreviewList)
+			{
+				OutEntries.Add(Preview.Get());
+			}
+		}
+	}
+
+	FString FSampleInvariants::CheckListsInFull(UWorld* World, const FWorldStamp& Stamp)
 	{
 		const UGameInstance* GameInstance = World->GetGameInstance();
 		if (const URaids_Subsystem* Raids = GameInstance ? GameInstance->GetSubsystem<URaids_Subsystem>() : nullptr)
@@ -293,7 +367,7 @@ namespace QuillmoorSample
 				}
 			}
 		}
-		if (const ABuilder* Builder = QuillmoorSample::FindFirstActor<ABuilder>(World))
+		if (const ABuilder* Builder = BuilderLookup.Find(World, Stamp))
 		{
 			for (int32 Index = 0; Index < Builder->buildingPreviewList.Num(); ++Index)
 			{
@@ -307,8 +381,14 @@ namespace QuillmoorSample
 		return FString();
 	}
 
-	FString FSampleInvariants::CheckWorldList(UWorld* World) const
+	FString FSampleInvariants::CheckWorldList(UWorld* World, const FWorldStamp& Stamp)
 	{
+		// The check reads the list and its actors' liveness, which is what the stamp moves on with.
+		if (bHasSoundWorldList && Stamp == SoundWorldList)
+		{
+			return FString();
+		}
+		bHasSoundWorldList = false;
 		const TArray<AActor*>& Actors = World->GetActors();
 		for (int32 Index = 0; Index < Actors.Num(); ++Index)
 		{
@@ -317,6 +397,8 @@ namespace QuillmoorSample
 				return FString::Printf(TEXT("world: actor %d of the world's list (%s) is destroyed"), Index, *NameOf(Actors[Index]));
 			}
 		}
+		bHasSoundWorldList = true;
+		SoundWorldList = Stamp;
 		return FString();
 	}
 

@@ -7,9 +7,12 @@
 
 #include "CoreMinimal.h"
 #include "BaseDefence/BuildingTypes.h"
+#include "SampleWorldStamp.h"
 
+class ABuilder;
 class ABuilding_CPP;
 class AGrid_CPP;
+class AMainCharacter;
 class UWorld;
 
 namespace QuillmoorSample
@@ -36,16 +39,20 @@ namespace QuillmoorSample
 			bool operator==(const FBuildingTiles& Other) const = default;
 		};
 
-		FString CheckTiles(UWorld* World);
+		FString CheckTiles(UWorld* World, const FWorldStamp& Stamp);
 		FString CheckTilesInFull(AGrid_CPP* Found, UWorld* World);
 		// Whether the grid and the buildings read exactly as on the last check that found them sound: the check
 		// reads nothing else, so it would find them sound again.
 		bool TilesUnchangedSinceSoundCheck(const AGrid_CPP* Found, UWorld* World) const;
 		void RememberSoundTiles(const AGrid_CPP* Found, UWorld* World);
 		FBuildingTiles ReadBuildingTiles(ABuilding_CPP* Building) const;
-		FString CheckInventory(UWorld* World) const;
-		FString CheckLists(UWorld* World) const;
-		FString CheckWorldList(UWorld* World) const;
+		FString CheckInventory(UWorld* World, const FWorldStamp& Stamp);
+		// The lists check reads the subsystems' and spawners' lists and the liveness of what they hold; it runs in
+		// full only when an entry or the world's stamp has changed since the last sound check.
+		FString CheckLists(UWorld* World, const FWorldStamp& Stamp);
+		FString CheckListsInFull(UWorld* World, const FWorldStamp& Stamp);
+		void ReadListEntries(UWorld* World, const FWorldStamp& Stamp, TArray<const void*>& OutEntries);
+		FString CheckWorldList(UWorld* World, const FWorldStamp& Stamp);
 		FString CheckOutcome() const;
 
 		// The grid the blocked tiles were read from, and which tiles the start-up sweep blocked.
@@ -58,5 +65,19 @@ namespace QuillmoorSample
 		TArray<EBuildingType> SoundTiles;
 		FVector2D SoundGridSize = FVector2D::ZeroVector;
 		TArray<FBuildingTiles> SoundBuildings;
+		// The actors the checks look up by class, found again only when the world's stamp moves on.
+		TFirstActorLookup<AGrid_CPP> GridLookup;
+		TFirstActorLookup<AMainCharacter> PlayerLookup;
+		TFirstActorLookup<ABuilder> BuilderLookup;
+		// The world's stamp at the last sound check of its list: the list and its actors' liveness are all that
+		// check reads.
+		bool bHasSoundWorldList = false;
+		FWorldStamp SoundWorldList;
+		// Every entry the lists check read on its last sound check (with the lists' lengths), and the stamp then;
+		// the entries read this time, kept to spare an allocation per frame.
+		bool bHasSoundLists = false;
+		FWorldStamp SoundListsStamp;
+		TArray<const void*> SoundListEntries;
+		TArray<const void*> ListEntries;
 	};
 }

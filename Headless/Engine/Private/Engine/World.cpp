@@ -170,6 +170,7 @@ bool UWorld::DestroyActor(AActor* ThisActor, bool /*bNetForce*/, bool /*bShouldM
 		return true;
 	}
 	ThisActor->bActorIsBeingDestroyed = true;
+	++DestroysBegun;
 	// EndPlay(Destroyed) with its components, ReceiveDestroyed, OnDestroyed.
 	ThisActor->Destroyed();
 	EndDestroyedActorOverlaps(ThisActor);
