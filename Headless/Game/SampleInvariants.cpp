@@ -82,8 +82,6 @@ namespace QuillmoorSample
 		PlayerLookup.Reset();
 		BuilderLookup.Reset();
 		bHasSoundWorldList = false;
-		bHasSoundLists = false;
-		SoundListEntries.Reset();
 	}
 
 	FString FSampleInvariants::Check(UWorld* World)
@@ -270,72 +268,6 @@ namespace QuillmoorSample
 	}
 
 	FString FSampleInvariants::CheckLists(UWorld* World, const FWorldStamp& Stamp)
-	{
-		// The full check reads these entries, and of each only what the stamp moves on with (liveness, being
-		// destroyed): with both as on the last sound check, it would find the lists sound again.
-		ReadListEntries(World, Stamp, ListEntries);
-		if (bHasSoundLists && Stamp == SoundListsStamp && ListEntries.Num() == SoundListEntries.Num() &&
-			(ListEntries.Num() == 0 || std::memcmp(ListEntries.GetData(), SoundListEntries.GetData(), ListEntries.Num() * sizeof(const void*)) == 0))
-		{
-			return FString();
-		}
-		FString Breach = CheckListsInFull(World, Stamp);
-		bHasSoundLists = Breach.IsEmpty();
-		if (bHasSoundLists)
-		{
-			Swap(SoundListEntries, ListEntries);
-			SoundListsStamp = Stamp;
-		}
-		return Breach;
-	}
-
-	void FSampleInvariants::ReadListEntries(UWorld* World, const FWorldStamp& Stamp, TArray<const void*>& OutEntries)
-	{
-		OutEntries.Reset();
-		const UGameInstance* GameInstance = World->GetGameInstance();
-		const URaids_Subsystem* Raids = GameInstance ? GameInstance->GetSubsystem<URaids_Subsystem>() : nullptr;
-		OutEntries.Add(Raids);
-		if (Raids)
-		{
-			OutEntries.Add(reinterpret_cast<const void*>(UPTRINT(Raids->spawners.Num())));
-			for (const TWeakObjectPtr<AWaveSpawner_CPP>& Spawner : Raids->spawners)
-			{
-				OutEntries.Add(Spawner.Get());
-			}
-		}
-		const UWanderer_Subsystem* Wanderers = GameInstance ? GameInstance->GetSubsystem<UWanderer_Subsystem>() : nullptr;
-		OutEntries.Add(Wanderers);
-		if (Wanderers)
-		{
-			OutEntries.Add(reinterpret_cast<const void*>(UPTRINT(Wanderers->spawners.Num())));
-			for (const TWeakObjectPtr<AWanderSpawner_CPP>& Spawner : Wanderers->spawners)
-			{
-				OutEntries.Add(Spawner.Get());
-			}
-		}
-		for (AActor* Actor : World->GetActorsOfClass(AEnemySpawner_CPP::StaticClass()))
-		{
-			const AEnemySpawner_CPP* Spawner = static_cast<const AEnemySpawner_CPP*>(Actor);
-			OutEntries.Add(Spawner);
-			OutEntries.Add(reinterpret_cast<const void*>(UPTRINT(Spawner->spawnedEnemies.Num())));
-			for (const TObjectPtr<AEnemy_CPP>& Enemy : Spawner->spawnedEnemies)
-			{
-				OutEntries.Add(Enemy.Get());
-			}
-		}
-		const ABuilder* Builder = BuilderLookup.Find(World, Stamp);
-		OutEntries.Add(Builder);
-		if (Builder)
-		{
-			OutEntries.Add(reinterpret_cast<const void*>(UPTRINT(Builder->buildingPreviewList.Num())));
-			for (const TObjectPtr<ABuilding_CPP>& Preview : Builder->buildingPreviewList)
-			{
-				OutEntries.Add(Preview.Get());
-			}
-		}
-	}
-
-	FString FSampleInvariants::CheckListsInFull(UWorld* World, const FWorldStamp& Stamp)
 	{
 		const UGameInstance* GameInstance = World->GetGameInstance();
 		if (const URaids_Subsystem* Raids = GameInstance ? GameInstance->GetSubsystem<URaids_Subsystem>() : nullptr)

@@ -47,11 +47,7 @@ namespace QuillmoorSample
 		void RememberSoundTiles(const AGrid_CPP* Found, UWorld* World);
 		FBuildingTiles ReadBuildingTiles(ABuilding_CPP* Building) const;
 		FString CheckInventory(UWorld* World, const FWorldStamp& Stamp);
-		// The lists check reads the subsystems' and spawners' lists and the liveness of what they hold; it runs in
-		// full only when an entry or the world's stamp has changed since the last sound check.
 		FString CheckLists(UWorld* World, const FWorldStamp& Stamp);
-		FString CheckListsInFull(UWorld* World, const FWorldStamp& Stamp);
-		void ReadListEntries(UWorld* World, const FWorldStamp& Stamp, TArray<const void*>& OutEntries);
 		FString CheckWorldList(UWorld* World, const FWorldStamp& Stamp);
 		FString CheckOutcome() const;
 
@@ -73,11 +69,5 @@ namespace QuillmoorSample
 		// check reads.
 		bool bHasSoundWorldList = false;
 		FWorldStamp SoundWorldList;
-		// Every entry the lists check read on its last sound check (with the lists' lengths), and the stamp then;
-		// the entries read this time, kept to spare an allocation per frame.
-		bool bHasSoundLists = false;
-		FWorldStamp SoundListsStamp;
-		TArray<const void*> SoundListEntries;
-		TArray<const void*> ListEntries;
 	};
 }
