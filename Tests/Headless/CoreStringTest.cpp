@@ -233,6 +233,26 @@ TEST(CoreName, FindDoesNotAddAndOrderIsLexical)
 	EXPECT_EQ(Names, (TArray<FName>{TEXT("CoreNameTest_Alpha"), TEXT("CoreNameTest_mid"), TEXT("CoreNameTest_Zed")}));
 }
 
+// Enough names to make the table grow several times: every one is found again under another spelling, names that
+// differ only in length or in one character stay apart, and the lengths-given constructor reads no further.
+TEST(CoreName, ManyNamesKeepTheirIdentityAsTheTableGrows)
+{
+	TArray<FName> Made;
+	for (int32 Index = 0; Index < 5000; ++Index)
+	{
+		Made.Add(FName(*FString::Printf(TEXT("CoreNameTest_Grow_%d"), Index)));
+	}
+	for (int32 Index = 0; Index < 5000; ++Index)
+	{
+		const FName Again(*FString::Printf(TEXT("corenametest_GROW_%d"), Index), FNAME_Find);
+		ASSERT_EQ(Again, Made[Index]) << Index;
+		ASSERT_TRUE(Again.ToString().Equals(FString::Printf(TEXT("CoreNameTest_Grow_%d"), Index), ESearchCase::CaseSensitive)) << Index;
+	}
+	EXPECT_NE(FName(TEXT("CoreNameTest_Grow_1")), FName(TEXT("CoreNameTest_Grow_10")));
+	EXPECT_NE(FName(TEXT("CoreNameTest_Grow_1")), FName(TEXT("CoreNameTest_Grow_2")));
+	EXPECT_EQ(FName(19, TEXT("CoreNameTest_Grow_123")), Made[1]);
+}
+
 // ---- FText ---------------------------------------------------------------------------------------------------------
 
 TEST(CoreText, FormatFillsOrderedArgumentsLikeTheEngine)

@@ -164,3 +164,88 @@ TEST_F(FMovementTest, IgnoredMoveInputIsDroppedUnlessForced)
 	Walker->AddMovementInput(FVector(0, 1, 0));
 	EXPECT_EQ(Walker->GetPendingMovementInputVector(), FVector(1, 1, 0));
 }
+
+// The movement pass walks the movers as they were when it began: one destroyed by an earlier mover's move does not
+// move, one destroyed after it moved takes nobody's turn, and one made during the pass moves from the next frame.
+TEST_F(FMovementTest, MoversDestroyedOrMadeDuringTheMovementPassKeepTheOthersTurns)
+{
+	enum class EDuringFirstMove : uint8
+	{
+		DestroyTheNext,
+		DestroyItself,
+		SpawnOne,
+	};
+	struct FCase
+	{
+		const char* Name;
+		EDuringFirstMove Action;
+		Headless::Testing::FLines Expected;
+	};
+	const FCase Cases[] = {
+		{"a later mover destroyed by an earlier one's move does not move",
+		 EDuringFirstMove::DestroyTheNext,
+		 {"Step frame 1", "Step A moved", "Step C moved", "Step frame 2", "Step A moved", "Step C moved"}},
+		{"a mover destroyed after its move leaves the next ones their turn",
+		 EDuringFirstMove::DestroyItself,
+		 {"Step frame 1", "Step A moved", "Step B moved", "Step C moved", "Step frame 2", "Step B moved", "Step C moved"}},
+		{"a mover spawned during the pass moves from the next frame, after the others",
+		 EDuringFirstMove::SpawnOne,
+		 {"Step frame 1", "Step A moved", "Step B moved", "Step C moved", "Step frame 2", "Step A moved", "Step B moved", "Step C moved",
+		  "Step D moved"}},
+	};
+	const auto RecordMoves = [](AInputTestCharacter* Character, const char* Label)
+	{
+		const std::string Text = std::string(Label) + " moved";
+		Character->GetRootComponent()->TransformUpdated.AddLambda([Text](USceneComponent*, EUpdateTransformFlags, ETeleportType)
+																  { Headless::Testing::LogStep(Text); });
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		TearDown();
+		SetUp();
+		AInputTestCharacter* Walkers[] = {Walker, Spawn<AInputTestCharacter>(AInputTestCharacter::StaticClass(), FVector(0, 1000, 0)),
+										   Spawn<AInputTestCharacter>(AInputTestCharacter::StaticClass(), FVector(0, 2000, 0))};
+		RecordMoves(Walkers[0], "A");
+		RecordMoves(Walkers[1], "B");
+		RecordMoves(Walkers[2], "C");
+		AInputTestCharacter* Spawned = nullptr;
+		bool bActed = false;
+		Walkers[0]->GetRootComponent()->TransformUpdated.AddLambda(
+			[&](USceneComponent*, EUpdateTransformFlags, ETeleportType)
+			{
+				if (bActed)
+				{
+					return;
+				}
+				bActed = true;
+				switch (Case.Action)
+				{
+				case EDuringFirstMove::DestroyTheNext:
+					Walkers[1]->Destroy();
+					break;
+				case EDuringFirstMove::DestroyItself:
+					Walkers[0]->Destroy();
+					break;
+				case EDuringFirstMove::SpawnOne:
+					Spawned = Spawn<AInputTestCharacter>(AInputTestCharacter::StaticClass(), FVector(0, 3000, 0));
+					RecordMoves(Spawned, "D");
+					break;
+				}
+			});
+		ClearLog();
+		for (int32 Frame = 1; Frame <= 2; ++Frame)
+		{
+			Headless::Testing::LogStep("frame " + std::to_string(Frame));
+			for (AInputTestCharacter* Character : {Walkers[0], Walkers[1], Walkers[2], Spawned})
+			{
+				if (IsValid(Character))
+				{
+					Character->AddMovementInput(FVector(1, 0, 0));
+				}
+			}
+			Tick(1);
+		}
+		EXPECT_EVENT_LOG_OF({Headless::EEventKind::Game}, (Case.Expected));
+	}
+}

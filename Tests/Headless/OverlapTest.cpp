@@ -347,3 +347,110 @@ TEST_F(FOverlapTest, AWalkerStandingAboutFindsAVolumeThatGrewUpToIt)
 
 	EXPECT_EQ(GameLines(), BeginLines("Walker", "Volume"));
 }
+
+// A walker's turn that leaves its shape as it was (an upright capsule's yaw) finds what a full look would: whatever
+// changed around it since its last move, without a move of its own to tell, still begins or ends its pairs there.
+TEST_F(FOverlapTest, ATurnThatKeepsTheWalkersShapeFindsWhatAFullLookFinds)
+{
+	const FVector Inside(40.f, 0.f, 0.f);
+	const FVector Outside(120.f, 0.f, 0.f);
+	struct FCase
+	{
+		const char* Name;
+		FVector Start;
+		std::function<FLines(UWorld* World, AComponentTestSphereActor* Neighbour, AComponentTestCapsuleActor* Walker)> Change;
+		bool bOverlapsAfter;
+	};
+	const FCase Cases[] = {
+		{"nothing changed", Inside, [](UWorld*, AComponentTestSphereActor*, AComponentTestCapsuleActor*) { return FLines(); }, true},
+		{"the neighbour walked in", Outside,
+		 [](UWorld*, AComponentTestSphereActor* Neighbour, AComponentTestCapsuleActor*)
+		 {
+			 Neighbour->SetActorLocation(FVector(100.f, 0.f, 0.f));
+			 return BeginLines("Neighbour", "Walker");
+		 },
+		 true},
+		{"the neighbour stopped generating overlap events", Inside,
+		 [](UWorld*, AComponentTestSphereActor* Neighbour, AComponentTestCapsuleActor*)
+		 {
+			 Neighbour->Sphere->SetGenerateOverlapEvents(false);
+			 return EndLines("Walker", "Neighbour");
+		 },
+		 false},
+		{"the neighbour ignores everything", Inside,
+		 [](UWorld*, AComponentTestSphereActor* Neighbour, AComponentTestCapsuleActor*)
+		 {
+			 Neighbour->Sphere->SetCollisionResponseToAllChannels(ECR_Ignore);
+			 return EndLines("Walker", "Neighbour");
+		 },
+		 false},
+		{"the neighbour grew without an update", Outside,
+		 [](UWorld*, AComponentTestSphereActor* Neighbour, AComponentTestCapsuleActor*)
+		 {
+			 Neighbour->Sphere->SetSphereRadius(150.f, false);
+			 return BeginLines("Walker", "Neighbour");
+		 },
+		 true},
+		{"the neighbour's sphere was destroyed on its own", Inside,
+		 [](UWorld*, AComponentTestSphereActor* Neighbour, AComponentTestCapsuleActor*)
+		 {
+			 // The pair's record points at a destroyed component: it is dropped without events.
+			 Neighbour->Sphere->DestroyComponent();
+			 return FLines();
+		 },
+		 false},
+		{"the neighbour's end of play turns it", Inside,
+		 [](UWorld*, AComponentTestSphereActor* Neighbour, AComponentTestCapsuleActor* Walker)
+		 {
+			 Bind(Neighbour->OnEndPlay, "NeighbourEndPlay",
+				  [Walker](UObject*, AActor*, EEndPlayReason::Type) { Walker->SetActorRotation(FRotator(0.f, 45.f, 0.f)); });
+			 Neighbour->Destroy();
+			 return EndLines("Walker", "Neighbour");
+		 },
+		 false},
+		{"an actor still spawning was moved up to it", Outside,
+		 [](UWorld* World, AComponentTestSphereActor*, AComponentTestCapsuleActor*)
+		 {
+			 AComponentTestSphereActor* Late = World->SpawnActorDeferred<AComponentTestSphereActor>(AComponentTestSphereActor::StaticClass(), FTransform(Far * 3.f));
+			 Late->SetActorLocation(FVector(120.f, 0.f, 0.f));
+			 return FLines{"Begin Walker " + NameOf(Late), "ActorBegin Walker " + NameOf(Late)};
+		 },
+		 true},
+		{"a sphere it carries off its axis swings into the neighbour", Outside,
+		 [](UWorld*, AComponentTestSphereActor*, AComponentTestCapsuleActor* Walker)
+		 {
+			 USphereComponent* Carried = NewObject<USphereComponent>(Walker);
+			 Carried->InitSphereRadius(10.f);
+			 Carried->SetupAttachment(Walker->GetRootComponent());
+			 Carried->SetRelativeLocation(FVector(0.f, 100.f, 0.f));
+			 Carried->RegisterComponent();
+			 return FLines{"Begin Neighbour Walker", "ActorBegin Walker Neighbour", "ActorBegin Neighbour Walker"};
+		 },
+		 true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AComponentTestSphereActor* Neighbour = nullptr;
+		AComponentTestCapsuleActor* Walker = nullptr;
+		LoadLevel(
+			[this, &Neighbour, &Walker, &Case]
+			{
+				Neighbour = Spawn<AComponentTestSphereActor>(TEXT("Neighbour"));
+				Walker = Spawn<AComponentTestCapsuleActor>(TEXT("Walker"), Case.Start);
+			});
+		ListenTo(Neighbour);
+		ListenTo(Walker);
+		// A step on the spot: its overlaps are what this look found.
+		Walker->SetActorLocation(Case.Start + FVector(0.f, 1.f, 0.f));
+		ClearLog();
+
+		FLines Expected = Case.Change(World, Neighbour, Walker);
+		Walker->SetActorRotation(FRotator(0.f, 90.f, 0.f));
+
+		EXPECT_EQ(GameLines(), Expected);
+		TArray<AActor*> Touching;
+		Walker->GetOverlappingActors(Touching);
+		EXPECT_EQ(Touching.Num() > 0, Case.bOverlapsAfter);
+	}
+}

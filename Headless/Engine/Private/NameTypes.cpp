@@ -3,7 +3,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -12,15 +12,21 @@ namespace
 		std::mutex Mutex;
 		// A deque never moves its elements, so the c_str() of an entry stays valid as the table grows.
 		std::deque<std::string> Entries;
-		std::unordered_map<std::string, int32> IndexByLowerCase;
-		// The lower-case form of the name being looked up: reused, as names are made on every frame and most are
-		// already in the table.
-		std::string LowerScratch;
+		// Open addressing over the case-folded hash of each entry, linear probing, a power-of-two size kept at most
+		// half full. Names are made on every frame and most are already here: a look-up hashes the text in place
+		// and compares it with the entry, with no lower-case copy and no node to chase.
+		struct FSlot
+		{
+			uint64 Hash = 0;
+			int32 Index = INDEX_NONE;
+		};
+		std::vector<FSlot> Slots;
 
 		FNameTable()
 		{
+			Slots.resize(1024);
 			Entries.emplace_back("None");
-			IndexByLowerCase.emplace("none", 0);
+			Insert(HashOf("None", 4), 0);
 		}
 
 		static FNameTable& Get()
@@ -29,12 +35,60 @@ namespace
 			return Table;
 		}
 
-		static void ToLower(const TCHAR* Name, SIZE_T Length, std::string& OutLower)
+		// FNV-1a over the lower-case characters, so every spelling of a name lands on the same slot.
+		static uint64 HashOf(const TCHAR* Name, SIZE_T Length)
 		{
-			OutLower.assign(Name, Length);
-			for (TCHAR& Char : OutLower)
+			uint64 Hash = 14695981039346656037ull;
+			for (SIZE_T Char = 0; Char < Length; ++Char)
 			{
-				Char = FChar::ToLower(Char);
+				Hash ^= uint64((unsigned char)FChar::ToLower(Name[Char]));
+				Hash *= 1099511628211ull;
+			}
+			return Hash;
+		}
+
+		static bool SameIgnoringCase(const std::string& Entry, const TCHAR* Name, SIZE_T Length)
+		{
+			if (Entry.size() != Length)
+			{
+				return false;
+			}
+			for (SIZE_T Char = 0; Char < Length; ++Char)
+			{
+				if (FChar::ToLower(Entry[Char]) != FChar::ToLower(Name[Char]))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+
+		void Insert(uint64 Hash, int32 Index)
+		{
+			const SIZE_T Mask = Slots.size() - 1;
+			SIZE_T Place = SIZE_T(Hash) & Mask;
+			while (Slots[Place].Index != INDEX_NONE)
+			{
+				Place = (Place + 1) & Mask;
+			}
+			Slots[Place] = FSlot{Hash, Index};
+		}
+
+		void GrowIfHalfFull()
+		{
+			if (Entries.size() * 2 < Slots.size())
+			{
+				return;
+			}
+			std::vector<FSlot> Old;
+			Old.swap(Slots);
+			Slots.resize(Old.size() * 2);
+			for (const FSlot& Slot : Old)
+			{
+				if (Slot.Index != INDEX_NONE)
+				{
+					Insert(Slot.Hash, Slot.Index);
+				}
 			}
 		}
 
@@ -44,12 +98,16 @@ namespace
 			{
 				return 0;
 			}
+			const uint64 Hash = HashOf(Name, Length);
 			std::lock_guard<std::mutex> Lock(Mutex);
-			ToLower(Name, Length, LowerScratch);
-			const auto Found = IndexByLowerCase.find(LowerScratch);
-			if (Found != IndexByLowerCase.end())
+			const SIZE_T Mask = Slots.size() - 1;
+			for (SIZE_T Place = SIZE_T(Hash) & Mask; Slots[Place].Index != INDEX_NONE; Place = (Place + 1) & Mask)
 			{
-				return Found->second;
+				const FSlot& Slot = Slots[Place];
+				if (Slot.Hash == Hash && SameIgnoringCase(Entries[SIZE_T(Slot.Index)], Name, Length))
+				{
+					return Slot.Index;
+				}
 			}
 			if (FindType == FNAME_Find)
 			{
@@ -57,7 +115,8 @@ namespace
 			}
 			const int32 NewIndex = int32(Entries.size());
 			Entries.emplace_back(Name, Length);
-			IndexByLowerCase.emplace(LowerScratch, NewIndex);
+			Insert(Hash, NewIndex);
+			GrowIfHalfFull();
 			return NewIndex;
 		}
 

@@ -1,6 +1,7 @@
 #include "Components/ActorComponent.h"
 
 #include "Engine/World.h"
+#include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
 
 UActorComponent::UActorComponent()
@@ -256,6 +257,8 @@ void UActorComponent::DestroyComponent(bool /*bPromoteChildren*/)
 		return;
 	}
 	bIsBeingDestroyed = true;
+	// A primitive takes no further part in overlaps from here.
+	Headless::NoteOverlapRulesChanged();
 	if (bHasBegunPlay)
 	{
 		EndPlay(EEndPlayReason::Destroyed);

@@ -29,6 +29,7 @@ void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, 
 	CollisionEnabled = Template->CollisionEnabled;
 	ObjectType = Template->ObjectType;
 	Responses = Template->ResponseToChannels;
+	Headless::NoteOverlapRulesChanged();
 	if (bUpdateOverlaps && IsRegistered())
 	{
 		UpdateOverlaps();
@@ -48,6 +49,7 @@ void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 	}
 	CollisionEnabled = NewType;
 	LeaveProfile();
+	Headless::NoteOverlapRulesChanged();
 	if (IsRegistered())
 	{
 		UpdateOverlaps();
@@ -68,6 +70,7 @@ void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
 	}
 	ObjectType = Channel;
 	LeaveProfile();
+	Headless::NoteOverlapRulesChanged();
 }
 
 void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
@@ -78,6 +81,7 @@ void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channe
 	}
 	Responses.SetResponse(Channel, NewResponse);
 	LeaveProfile();
+	Headless::NoteOverlapRulesChanged();
 }
 
 void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
@@ -93,6 +97,16 @@ void UPrimitiveComponent::SetCollisionResponseToChannels(const FCollisionRespons
 	}
 	Responses = NewResponses;
 	LeaveProfile();
+	Headless::NoteOverlapRulesChanged();
+}
+
+void UPrimitiveComponent::SetGenerateOverlapEvents(bool bInGenerateOverlapEvents)
+{
+	if (bInGenerateOverlapEvents != bGenerateOverlapEvents)
+	{
+		bGenerateOverlapEvents = bInGenerateOverlapEvents;
+		Headless::NoteOverlapRulesChanged();
+	}
 }
 
 void UPrimitiveComponent::AddImpulse(FVector /*Impulse*/, FName /*BoneName*/, bool /*bVelChange*/)
@@ -194,6 +208,7 @@ void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap
 	const bool bNotifyActorTouch = bDoNotifies && !MyActor->IsOverlappingActor(OtherActor);
 	OverlappingComponents.Add(OtherOverlap);
 	OtherComp->OverlappingComponents.Add(FOverlapInfo(this));
+	Headless::NoteOverlapRulesChanged();
 	if (!bDoNotifies)
 	{
 		return;
@@ -215,6 +230,7 @@ void UPrimitiveComponent::EndComponentOverlap(const FOverlapInfo& OtherOverlap, 
 	}
 	RemoveOverlapPair(OverlappingComponents, OtherComp);
 	RemoveOverlapPair(OtherComp->OverlappingComponents, this);
+	Headless::NoteOverlapRulesChanged();
 	AActor* MyActor = GetOwner();
 	AActor* OtherActor = OwnerOf(OtherComp);
 	if (!bDoNotifies || !MyActor || !OtherActor)
@@ -273,21 +289,11 @@ bool UPrimitiveComponent::CanOverlapWith(const UPrimitiveComponent& Other) const
 	return bResponsesOverlap && &Other != this && Other.GetOwner() != GetOwner() && Other.CanEverOverlap();
 }
 
-void UPrimitiveComponent::FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps)
+void UPrimitiveComponent::FindCurrentOverlaps(UWorld& World, const Headless::FOverlapShape& MyShape, TArray<UPrimitiveComponent*>& OutOverlaps)
 {
 	OutOverlaps.Reset();
-	UWorld* World = GetWorld();
-	if (!World || !CanEverOverlap())
-	{
-		return;
-	}
-	const Headless::FOverlapShape MyShape = GetOverlapShape();
-	if (!MyShape.IsValid())
-	{
-		return;
-	}
 	// The bounds are built once: this component's own slot takes them, and the query uses them.
-	World->GetOverlapBroadPhase().QueryOwnBounds(this, MyShape.GetBounds(), OutOverlaps);
+	World.GetOverlapBroadPhase().QueryOwnBounds(this, MyShape.GetBounds(), OutOverlaps);
 	// One pass, the cheapest test first (the same candidates as the world's overlap candidates, then this
 	// component's own tests).
 	OutOverlaps.RemoveAll(
@@ -298,20 +304,83 @@ void UPrimitiveComponent::FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutO
 		});
 }
 
+namespace
+{
+	// Every primitive's move, numbered, with the run of moves by one actor's primitives that the latest belongs to:
+	// a primitive's own actor moving its other parts (a character's mesh turning with its capsule) changes nothing
+	// it can overlap, a move of anyone else's may.
+	// Where every primitive's moves are numbered: see FKeptOverlaps.
+	struct FPrimitiveMoves
+	{
+		uint64 Count = 0;
+		const AActor* RunOwner = nullptr;
+		uint64 RunStart = 0;
+
+		void Note(const AActor* Owner)
+		{
+			if (Owner != RunOwner)
+			{
+				RunOwner = Owner;
+				RunStart = Count;
+			}
+			++Count;
+		}
+
+		// The earliest count at which no other actor's primitive has moved since.
+		uint64 OnlyOwnSince(const AActor* Owner) const { return Owner == RunOwner ? RunStart : Count; }
+	};
+
+	FPrimitiveMoves GPrimitiveMoves;
+}
+
+bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape) const
+{
+	const FKeptOverlaps& Kept = KeptOverlaps;
+	return Kept.bValid && Kept.Rules == Headless::GOverlapRuleChanges && Kept.GarbageMarks == Headless::GGarbageMarkChanges &&
+		   Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner()) && MyShape.Kind == Headless::FOverlapShape::EKind::Capsule &&
+		   Kept.Center == MyShape.Center && Kept.Axis == MyShape.Axis && Kept.Radius == MyShape.Radius &&
+		   Kept.SegmentHalfLength == MyShape.SegmentHalfLength;
+}
+
+void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
+{
+	KeptOverlaps.bValid = MyShape.Kind == Headless::FOverlapShape::EKind::Capsule;
+	if (!KeptOverlaps.bValid)
+	{
+		return;
+	}
+	KeptOverlaps.Rules = Headless::GOverlapRuleChanges;
+	KeptOverlaps.GarbageMarks = Headless::GGarbageMarkChanges;
+	KeptOverlaps.Moves = GPrimitiveMoves.Count;
+	KeptOverlaps.Center = MyShape.Center;
+	KeptOverlaps.Axis = MyShape.Axis;
+	KeptOverlaps.Radius = MyShape.Radius;
+	KeptOverlaps.SegmentHalfLength = MyShape.SegmentHalfLength;
+}
+
 void UPrimitiveComponent::OnRegister()
 {
 	Super::OnRegister();
+	Headless::NoteOverlapRulesChanged();
 	MarkOverlapBoundsStale();
+}
+
+void UPrimitiveComponent::OnUnregister()
+{
+	Super::OnUnregister();
+	Headless::NoteOverlapRulesChanged();
 }
 
 void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
 	Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
+	GPrimitiveMoves.Note(GetOwner());
 	MarkOverlapBoundsMoved();
 }
 
 void UPrimitiveComponent::MarkShapeChanged()
 {
+	Headless::NoteOverlapRulesChanged();
 	if (IsRegistered())
 	{
 		MarkOverlapBoundsStale();
@@ -389,9 +458,24 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	{
 		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
 	}
+	UWorld* World = GetWorld();
+	const Headless::FOverlapShape MyShape = World && CanEverOverlap() ? GetOverlapShape() : Headless::FOverlapShape();
+	// A move that left the shape as its last clean update saw it, with nothing else changed since, finds what that
+	// update found: nothing begins or ends.
+	if (MyShape.IsValid() && HasKeptOverlaps(MyShape))
+	{
+		// Its slot takes the same bounds again: only the stale mark goes.
+		World->GetOverlapBroadPhase().UpdateBounds(this, MyShape.GetBounds());
+		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
+	}
+	const uint64 RulesBefore = Headless::GOverlapRuleChanges;
+	const uint64 GarbageMarksBefore = Headless::GGarbageMarkChanges;
 	// Borrowed buffers: this runs on every move, and a move whose overlaps do not change allocates nothing.
 	Headless::TScratchArray<UPrimitiveComponent*> NewOverlaps;
-	FindCurrentOverlaps(NewOverlaps.Get());
+	if (MyShape.IsValid())
+	{
+		FindCurrentOverlaps(*World, MyShape, NewOverlaps.Get());
+	}
 	// Ends first, then begins in the world's list order, from one snapshot: handlers that move things trigger their
 	// own updates.
 	EndOverlapsNotIn(NewOverlaps.Get(), bDoNotifies);
@@ -402,6 +486,12 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 		{
 			BeginComponentOverlap(FOverlapInfo(New), bDoNotifies);
 		}
+	}
+	// Kept only when nothing began or ended and no rule changed: the recorded pairs are then exactly what was found.
+	KeptOverlaps.bValid = false;
+	if (MyShape.IsValid() && Headless::GOverlapRuleChanges == RulesBefore && Headless::GGarbageMarkChanges == GarbageMarksBefore)
+	{
+		KeepOverlaps(MyShape);
 	}
 	return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
 }

@@ -319,7 +319,25 @@ bool USceneComponent::HasAnySockets() const
 
 FTransform USceneComponent::GetParentSocketTransform() const
 {
-	return AttachParent ? AttachParent->GetSocketTransform(AttachSocketName) : FTransform::Identity;
+	return AttachParent ? GetSocketTransformOf(AttachParent, AttachSocketName) : FTransform::Identity;
+}
+
+// No component names a socket None, so a child attached without a socket sits on its parent's own transform,
+// which is read in place instead of through the virtual lookup and its copy.
+const FTransform& USceneComponent::GetSocketTransformOf(const USceneComponent* Parent, FName SocketName, FTransform& Scratch)
+{
+	if (SocketName.IsNone())
+	{
+		return Parent->ComponentToWorld;
+	}
+	Scratch = Parent->GetSocketTransform(SocketName);
+	return Scratch;
+}
+
+FTransform USceneComponent::GetSocketTransformOf(const USceneComponent* Parent, FName SocketName)
+{
+	FTransform Scratch;
+	return GetSocketTransformOf(Parent, SocketName, Scratch);
 }
 
 // ---- World transform -----------------------------------------------------------------------------------------
@@ -372,7 +390,12 @@ FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativ
 		Parent = AttachParent;
 		SocketName = AttachSocketName;
 	}
-	return Parent ? NewRelativeTransform * Parent->GetSocketTransform(SocketName) : NewRelativeTransform;
+	if (!Parent)
+	{
+		return NewRelativeTransform;
+	}
+	FTransform Scratch;
+	return NewRelativeTransform * GetSocketTransformOf(Parent, SocketName, Scratch);
 }
 
 void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
@@ -385,8 +408,12 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 													   EUpdateTransformFlags UpdateTransformFlags, const FQuat& RelativeRotationQuat,
 													   ETeleportType Teleport)
 {
-	const FTransform RelativeTransform(RelativeRotationQuat, GetRelativeLocation(), GetRelativeScale3D());
-	const FTransform NewTransform = CalcNewComponentToWorld(RelativeTransform, Parent, SocketName);
+	FTransform NewTransform(RelativeRotationQuat, GetRelativeLocation(), GetRelativeScale3D());
+	if (Parent)
+	{
+		FTransform Scratch;
+		NewTransform = NewTransform * GetSocketTransformOf(Parent, SocketName, Scratch);
+	}
 	const bool bHasChanged = !GetComponentTransform().Equals(NewTransform, SMALL_NUMBER);
 	// A teleport is still passed on: children may react to it even when nothing moved.
 	if (!bHasChanged && Teleport == ETeleportType::None)
@@ -611,6 +638,13 @@ void USceneComponent::AddLocalRotation(const FQuat& DeltaRotation, bool bSweep, 
 
 void USceneComponent::SetWorldLocation(FVector NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
+	// A root's relative transform is its world one: straight to the move that setting the relative location makes.
+	if (!AttachParent)
+	{
+		MoveComponent(NewLocation - GetComponentTransform().GetTranslation(), RelativeRotationCache.RotatorToQuat(GetRelativeRotation()),
+					  bSweep, OutSweepHitResult, MOVECOMP_NoFlags, Teleport);
+		return;
+	}
 	const FVector NewRelLocation = AttachParent ? GetParentSocketTransform().InverseTransformPosition(NewLocation) : NewLocation;
 	SetRelativeLocation(NewRelLocation, bSweep, OutSweepHitResult, Teleport);
 }
@@ -619,7 +653,7 @@ void USceneComponent::SetWorldRotation(FRotator NewRotation, bool bSweep, FHitRe
 {
 	if (!AttachParent)
 	{
-		SetRelativeRotation(NewRotation, bSweep, OutSweepHitResult, Teleport);
+		SetRelativeLocationAndRotation(GetRelativeLocation(), NewRotation, bSweep, OutSweepHitResult, Teleport);
 		return;
 	}
 	SetWorldRotation(NewRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);

@@ -121,7 +121,8 @@ void USkeletalMeshComponent::AddSocket(FName SocketName, const FTransform& Relat
 
 FTransform USkeletalMeshComponent::GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace) const
 {
-	const FTransform* Socket = Sockets.Find(InSocketName);
+	// None names no socket: it is the component itself, as attachment without a socket relies on.
+	const FTransform* Socket = InSocketName.IsNone() ? nullptr : Sockets.Find(InSocketName);
 	if (!Socket)
 	{
 		return Super::GetSocketTransform(InSocketName, TransformSpace);

@@ -171,6 +171,8 @@ bool UWorld::DestroyActor(AActor* ThisActor, bool /*bNetForce*/, bool /*bShouldM
 	}
 	ThisActor->bActorIsBeingDestroyed = true;
 	++DestroysBegun;
+	// Its components take no further part in overlaps, even before their pairs end.
+	Headless::NoteOverlapRulesChanged();
 	// EndPlay(Destroyed) with its components, ReceiveDestroyed, OnDestroyed.
 	ThisActor->Destroyed();
 	EndDestroyedActorOverlaps(ThisActor);
@@ -376,12 +378,24 @@ APlayerController* UWorld::GetFirstPlayerController() const
 
 void UWorld::AddMovementComponent(UMovementComponent* Component)
 {
+	KeepMovementPassList();
 	MovementComponents.AddUnique(Component);
 }
 
 void UWorld::RemoveMovementComponent(UMovementComponent* Component)
 {
+	KeepMovementPassList();
 	MovementComponents.Remove(Component);
+}
+
+// The running movement pass walks the list as it began: the first change made during the pass copies it first.
+void UWorld::KeepMovementPassList()
+{
+	if (bMovementPassRunning && !bMovementPassOnScratch)
+	{
+		MovementScratch = MovementComponents;
+		bMovementPassOnScratch = true;
+	}
 }
 
 void UWorld::EndPlayAndRemoveAllActors(EEndPlayReason::Type Reason)
@@ -720,16 +734,24 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 }
 
 // (3) Active movement components whose tick is enabled integrate, in registration order. Moving fires overlaps,
-// whose handlers may destroy other movers: a copy of the list is walked and the dead are skipped.
+// whose handlers may destroy other movers or make new ones: the list as the pass began is walked (copied only if it
+// changes meanwhile) and the dead are skipped.
 void UWorld::TickMovement(const Headless::FTickContext& Context)
 {
-	if (Context.bWorldPaused || Context.TickType == LEVELTICK_TimeOnly)
+	if (Context.bWorldPaused || Context.TickType == LEVELTICK_TimeOnly || bMovementPassRunning)
 	{
 		return;
 	}
-	MovementScratch = MovementComponents;
-	for (UMovementComponent* Component : MovementScratch)
+	bMovementPassRunning = true;
+	bMovementPassOnScratch = false;
+	for (int32 Index = 0;; ++Index)
 	{
+		const TArray<UMovementComponent*>& PassList = bMovementPassOnScratch ? MovementScratch : MovementComponents;
+		if (Index >= PassList.Num())
+		{
+			break;
+		}
+		UMovementComponent* Component = PassList[Index];
 		if (!IsValid(Component) || !Component->IsRegistered() || !Component->IsActive() || !Component->IsComponentTickEnabled())
 		{
 			continue;
@@ -741,6 +763,8 @@ void UWorld::TickMovement(const Headless::FTickContext& Context)
 		}
 		Component->PerformMovement(Context.DeltaSeconds * Owner->CustomTimeDilation);
 	}
+	bMovementPassRunning = false;
+	bMovementPassOnScratch = false;
 }
 
 // (4) Timers stand still while paused.

@@ -995,6 +995,7 @@ void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
 		return;
 	}
 	bActorEnableCollision = bNewActorEnableCollision;
+	Headless::NoteOverlapRulesChanged();
 	UpdateOverlaps();
 }
 

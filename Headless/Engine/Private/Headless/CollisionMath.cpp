@@ -255,9 +255,30 @@ namespace
 		return Contact == EContact::TouchingOverlaps ? DistanceSquared <= Reach * Reach : WithinReach(FMath::Sqrt(DistanceSquared) - Reach, Contact);
 	}
 
+	bool IsFiniteVector(const FVector& V)
+	{
+		return FMath::IsFinite(V.X) && FMath::IsFinite(V.Y) && FMath::IsFinite(V.Z);
+	}
+
 	// Distance from a point to a box in the box's own space, so scale and rotation are honoured.
 	double PointBoxDistanceSquared(const FOverlapShape& Box, const FVector& WorldPoint)
 	{
+		const FQuat& Rotation = Box.LocalToWorld.GetRotation();
+		const FVector Offset = WorldPoint - Box.LocalToWorld.GetTranslation();
+		if (Rotation.X == 0.0 && Rotation.Y == 0.0 && Rotation.Z == 0.0 && FMath::IsFinite(Rotation.W) && IsFiniteVector(Offset))
+		{
+			// Unturned: turning by a rotation without an axis adds exact zeros to finite numbers, so leaving it out
+			// gives the same numbers (a capsule against a box asks this dozens of times per test).
+			const FVector& Scale = Box.LocalToWorld.GetScale3D();
+			const FVector Local = Offset * FTransform::GetSafeScaleReciprocal(Scale);
+			const FVector Closest(FMath::Clamp(Local.X, Box.LocalBox.Min.X, Box.LocalBox.Max.X), FMath::Clamp(Local.Y, Box.LocalBox.Min.Y, Box.LocalBox.Max.Y),
+								  FMath::Clamp(Local.Z, Box.LocalBox.Min.Z, Box.LocalBox.Max.Z));
+			const FVector Scaled = Scale * Closest;
+			if (IsFiniteVector(Scaled))
+			{
+				return ((Scaled + Box.LocalToWorld.GetTranslation()) - WorldPoint).SizeSquared();
+			}
+		}
 		const FVector Local = Box.LocalToWorld.InverseTransformPosition(WorldPoint);
 		const FVector Closest(FMath::Clamp(Local.X, Box.LocalBox.Min.X, Box.LocalBox.Max.X), FMath::Clamp(Local.Y, Box.LocalBox.Min.Y, Box.LocalBox.Max.Y),
 							  FMath::Clamp(Local.Z, Box.LocalBox.Min.Z, Box.LocalBox.Max.Z));

@@ -90,7 +90,7 @@ public:
 	const FCollisionResponseContainer& GetCollisionResponseToChannels() const { return Responses; }
 
 	UFUNCTION(BlueprintCallable, Category = "Collision")
-	void SetGenerateOverlapEvents(bool bInGenerateOverlapEvents) { bGenerateOverlapEvents = bInGenerateOverlapEvents; }
+	void SetGenerateOverlapEvents(bool bInGenerateOverlapEvents);
 	UFUNCTION(BlueprintCallable, Category = "Collision")
 	bool GetGenerateOverlapEvents() const { return bGenerateOverlapEvents; }
 
@@ -156,6 +156,7 @@ public:
 
 protected:
 	void OnRegister() override;
+	void OnUnregister() override;
 	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport = ETeleportType::None) override;
 	bool UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps = nullptr, bool bDoNotifies = true,
 							const TOverlapArrayView* OverlapsAtEndLocation = nullptr) override;
@@ -173,9 +174,12 @@ private:
 	void MarkOverlapBoundsStale();
 	// A transform change: skipped for a primitive known to have no shape.
 	void MarkOverlapBoundsMoved();
-	void FindCurrentOverlaps(TArray<UPrimitiveComponent*>& OutOverlaps);
+	void FindCurrentOverlaps(UWorld& World, const Headless::FOverlapShape& MyShape, TArray<UPrimitiveComponent*>& OutOverlaps);
 	// The ends of an overlap update: every recorded pair that NewOverlaps lacks.
 	void EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& NewOverlaps, bool bDoNotifies);
+	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape.
+	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape) const;
+	void KeepOverlaps(const Headless::FOverlapShape& MyShape);
 
 	TArray<FOverlapInfo> OverlappingComponents;
 
@@ -192,10 +196,37 @@ private:
 	bool bKnownWithoutShape = false;
 	// Headless: this primitive's slot in its world's broad phase.
 	int32 BroadPhaseSlot = INDEX_NONE;
+
+	// Headless: what this primitive's last overlap update saw when it began and ended nothing and no rule changed
+	// during it: its round shape (a sphere or capsule; boxes are not kept) and the clocks then. While no rule has
+	// changed, no object has been marked as garbage and no other actor's primitive has moved since, a move that
+	// leaves that shape exactly as it was (a sphere's turn, an upright capsule's yaw) finds what it found.
+	struct FKeptOverlaps
+	{
+		uint64 Rules = 0;
+		uint64 GarbageMarks = 0;
+		uint64 Moves = 0;
+		FVector Center = FVector::ZeroVector;
+		FVector Axis = FVector::ZeroVector;
+		float Radius = 0.f;
+		float SegmentHalfLength = 0.f;
+		bool bValid = false;
+	};
+	FKeptOverlaps KeptOverlaps;
 };
 
 namespace Headless
 {
 	// Content's stand-in for a mesh's geometry: traces hit this local-space box.
 	void SetMeshBounds(UPrimitiveComponent* Component, const FBox& LocalBounds);
+
+	// Advanced by every change, other than a primitive's move, that may change what an overlap update finds or
+	// what a primitive has recorded: collision settings, shapes, registration, destruction, actor collision, and
+	// every pair begun or ended. A primitive whose move left its shape as it was keeps its overlaps only while
+	// this has not moved since its last update.
+	inline uint64 GOverlapRuleChanges = 0;
+	inline void NoteOverlapRulesChanged()
+	{
+		++GOverlapRuleChanges;
+	}
 }

@@ -211,6 +211,8 @@ private:
 	void NoteAttachChildrenChanged() { FirstAttachChild = AttachChildren.Num() > 0 ? AttachChildren[0] : nullptr; }
 	void AppendDescendants(TArray<USceneComponent*>& Children) const;
 	FTransform GetParentSocketTransform() const;
+	static const FTransform& GetSocketTransformOf(const USceneComponent* Parent, FName SocketName, FTransform& Scratch);
+	static FTransform GetSocketTransformOf(const USceneComponent* Parent, FName SocketName);
 	bool IsStaticAndInPlay() const;
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Transform", meta = (AllowPrivateAccess = "true"))

@@ -260,6 +260,7 @@ private:
 	void CompactTickEntries();
 	void PrefetchTickEntry(int32 Index) const;
 	void TickMovement(const Headless::FTickContext& Context);
+	void KeepMovementPassList();
 	void TickTimers(const Headless::FTickContext& Context);
 	void TickTickableObjects(const Headless::FTickContext& Context);
 	void TickWidgets(const Headless::FTickContext& Context);
@@ -286,7 +287,10 @@ private:
 	Headless::FOverlapBroadPhase* OverlapBroadPhase = nullptr;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
 	TArray<UMovementComponent*> MovementComponents;
+	// The movement list as the running movement pass began, copied only when the list changes during the pass.
 	TArray<UMovementComponent*> MovementScratch;
+	bool bMovementPassRunning = false;
+	bool bMovementPassOnScratch = false;
 	FTimerManager* TimerManager = nullptr;
 	UGameInstance* OwningGameInstance = nullptr;
 	AGameModeBase* AuthorityGameMode = nullptr;
