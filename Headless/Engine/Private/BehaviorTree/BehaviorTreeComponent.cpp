@@ -30,7 +30,7 @@ void UBehaviorTreeComponent::StartTree(UBehaviorTree& Asset, EBTExecutionMode::T
 	{
 		return;
 	}
-	bIsRunning = true;
+	SetRunning(true);
 	FExecutionRequest Request;
 	Request.Composite = Asset.RootNode;
 	ScheduleRequest(Request);
@@ -74,7 +74,7 @@ void UBehaviorTreeComponent::StopTree()
 	TaskStatus = ETaskStatus::Inactive;
 	DeactivateAll();
 	bRequestPending = false;
-	bIsRunning = false;
+	SetRunning(false);
 }
 
 void UBehaviorTreeComponent::RestartTree()
@@ -416,7 +416,7 @@ void UBehaviorTreeComponent::ProcessExecutionRequest()
 		}
 		else
 		{
-			bIsRunning = false;
+			SetRunning(false);
 		}
 		return;
 	}
@@ -439,6 +439,17 @@ void UBehaviorTreeComponent::ExecuteTask(UBTTaskNode* Task)
 	{
 		OnTaskFinished(Task, Result);
 	}
+}
+
+bool UBehaviorTreeComponent::HasTickWork() const
+{
+	return !RunsNativeTickOf(UBehaviorTreeComponent::StaticClass()) || bIsRunning;
+}
+
+void UBehaviorTreeComponent::SetRunning(bool bNewIsRunning)
+{
+	bIsRunning = bNewIsRunning;
+	NoteTickWorkChanged();
 }
 
 // ---- The tick --------------------------------------------------------------------------------------------------

@@ -285,6 +285,29 @@ bool UActorComponent::IsContentClass() const
 	return GetClass()->HasAnyClassFlags(CLASS_CompiledFromBlueprint);
 }
 
+bool UActorComponent::HasTickWork() const
+{
+	return !RunsNativeTickOf(UActorComponent::StaticClass());
+}
+
+void UActorComponent::NoteTickWorkChanged()
+{
+	if (!OwnerPrivate || !PrimaryComponentTick.IsTickFunctionRegistered())
+	{
+		return;
+	}
+	if (UWorld* World = OwnerPrivate->GetWorld())
+	{
+		World->UpdateTickWork(OwnerPrivate, this);
+	}
+}
+
+bool UActorComponent::RunsNativeTickOf(const UClass* Class) const
+{
+	const UClass* OwnClass = GetClass();
+	return OwnClass->IsNative() && OwnClass->GetNativeTickClass() == Class;
+}
+
 // Every implementable event is logged when raised, so the tick is raised only when there is script to run.
 bool UActorComponent::HasScriptTick() const
 {

@@ -77,6 +77,7 @@ void USkeletalMeshComponent::InitAnim(bool bForceReinit)
 		return;
 	}
 	AnimScriptInstance = NewObject<UAnimInstance>(this, InstanceClass);
+	NoteTickWorkChanged();
 	AnimScriptInstance->InitializeAnimation();
 }
 
@@ -87,6 +88,7 @@ void USkeletalMeshComponent::ClearAnimScriptInstance()
 		AnimScriptInstance->UninitializeAnimation();
 	}
 	AnimScriptInstance = nullptr;
+	NoteTickWorkChanged();
 }
 
 void USkeletalMeshComponent::OnRegister()
@@ -108,6 +110,11 @@ void USkeletalMeshComponent::TickComponent(float DeltaTime, ELevelTick TickType,
 	{
 		AnimScriptInstance->UpdateAnimation(DeltaTime);
 	}
+}
+
+bool USkeletalMeshComponent::HasTickWork() const
+{
+	return !RunsNativeTickOf(USkeletalMeshComponent::StaticClass()) || AnimScriptInstance != nullptr;
 }
 
 // ---- Sockets -----------------------------------------------------------------------------------------------------

@@ -48,6 +48,11 @@ void FTickFunction::SetTickFunctionEnable(bool bInEnabled)
 void FTickFunction::UpdateTickIntervalAndCoolDown(float NewTickInterval)
 {
 	TickInterval = NewTickInterval;
+	// With an interval the function keeps a clock, so the world's pass runs it even when its tick does nothing.
+	if (bRegistered && CountedActor)
+	{
+		CountedActor->NoteTickWorkChanged(GetTickingComponent());
+	}
 	if (!bCoolingDown)
 	{
 		return;

@@ -572,6 +572,11 @@ void UWorld::AddTickFunction(AActor* Actor, UActorComponent* Component)
 
 void UWorld::InsertTickEntry(AActor* Actor, UActorComponent* Component)
 {
+	if (!TickFunctionHasWork(*Actor, Component))
+	{
+		RemoveTickFunction(Actor, Component);
+		return;
+	}
 	int32 Slot = INDEX_NONE;
 	if (!FindTickSlot(*Actor, Component, Slot))
 	{
@@ -618,6 +623,36 @@ void UWorld::RemoveTickFunction(AActor* Actor, UActorComponent* Component)
 		return;
 	}
 	TickEntries.RemoveAt(Index);
+}
+
+void UWorld::UpdateTickWork(AActor* Actor, UActorComponent* Component)
+{
+	if (!Actor || Actor->WorldListOrder == INDEX_NONE)
+	{
+		return;
+	}
+	const FTickFunction& Function = Component ? static_cast<const FTickFunction&>(Component->PrimaryComponentTick)
+											  : static_cast<const FTickFunction&>(Actor->PrimaryActorTick);
+	if (!Function.IsTickFunctionRegistered())
+	{
+		return;
+	}
+	// During the pass too: one ahead of the pass's place joins this frame's pass or leaves it, as running it would
+	// or would not do something; one behind has had its turn either way.
+	InsertTickEntry(Actor, Component);
+}
+
+// A tick function whose run would change nothing need not run: one with an interval keeps its own clock (which
+// its getters show), so only those without interval are asked whether their tick does anything.
+bool UWorld::TickFunctionHasWork(const AActor& Actor, const UActorComponent* Component)
+{
+	const FTickFunction& Function = Component ? static_cast<const FTickFunction&>(Component->PrimaryComponentTick)
+											  : static_cast<const FTickFunction&>(Actor.PrimaryActorTick);
+	if (Function.TickInterval > 0.f || Function.GetLastTickGameTimeSeconds() >= 0.0)
+	{
+		return true;
+	}
+	return Component ? Component->HasTickWork() : Actor.HasTickWork();
 }
 
 void UWorld::RemoveTickingActor(AActor* Actor)
@@ -676,12 +711,14 @@ void UWorld::PrefetchTickEntry(int32 Index) const
 	}
 }
 
-// (2) Registered tick functions in the order of their actors in the list; each actor's own before its components'
-// in component order. An actor spawned during the pass is appended and so ticks later in the same pass; one
-// destroyed earlier in the pass is no longer there and is not ticked. An actor that has not begun play ticks
-// nothing. Its components tick if the actor owned them when its own tick returned and their tick function is
-// registered when their turn comes: one added later waits for the next frame, one destroyed or unregistered on the
-// way is passed over, and once the actor is being destroyed nothing more of it ticks.
+// (2) Registered tick functions with work in the order of their actors in the list; each actor's own before its
+// components' in component order. The actor's turn begins at its first entry: one without work left out before it
+// would have changed nothing, so the actor's play state and its components are what they were there. An actor
+// spawned during the pass is appended and so ticks later in the same pass; one destroyed earlier in the pass is no
+// longer there and is not ticked. An actor that has not begun play ticks nothing. Its components tick if the actor
+// owned them when its own tick returned and their tick function is registered when their turn comes: one added
+// later waits for the next frame, one destroyed or unregistered on the way is passed over, and once the actor is
+// being destroyed nothing more of it ticks.
 void UWorld::TickActors(const Headless::FTickContext& Context)
 {
 	if (Context.TickType == LEVELTICK_TimeOnly)

@@ -702,6 +702,20 @@ void AActor::NoteTickFunctionRegistration(bool bRegistered, UActorComponent* Com
 	}
 }
 
+bool AActor::HasTickWork() const
+{
+	const UClass* Class = GetClass();
+	return !Class->IsNative() || Class->GetNativeTickClass() != AActor::StaticClass();
+}
+
+void AActor::NoteTickWorkChanged(UActorComponent* Component)
+{
+	if (UWorld* World = GetWorld())
+	{
+		World->UpdateTickWork(this, Component);
+	}
+}
+
 bool AActor::HasScriptTick() const
 {
 	static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));

@@ -80,6 +80,7 @@ FAIRequestID UPathFollowingComponent::RequestMove(const FAIMoveRequest& RequestD
 	CurrentRequestId = FAIRequestID(NextRequestId++);
 	NumRepaths = 0;
 	Status = EPathFollowingStatus::Moving;
+	NoteTickWorkChanged();
 	SetMoveSegment(0);
 	return CurrentRequestId;
 }
@@ -98,6 +99,7 @@ void UPathFollowingComponent::OnPathFinished(const FPathFollowingResult& Result)
 	const FAIRequestID FinishedId = CurrentRequestId;
 	ClearPath();
 	Status = EPathFollowingStatus::Idle;
+	NoteTickWorkChanged();
 	// The pawn stops where the move ended rather than braking past it.
 	if (APawn* Pawn = GetPawn())
 	{
@@ -250,6 +252,11 @@ void UPathFollowingComponent::FollowPathSegment()
 	{
 		Pawn->AddMovementInput(Direction.GetSafeNormal(), 1.f);
 	}
+}
+
+bool UPathFollowingComponent::HasTickWork() const
+{
+	return !RunsNativeTickOf(UPathFollowingComponent::StaticClass()) || (Status == EPathFollowingStatus::Moving && Path.IsValid());
 }
 
 void UPathFollowingComponent::TickComponent(float DeltaTime, enum ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)

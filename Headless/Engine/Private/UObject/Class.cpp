@@ -39,6 +39,7 @@ UClass::UClass(FName InName, UClass* InSuper, EClassFlags InFlags, uint32 InSize
 	, Size(InSize)
 	, Alignment(InAlignment)
 	, Constructor(InConstructor)
+	, NativeTickClass(InSuper ? InSuper->NativeTickClass : nullptr)
 {
 	Headless::Private::RegisterClass(this);
 }

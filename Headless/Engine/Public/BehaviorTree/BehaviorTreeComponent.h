@@ -52,10 +52,15 @@ public:
 	void WaitForMessage(const UBTTaskNode* TaskNode, FName Message, int32 RequestID);
 
 	void TickComponent(float DeltaTime, enum ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	// Only a running tree has anything to tick.
+	bool HasTickWork() const override;
 
 	static const FName AIMessage_MoveFinished;
 
 private:
+	// The tree starts or stops: the world's tick pass takes the component in or leaves it out.
+	void SetRunning(bool bNewIsRunning);
+
 	struct FChainStep
 	{
 		UBTCompositeNode* Composite = nullptr;

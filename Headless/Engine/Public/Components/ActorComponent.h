@@ -110,6 +110,14 @@ protected:
 	UFUNCTION(BlueprintImplementableEvent, meta = (DisplayName = "Tick"))
 	void ReceiveTick(float DeltaSeconds);
 
+	// Headless: whether TickComponent does anything now. The base one only raises the content's ReceiveTick, so a
+	// native class that keeps it has nothing to tick (a content class always ticks: its overrides may come and go).
+	// A class whose tick is idle in some states answers for them, and calls NoteTickWorkChanged when they change.
+	virtual bool HasTickWork() const;
+	void NoteTickWorkChanged();
+	// Headless: the component is of a native class that runs Class's own TickComponent.
+	bool RunsNativeTickOf(const UClass* Class) const;
+
 private:
 	friend class AActor;
 	friend class UWorld;

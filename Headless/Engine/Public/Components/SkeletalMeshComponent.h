@@ -44,6 +44,8 @@ public:
 	TArray<FName> GetAllSocketNames() const;
 
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	// Only an anim instance has anything to tick.
+	bool HasTickWork() const override;
 
 	// The mesh's physics bounds, unless content set a box on the component itself.
 	FBox GetLocalCollisionBox() const override;

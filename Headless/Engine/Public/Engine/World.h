@@ -231,6 +231,9 @@ public:
 	void RemoveTickingActor(AActor* Actor);
 	void AddTickFunction(AActor* Actor, UActorComponent* Component);
 	void RemoveTickFunction(AActor* Actor, UActorComponent* Component);
+	// The work of a registered tick function changed (its interval, or what the component has to tick): the pass
+	// takes it in or leaves it out from now on.
+	void UpdateTickWork(AActor* Actor, UActorComponent* Component);
 
 private:
 	// Removal from the list leaves a hole while something walks it, so nobody is skipped or visited twice.
@@ -259,6 +262,7 @@ private:
 	void InsertTickEntry(AActor* Actor, UActorComponent* Component);
 	void CompactTickEntries();
 	void PrefetchTickEntry(int32 Index) const;
+	static bool TickFunctionHasWork(const AActor& Actor, const UActorComponent* Component);
 	void TickMovement(const Headless::FTickContext& Context);
 	void KeepMovementPassList();
 	void TickTimers(const Headless::FTickContext& Context);
@@ -266,7 +270,8 @@ private:
 	void TickWidgets(const Headless::FTickContext& Context);
 
 	TArray<AActor*> Actors;
-	// The registered tick functions of listed actors, ordered by the actor's place in the list, then the actor's own
+	// The registered tick functions of listed actors that have work (running one without would change nothing: a
+	// base tick without content, an idle component), ordered by the actor's place in the list, then the actor's own
 	// function before its components' in component order (Slot: the component's slot among the actor's owned
 	// components, INDEX_NONE for the actor's own). One contiguous array, so that the pass walks memory in order and
 	// can fetch the objects ahead of their turn. While the pass walks it, a removal leaves an entry without actor,

@@ -349,6 +349,11 @@ private:
 	void EndPlayComponents(const EEndPlayReason::Type EndPlayReason);
 	void MarkComponentsAsGarbage();
 	bool HasScriptTick() const;
+	// Whether the actor's own tick does anything: not while its class runs the base Tick, which only raises the
+	// content's ReceiveTick (a content class always ticks: its overrides may come and go).
+	bool HasTickWork() const;
+	// The tick function's work changed (see UWorld::UpdateTickWork).
+	void NoteTickWorkChanged(UActorComponent* Component);
 	// Counts the registered tick functions of the actor and its components (Component null for the actor's own),
 	// and hands each to the world's tick pass.
 	void NoteTickFunctionRegistration(bool bRegistered, UActorComponent* Component);

@@ -105,6 +105,8 @@ public:
 					bool bUseNavAgentGoalLocation = true) const;
 
 	void TickComponent(float DeltaTime, enum ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	// Only a move in progress has anything to tick.
+	bool HasTickWork() const override;
 
 protected:
 	// Used for the goal when a request's acceptance radius is below 0.

@@ -151,6 +151,12 @@ public:
 	Headless::FContentClassData* GetContentData() const { return ContentData; }
 	Headless::FContentClassData* ContentData = nullptr;
 
+	// Headless: the native class whose tick instances of this class run (an actor's Tick or TickActor, a
+	// component's TickComponent): the class's own when it declares one, else its parent's. The world's tick pass
+	// leaves out the base classes' own ticks, which do nothing but raise the content's ReceiveTick.
+	const UClass* GetNativeTickClass() const { return NativeTickClass; }
+	void NoteDeclaresNativeTick() { NativeTickClass = this; }
+
 	// Headless: the next number for unique object names of this class.
 	int32 NameCounter = 0;
 	mutable UObject* ClassDefaultObject = nullptr;
@@ -161,6 +167,7 @@ private:
 	uint32 Size = 0;
 	uint32 Alignment = 0;
 	FNativeConstructor Constructor = nullptr;
+	const UClass* NativeTickClass = nullptr;
 	TArray<FImplementedInterface> Interfaces;
 	TMap<FName, UFunction*> FuncMap;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/EngineBaseTypes.h"
 #include "UObject/Object.h"
 #include "UObject/Class.h"
 #include "UObject/Interface.h"
@@ -151,6 +152,59 @@ namespace Headless
 		return Property;
 	}
 
+	// Friend of every reflected type: reads what a class declares where the registration alone could not.
+	struct FGeneratedAccess
+	{
+		// Whether T itself declares the tick the world's frame runs for it: an actor's Tick or TickActor, a
+		// component's TickComponent. The pointer to an inherited member names the class that declares it, so
+		// only T's own declaration yields a pointer to a member of T.
+		template<typename T>
+		static constexpr bool DeclaresNativeTick()
+		{
+			return DeclaresOwn<T>(&OwnerOfTick<T>) || DeclaresOwn<T>(&OwnerOfTickActor<T>) || DeclaresOwn<T>(&OwnerOfTickComponent<T>);
+		}
+
+	private:
+		template<typename TOwner>
+		static TOwner* OwnerOf(void (TOwner::*)(float));
+		template<typename TOwner>
+		static TOwner* OwnerOf(void (TOwner::*)(float, ELevelTick, FActorTickFunction&));
+		template<typename TOwner>
+		static TOwner* OwnerOf(void (TOwner::*)(float, ELevelTick, FActorComponentTickFunction*));
+
+		// Each yields the declaring class as a null pointer of its type, or void when T has no such member (or an
+		// ambiguous one).
+		template<typename T>
+		static auto OwnerOfTick()
+		{
+			if constexpr (requires { OwnerOf(&T::Tick); })
+			{
+				return decltype(OwnerOf(&T::Tick))(nullptr);
+			}
+		}
+		template<typename T>
+		static auto OwnerOfTickActor()
+		{
+			if constexpr (requires { OwnerOf(&T::TickActor); })
+			{
+				return decltype(OwnerOf(&T::TickActor))(nullptr);
+			}
+		}
+		template<typename T>
+		static auto OwnerOfTickComponent()
+		{
+			if constexpr (requires { OwnerOf(&T::TickComponent); })
+			{
+				return decltype(OwnerOf(&T::TickComponent))(nullptr);
+			}
+		}
+		template<typename T, typename TResult>
+		static constexpr bool DeclaresOwn(TResult (*)())
+		{
+			return std::is_same_v<TResult, T*>;
+		}
+	};
+
 	class FClassBuilder
 	{
 	public:
@@ -251,6 +305,10 @@ namespace Headless
 				};
 			}
 			UClass* NewClass = new UClass(FName(Name), Parent, Flags | CLASS_Native, uint32(sizeof(T)), uint32(alignof(T)), Constructor);
+			if constexpr (FGeneratedAccess::DeclaresNativeTick<T>())
+			{
+				NewClass->NoteDeclaresNativeTick();
+			}
 			FClassBuilder Builder(NewClass);
 			Register(Builder);
 			return NewClass;
