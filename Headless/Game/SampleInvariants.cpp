@@ -78,22 +78,28 @@ namespace QuillmoorSample
 		bHasSoundTiles = false;
 		SoundTiles.Reset();
 		SoundBuildings.Reset();
+		GridLookup.Reset();
+		PlayerLookup.Reset();
+		BuilderLookup.Reset();
+		bHasSoundWorldList = false;
 	}
 
 	FString FSampleInvariants::Check(UWorld* World)
 	{
-		FString Breach = CheckWorldList(World);
+		// Read once: the checks only read, so the world stands as it is for all of them.
+		const FWorldStamp Stamp = FWorldStamp::Read(World);
+		FString Breach = CheckWorldList(World, Stamp);
 		if (Breach.IsEmpty())
 		{
-			Breach = CheckTiles(World);
+			Breach = CheckTiles(World, Stamp);
 		}
 		if (Breach.IsEmpty())
 		{
-			Breach = CheckInventory(World);
+			Breach = CheckInventory(World, Stamp);
 		}
 		if (Breach.IsEmpty())
 		{
-			Breach = CheckLists(World);
+			Breach = CheckLists(World, Stamp);
 		}
 		if (Breach.IsEmpty())
 		{
@@ -102,9 +108,9 @@ namespace QuillmoorSample
 		return Breach;
 	}
 
-	FString FSampleInvariants::CheckTiles(UWorld* World)
+	FString FSampleInvariants::CheckTiles(UWorld* World, const FWorldStamp& Stamp)
 	{
-		AGrid_CPP* Found = QuillmoorSample::FindFirstActor<AGrid_CPP>(World);
+		AGrid_CPP* Found = GridLookup.Find(World, Stamp);
 		if (!Found)
 		{
 			return FString();
@@ -230,9 +236,9 @@ namespace QuillmoorSample
 		return FString();
 	}
 
-	FString FSampleInvariants::CheckInventory(UWorld* World) const
+	FString FSampleInvariants::CheckInventory(UWorld* World, const FWorldStamp& Stamp)
 	{
-		const AMainCharacter* Player = QuillmoorSample::FindFirstActor<AMainCharacter>(World);
+		const AMainCharacter* Player = PlayerLookup.Find(World, Stamp);
 		const UInventoryComponent* Inventory = Player ? Player->InventoryComponent.Get() : nullptr;
 		if (!Inventory)
 		{
@@ -261,7 +267,7 @@ namespace QuillmoorSample
 		return FString();
 	}
 
-	FString FSampleInvariants::CheckLists(UWorld* World) const
+	FString FSampleInvariants::CheckLists(UWorld* World, const FWorldStamp& Stamp)
 	{
 		const UGameInstance* GameInstance = World->GetGameInstance();
 		if (const URaids_Subsystem* Raids = GameInstance ? GameInstance->GetSubsystem<URaids_Subsystem>() : nullptr)
@@ -293,7 +299,7 @@ namespace QuillmoorSample
 				}
 			}
 		}
-		if (const ABuilder* Builder = QuillmoorSample::FindFirstActor<ABuilder>(World))
+		if (const ABuilder* Builder = BuilderLookup.Find(World, Stamp))
 		{
 			for (int32 Index = 0; Index < Builder->buildingPreviewList.Num(); ++Index)
 			{
@@ -307,8 +313,14 @@ namespace QuillmoorSample
 		return FString();
 	}
 
-	FString FSampleInvariants::CheckWorldList(UWorld* World) const
+	FString FSampleInvariants::CheckWorldList(UWorld* World, const FWorldStamp& Stamp)
 	{
+		// The check reads the list and its actors' liveness, which is what the stamp moves on with.
+		if (bHasSoundWorldList && Stamp == SoundWorldList)
+		{
+			return FString();
+		}
+		bHasSoundWorldList = false;
 		const TArray<AActor*>& Actors = World->GetActors();
 		for (int32 Index = 0; Index < Actors.Num(); ++Index)
 		{
@@ -317,6 +329,8 @@ namespace QuillmoorSample
 				return FString::Printf(TEXT("world: actor %d of the world's list (%s) is destroyed"), Index, *NameOf(Actors[Index]));
 			}
 		}
+		bHasSoundWorldList = true;
+		SoundWorldList = Stamp;
 		return FString();
 	}
 

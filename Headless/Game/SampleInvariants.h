@@ -7,9 +7,12 @@
 
 #include "CoreMinimal.h"
 #include "BaseDefence/BuildingTypes.h"
+#include "SampleWorldStamp.h"
 
+class ABuilder;
 class ABuilding_CPP;
 class AGrid_CPP;
+class AMainCharacter;
 class UWorld;
 
 namespace QuillmoorSample
@@ -36,16 +39,16 @@ namespace QuillmoorSample
 			bool operator==(const FBuildingTiles& Other) const = default;
 		};
 
-		FString CheckTiles(UWorld* World);
+		FString CheckTiles(UWorld* World, const FWorldStamp& Stamp);
 		FString CheckTilesInFull(AGrid_CPP* Found, UWorld* World);
 		// Whether the grid and the buildings read exactly as on the last check that found them sound: the check
 		// reads nothing else, so it would find them sound again.
 		bool TilesUnchangedSinceSoundCheck(const AGrid_CPP* Found, UWorld* World) const;
 		void RememberSoundTiles(const AGrid_CPP* Found, UWorld* World);
 		FBuildingTiles ReadBuildingTiles(ABuilding_CPP* Building) const;
-		FString CheckInventory(UWorld* World) const;
-		FString CheckLists(UWorld* World) const;
-		FString CheckWorldList(UWorld* World) const;
+		FString CheckInventory(UWorld* World, const FWorldStamp& Stamp);
+		FString CheckLists(UWorld* World, const FWorldStamp& Stamp);
+		FString CheckWorldList(UWorld* World, const FWorldStamp& Stamp);
 		FString CheckOutcome() const;
 
 		// The grid the blocked tiles were read from, and which tiles the start-up sweep blocked.
@@ -58,5 +61,13 @@ namespace QuillmoorSample
 		TArray<EBuildingType> SoundTiles;
 		FVector2D SoundGridSize = FVector2D::ZeroVector;
 		TArray<FBuildingTiles> SoundBuildings;
+		// The actors the checks look up by class, found again only when the world's stamp moves on.
+		TFirstActorLookup<AGrid_CPP> GridLookup;
+		TFirstActorLookup<AMainCharacter> PlayerLookup;
+		TFirstActorLookup<ABuilder> BuilderLookup;
+		// The world's stamp at the last sound check of its list: the list and its actors' liveness are all that
+		// check reads.
+		bool bHasSoundWorldList = false;
+		FWorldStamp SoundWorldList;
 	};
 }

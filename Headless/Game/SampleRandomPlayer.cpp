@@ -106,6 +106,8 @@ namespace QuillmoorSample
 		NextChoiceTime = 0.0;
 		Goal = EGoal::None;
 		GoalActor = nullptr;
+		PlayerLookup.Reset();
+		BuilderLookup.Reset();
 	}
 
 	void FSampleRandomPlayer::ReleaseDueKeys(APlayerController* Controller, double Time)
@@ -150,13 +152,13 @@ namespace QuillmoorSample
 	void FSampleRandomPlayer::PlayFrame(UWorld* World, double Time, double /*DeltaSeconds*/)
 	{
 		APlayerController* Controller = World->GetFirstPlayerController();
-		AMainCharacter* Player = QuillmoorSample::FindFirstActor<AMainCharacter>(World);
+		AMainCharacter* Player = PlayerLookup.Find(World, FWorldStamp::Read(World));
 		if (!Controller || !Player)
 		{
 			return;
 		}
 		ReleaseDueKeys(Controller, Time);
-		ABuilder* Builder = QuillmoorSample::FindFirstActor<ABuilder>(World);
+		ABuilder* Builder = BuilderLookup.Find(World, FWorldStamp::Read(World));
 		const bool bBuilding = Builder && Builder->buildingMode != EBuildingMode::None;
 		if (Goal != EGoal::None && !bBuilding)
 		{

@@ -8,6 +8,7 @@
 #include "InputCoreTypes.h"
 #include "Math/RandomStream.h"
 #include "UObject/WeakObjectPtrTemplates.h"
+#include "SampleWorldStamp.h"
 
 class AActor;
 class ABuilder;
@@ -59,5 +60,8 @@ namespace QuillmoorSample
 		EGoal Goal = EGoal::None;
 		TWeakObjectPtr<AActor> GoalActor;
 		double GoalGiveUpTime = 0.0;
+		// The player and the builder, looked up every frame, found again only when the world's actors change.
+		TFirstActorLookup<AMainCharacter> PlayerLookup;
+		TFirstActorLookup<ABuilder> BuilderLookup;
 	};
 }

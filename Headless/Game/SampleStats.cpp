@@ -22,9 +22,8 @@ namespace
 		return GameInstance ? GameInstance->GetSubsystem<URaids_Subsystem>() : nullptr;
 	}
 
-	UInventoryComponent* FindInventory(UWorld* World)
+	UInventoryComponent* InventoryOf(AMainCharacter* Player)
 	{
-		AMainCharacter* Player = QuillmoorSample::FindFirstActor<AMainCharacter>(World);
 		return Player ? Player->InventoryComponent.Get() : nullptr;
 	}
 }
@@ -47,7 +46,7 @@ namespace QuillmoorSample
 			Builder->onBuildingPlace.AddDynamic(Recorder, &USampleStatsRecorder::OnBuildingPlace);
 			Builder->onBuildingUpgrade.AddDynamic(Recorder, &USampleStatsRecorder::OnBuildingUpgrade);
 		}
-		if (UInventoryComponent* Inventory = FindInventory(World))
+		if (UInventoryComponent* Inventory = InventoryOf(PlayerLookup.Find(World, FWorldStamp::Read(World))))
 		{
 			Inventory->OnAddResource.AddDynamic(Recorder, &USampleStatsRecorder::OnAddResource);
 			for (const TPair<EResources, int32>& Entry : Inventory->resources)
@@ -68,6 +67,8 @@ namespace QuillmoorSample
 		Recorder = nullptr;
 		KnownEnemies.Reset();
 		LastCounts.fill(0);
+		bEnemiesCounted = false;
+		PlayerLookup.Reset();
 	}
 
 	void FSampleStats::AfterFrame(UWorld* World)
@@ -83,6 +84,13 @@ namespace QuillmoorSample
 
 	void FSampleStats::CountNewEnemies(UWorld* World)
 	{
+		const FWorldStamp Stamp = FWorldStamp::Read(World);
+		if (bEnemiesCounted && Stamp == EnemiesCountedAt)
+		{
+			return;
+		}
+		bEnemiesCounted = true;
+		EnemiesCountedAt = Stamp;
 		// Destroyed enemies leave the set first: their memory stays readable until the world goes.
 		for (auto It = KnownEnemies.CreateIterator(); It; ++It)
 		{
@@ -121,7 +129,7 @@ namespace QuillmoorSample
 	void FSampleStats::CountSpending(UWorld* World)
 	{
 		// The inventory tells its removals by their weight only: the counts' falls are what was spent.
-		const UInventoryComponent* Inventory = FindInventory(World);
+		const UInventoryComponent* Inventory = InventoryOf(PlayerLookup.Find(World, FWorldStamp::Read(World)));
 		if (!Inventory)
 		{
 			return;

@@ -6,10 +6,12 @@
 
 #include "CoreMinimal.h"
 #include "Containers/Set.h"
+#include "SampleWorldStamp.h"
 
 #include <array>
 
 class AEnemy_CPP;
+class AMainCharacter;
 class USampleStatsRecorder;
 class UWorld;
 
@@ -54,5 +56,10 @@ namespace QuillmoorSample
 		// The player's counts after the last frame, by kind; a kind not seen yet counts 0. An array rather than
 		// a map, as every frame reads every kind.
 		std::array<int32, 256> LastCounts{};
+		// The world's stamp when the enemies were last counted: the count reads only the enemies in the world's
+		// list and whether they are valid, so a frame that leaves the stamp where it was has nothing new.
+		bool bEnemiesCounted = false;
+		FWorldStamp EnemiesCountedAt;
+		TFirstActorLookup<AMainCharacter> PlayerLookup;
 	};
 }

@@ -240,6 +240,19 @@ TEST_F(FInputTest, APossessionChangeInsideAHandlerDoesNotDeliverTheSameEventToTh
 						 "Sidekick Attack pressed"});
 }
 
+TEST_F(FInputTest, HandlersCollectedForAFrameRunEvenWhenAnEarlierOneClearsTheirBindings)
+{
+	Hero->bClearBindingsOnAttack = true;
+	PressKey(EKeys::LeftMouseButton);
+	PressKey(EKeys::W);
+	TapKey(EKeys::One);
+	MarkedFrames(1, 2);
+
+	// The skill and the axis were collected before the attack cleared the bindings; from the next frame on there
+	// is nothing left to run.
+	EXPECT_EVENT_LOG_OF({EEventKind::Game}, {"Step Frame 1", "Hero Attack pressed", "Hero Skill 0", "Hero Forward 1", "Step Frame 2"});
+}
+
 // ---- The cursor ----------------------------------------------------------------------------------------------
 
 TEST_F(FInputTest, CursorHitTestsTraceTheMouseRayOnTheTraceTypesChannel)

@@ -51,6 +51,11 @@ void AInputTestPawn::SetupPlayerInputComponent(UInputComponent* PlayerInputCompo
 void AInputTestPawn::AttackPressed()
 {
 	Record(NameOf(this) + " Attack pressed");
+	if (bClearBindingsOnAttack && InputComponent)
+	{
+		InputComponent->ClearActionBindings();
+		InputComponent->AxisBindings.Reset();
+	}
 	if (PawnToHandOverTo)
 	{
 		GetController()->Possess(PawnToHandOverTo);

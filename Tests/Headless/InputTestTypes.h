@@ -32,6 +32,8 @@ public:
 	bool bRecordIdleAxes = false;
 	// Attack pressed hands the player over to this pawn.
 	APawn* PawnToHandOverTo = nullptr;
+	// Attack pressed clears every binding of the pawn's input component.
+	bool bClearBindingsOnAttack = false;
 
 	void PossessedBy(AController* NewController) override;
 	void UnPossessed() override;

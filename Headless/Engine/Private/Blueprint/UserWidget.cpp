@@ -249,15 +249,14 @@ bool UUserWidget::HasScriptTick() const
 	return GetClass()->FindScriptOverride(NAME_Tick) != nullptr;
 }
 
-TArray<UUserWidget*> UUserWidget::GetTickableViewportWidgets(const UWorld* World)
+void UUserWidget::GetTickableViewportWidgets(const UWorld* World, TArray<UUserWidget*>& OutWidgets)
 {
-	TArray<UUserWidget*> Tickable;
+	OutWidgets.Reset();
 	for (UUserWidget* Widget : GetViewportWidgets())
 	{
 		if (IsValid(Widget) && Widget->OwningWorld == World && Widget->IsVisible())
 		{
-			Tickable.Add(Widget);
+			OutWidgets.Add(Widget);
 		}
 	}
-	return Tickable;
 }

@@ -3,6 +3,7 @@
 #include "Components/PrimitiveComponent.h"
 #include "Headless/CollisionMath.h"
 #include "Headless/Prefetch.h"
+#include "Headless/ScratchArray.h"
 
 #include "Engine/Engine.h"
 #include "Blueprint/UserWidget.h"
@@ -169,6 +170,7 @@ bool UWorld::DestroyActor(AActor* ThisActor, bool /*bNetForce*/, bool /*bShouldM
 		return true;
 	}
 	ThisActor->bActorIsBeingDestroyed = true;
+	++DestroysBegun;
 	// Its components take no further part in overlaps, even before their pairs end.
 	Headless::NoteOverlapRulesChanged();
 	// EndPlay(Destroyed) with its components, ReceiveDestroyed, OnDestroyed.
@@ -479,7 +481,8 @@ void UWorld::TickPlayerControllers(const Headless::FTickContext& Context)
 	{
 		return;
 	}
-	const TArray<TWeakObjectPtr<APlayerController>> PlayerControllers = PlayerControllerList;
+	// On the stack: a game has one or two controllers, and this runs every frame.
+	const Headless::TListSnapshot<TWeakObjectPtr<APlayerController>, 4> PlayerControllers(PlayerControllerList);
 	for (const TWeakObjectPtr<APlayerController>& Weak : PlayerControllers)
 	{
 		APlayerController* PlayerController = Weak.Get();
@@ -843,7 +846,10 @@ void UWorld::TickTickableObjects(const Headless::FTickContext& Context)
 void UWorld::TickWidgets(const Headless::FTickContext& Context)
 {
 	const FGeometry Geometry;
-	for (UUserWidget* Widget : UUserWidget::GetTickableViewportWidgets(this))
+	// Borrowed: a widget's tick may tick another world, whose pass borrows a list of its own.
+	Headless::TScratchArray<UUserWidget*> Widgets;
+	UUserWidget::GetTickableViewportWidgets(this, Widgets.Get());
+	for (UUserWidget* Widget : Widgets.Get())
 	{
 		// An earlier widget's tick may have removed or hidden this one.
 		if (IsValid(Widget) && Widget->IsInViewport() && Widget->IsVisible())

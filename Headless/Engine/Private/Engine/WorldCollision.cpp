@@ -42,17 +42,18 @@ namespace
 	bool BlocksTrace(const UPrimitiveComponent& Component, ECollisionChannel TraceChannel, const FCollisionQueryParams& Params,
 					 const FCollisionResponseParams& ResponseParam)
 	{
+		// The weaker of the two responses decides, as the engine's channel filter does. Asked first: it reads the
+		// component alone, and turns away most of what a trace passes.
+		if (Component.GetCollisionResponseToChannel(TraceChannel) != ECR_Block ||
+			ResponseParam.CollisionResponse.GetResponse(Component.GetCollisionObjectType()) != ECR_Block)
+		{
+			return false;
+		}
 		if (!Component.IsRegistered() || Component.IsBeingDestroyed() || !Component.IsQueryCollisionEnabled())
 		{
 			return false;
 		}
-		if (Params.IsIgnored(Component.GetOwner(), &Component))
-		{
-			return false;
-		}
-		// The weaker of the two responses decides, as the engine's channel filter does.
-		return Component.GetCollisionResponseToChannel(TraceChannel) == ECR_Block &&
-			   ResponseParam.CollisionResponse.GetResponse(Component.GetCollisionObjectType()) == ECR_Block;
+		return !Params.IsIgnored(Component.GetOwner(), &Component);
 	}
 
 	bool IsTraceable(const AActor* Actor)
@@ -87,43 +88,51 @@ bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, 
 	}
 	Headless::TScratchArray<UPrimitiveComponent*> Primitives;
 	OverlapBroadPhase->QuerySegment(Start, End, Primitives.Get());
-	// The nearest hit so far, with its primitive and actor as plain pointers: the weak ones are set once, on the
-	// result.
-	FHitResult Best(Start, End);
+	// Each candidate is traced into a fresh result, taking turns between the caller's and a spare: the nearest hit
+	// so far stays where it was traced and the next candidate takes the other, so no result is copied on the way.
+	// The primitive and actor of the nearest are kept as plain pointers: the weak ones are set once, on the result.
+	FHitResult Spare;
+	FHitResult* Trial = &OutHit;
+	const FHitResult* Best = nullptr;
 	UPrimitiveComponent* BestPrimitive = nullptr;
 	AActor* BestActor = nullptr;
 	for (UPrimitiveComponent* Primitive : Primitives.Get())
 	{
 		AActor* Actor = Primitive->GetOwner();
-		if (!IsTraceable(Actor) || !BlocksTrace(*Primitive, TraceChannel, Params, ResponseParam))
+		if (!BlocksTrace(*Primitive, TraceChannel, Params, ResponseParam) || !IsTraceable(Actor))
 		{
 			continue;
 		}
-		FHitResult Candidate(Start, End);
-		if (!Primitive->LineTraceComponent(Candidate, Start, End, Params))
+		Trial->Init(Start, End);
+		if (!Primitive->LineTraceComponent(*Trial, Start, End, Params))
 		{
 			continue;
 		}
 		// Primitives come in the world's list order, so a tie goes to the first actor in the list, and within an
 		// actor to its first component: results depend on nothing but placement.
-		const bool bNearer = !BestPrimitive || Candidate.Time < Best.Time;
-		const bool bTiesEarlier = BestPrimitive && Candidate.Time == Best.Time && BestActor == Actor &&
-								  ComesFirstInItsActor(*Actor, Primitive, BestPrimitive);
+		const bool bNearer = !Best || Trial->Time < Best->Time;
+		const bool bTiesEarlier = Best && Trial->Time == Best->Time && BestActor == Actor && ComesFirstInItsActor(*Actor, Primitive, BestPrimitive);
 		if (bNearer || bTiesEarlier)
 		{
-			Best = Candidate;
+			Best = Trial;
 			BestPrimitive = Primitive;
 			BestActor = Actor;
+			Trial = Trial == &OutHit ? &Spare : &OutHit;
 		}
 	}
-	if (!BestPrimitive)
+	if (!Best)
 	{
+		// The caller's result may hold a candidate's partial trace.
+		OutHit.Init(Start, End);
 		return false;
 	}
-	Best.bBlockingHit = true;
-	Best.Component = BestPrimitive;
-	Best.HitObjectHandle = BestActor;
-	OutHit = Best;
+	if (Best != &OutHit)
+	{
+		OutHit = *Best;
+	}
+	OutHit.bBlockingHit = true;
+	OutHit.Component = BestPrimitive;
+	OutHit.HitObjectHandle = BestActor;
 	return true;
 }
 

@@ -73,14 +73,14 @@ namespace
 		return !IgnoredOwner || Slot.Owner != IgnoredOwner;
 	}
 
-	bool SegmentMeetsBox(const FVector& Start, const FVector& Delta, const FBox& Box)
+	bool SegmentMeetsBox(const FVector& Start, const FVector& Delta, const FVector& BoxMin, const FVector& BoxMax)
 	{
 		double EnterTime = 0.0;
 		double ExitTime = 1.0;
 		for (int32 Axis = 0; Axis < 3; ++Axis)
 		{
-			const double Min = Box.Min[Axis] - SegmentTolerance;
-			const double Max = Box.Max[Axis] + SegmentTolerance;
+			const double Min = BoxMin[Axis] - SegmentTolerance;
+			const double Max = BoxMax[Axis] + SegmentTolerance;
 			const double From = Start[Axis];
 			const double Step = Delta[Axis];
 			if (Step == 0.0)
@@ -883,9 +883,11 @@ namespace Headless
 		const uint32 QueryStamp = NextStamp();
 		const auto Consider = [this, &Start, &Delta, QueryStamp](int32 SlotIndex)
 		{
-			const FSlot& Slot = Slots[size_t(SlotIndex)];
-			// Only actors in the world's list are traced.
-			if (Hot[size_t(SlotIndex)].Stamp != QueryStamp && Slot.ActorOrder != UnknownActorOrder && SegmentMeetsBox(Start, Delta, Slot.Bounds))
+			// The bounds from the hot line, which a placed slot keeps equal to its own: the slot itself is read only
+			// for what the segment meets. Only actors in the world's list are traced.
+			const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+			if (HotSlot.Stamp != QueryStamp && SegmentMeetsBox(Start, Delta, HotSlot.Min, HotSlot.Max) &&
+				Slots[size_t(SlotIndex)].ActorOrder != UnknownActorOrder)
 			{
 				Collect(SlotIndex, QueryStamp);
 			}

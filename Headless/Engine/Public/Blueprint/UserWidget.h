@@ -57,8 +57,8 @@ public:
 	virtual void NativeTick(const FGeometry& MyGeometry, float InDeltaTime);
 
 	// Headless: the world's widget pass. Constructed, visible widgets in the world's viewport, in the order they
-	// were added.
-	static TArray<UUserWidget*> GetTickableViewportWidgets(const UWorld* World);
+	// were added. Into the caller's list, which the pass keeps from frame to frame.
+	static void GetTickableViewportWidgets(const UWorld* World, TArray<UUserWidget*>& OutWidgets);
 	// Headless: what CreateWidget makes; null for a null class or one that is not a user widget.
 	static UUserWidget* CreateWidgetInstance(UObject* OwningObject, APlayerController* InOwningPlayer, UClass* UserWidgetClass, FName WidgetName);
 

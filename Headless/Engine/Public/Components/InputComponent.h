@@ -20,21 +20,24 @@ struct FInputBinding
 	bool bExecuteWhenPaused = false;
 };
 
-// An action handler with or without the key, or with a payload bound through BindAction<DelegateType>.
+// An action handler with or without the key, or with a payload bound through BindAction<DelegateType>. The
+// handler is shared, never changed in place: the input pass takes a copy of every handler it is about to run
+// (so that handlers changing bindings cannot change what the frame delivers), and a copy that only shares costs
+// no allocation. Binding again makes a new handler; the copies keep the one they took.
 struct FInputActionUnifiedDelegate
 {
 	template<class UserClass>
 	void BindDelegate(UserClass* Object, typename FInputActionHandlerSignature::template TMethodPtr<UserClass> Func)
 	{
 		Unbind();
-		FuncDelegate.BindUObject(Object, Func);
+		FuncDelegate = MakeShared<FInputActionHandlerSignature>(FInputActionHandlerSignature::CreateUObject(Object, Func));
 	}
 
 	template<class UserClass>
 	void BindDelegate(UserClass* Object, typename FInputActionHandlerWithKeySignature::template TMethodPtr<UserClass> Func)
 	{
 		Unbind();
-		FuncDelegateWithKey.BindUObject(Object, Func);
+		FuncDelegateWithKey = MakeShared<FInputActionHandlerWithKeySignature>(FInputActionHandlerWithKeySignature::CreateUObject(Object, Func));
 	}
 
 	// The payload makes the handler's extra parameters: a handler taking an int32 binds with that int32.
@@ -42,55 +45,69 @@ struct FInputActionUnifiedDelegate
 	void BindDelegate(UserClass* Object, typename DelegateType::template TMethodPtr<UserClass> Func, VarTypes... Vars)
 	{
 		Unbind();
-		FuncDelegate.BindUObject(Object, Func, Vars...);
+		FuncDelegate = MakeShared<FInputActionHandlerSignature>(FInputActionHandlerSignature::CreateUObject(Object, Func, Vars...));
 	}
 
-	bool IsBound() const { return FuncDelegate.IsBound() || FuncDelegateWithKey.IsBound(); }
+	bool IsBound() const { return (FuncDelegate && FuncDelegate->IsBound()) || (FuncDelegateWithKey && FuncDelegateWithKey->IsBound()); }
 	bool IsBoundToObject(const void* Object) const
 	{
-		return FuncDelegate.IsBoundToObject(Object) || FuncDelegateWithKey.IsBoundToObject(Object);
+		return (FuncDelegate && FuncDelegate->IsBoundToObject(Object)) || (FuncDelegateWithKey && FuncDelegateWithKey->IsBoundToObject(Object));
 	}
-	UObject* GetUObject() const { return FuncDelegate.IsBound() ? FuncDelegate.GetUObject() : FuncDelegateWithKey.GetUObject(); }
+	UObject* GetUObject() const
+	{
+		if (FuncDelegate && FuncDelegate->IsBound())
+		{
+			return FuncDelegate->GetUObject();
+		}
+		return FuncDelegateWithKey ? FuncDelegateWithKey->GetUObject() : nullptr;
+	}
 
 	void Unbind()
 	{
-		FuncDelegate.Unbind();
-		FuncDelegateWithKey.Unbind();
+		FuncDelegate.Reset();
+		FuncDelegateWithKey.Reset();
 	}
 
 	void Execute(const FKey Key) const
 	{
-		if (FuncDelegate.IsBound())
+		if (FuncDelegate && FuncDelegate->IsBound())
 		{
-			FuncDelegate.Execute();
+			FuncDelegate->Execute();
 			return;
 		}
-		if (FuncDelegateWithKey.IsBound())
+		if (FuncDelegateWithKey && FuncDelegateWithKey->IsBound())
 		{
-			FuncDelegateWithKey.Execute(Key);
+			FuncDelegateWithKey->Execute(Key);
 		}
 	}
 
 private:
-	FInputActionHandlerSignature FuncDelegate;
-	FInputActionHandlerWithKeySignature FuncDelegateWithKey;
+	TSharedPtr<FInputActionHandlerSignature> FuncDelegate;
+	TSharedPtr<FInputActionHandlerWithKeySignature> FuncDelegateWithKey;
 };
 
+// An axis handler, shared for the same reason as an action's.
 struct FInputAxisUnifiedDelegate
 {
 	template<class UserClass>
 	void BindDelegate(UserClass* Object, typename FInputAxisHandlerSignature::template TMethodPtr<UserClass> Func)
 	{
-		FuncDelegate.BindUObject(Object, Func);
+		FuncDelegate = MakeShared<FInputAxisHandlerSignature>(FInputAxisHandlerSignature::CreateUObject(Object, Func));
 	}
 
-	bool IsBound() const { return FuncDelegate.IsBound(); }
-	bool IsBoundToObject(const void* Object) const { return FuncDelegate.IsBoundToObject(Object); }
-	void Unbind() { FuncDelegate.Unbind(); }
-	void Execute(const float AxisValue) const { FuncDelegate.ExecuteIfBound(AxisValue); }
+	bool IsBound() const { return FuncDelegate && FuncDelegate->IsBound(); }
+	bool IsBoundToObject(const void* Object) const { return FuncDelegate && FuncDelegate->IsBoundToObject(Object); }
+	void Unbind() { FuncDelegate.Reset(); }
+	void Execute(const float AxisValue) const
+	{
+		if (FuncDelegate)
+		{
+			FuncDelegate->ExecuteIfBound(AxisValue);
+		}
+	}
 
 private:
-	FInputAxisHandlerSignature FuncDelegate;
+	TSharedPtr<FInputAxisHandlerSignature> FuncDelegate;
 };
 
 // An action by name from the input settings' action mappings, fired on one event of its keys.

@@ -202,6 +202,11 @@ public:
 	// The actor list in placement and spawn order. While a frame or BeginPlay walks it, destroyed actors leave
 	// null slots that are compacted afterwards.
 	const TArray<AActor*>& GetActors() const { return Actors; }
+	// Moves on whenever an actor joins or leaves the list.
+	uint64 GetActorListVersion() const { return ActorListVersion; }
+	// How many actors have started being destroyed. With the list's version and the garbage marks' count it says
+	// when the list or its actors' liveness may have changed: checks that read only those can skip a still frame.
+	uint64 GetDestroysBegun() const { return DestroysBegun; }
 	// The listed actors of the class or a subclass, in list order. Kept per class until an actor joins or leaves
 	// the list, so that repeated lookups cost what the engine's class-hashed iteration costs: the matches only.
 	const TArray<AActor*>& GetActorsOfClass(const UClass* Class) const;
@@ -303,6 +308,7 @@ private:
 	bool bActorListHasHoles = false;
 	// Counts the list's additions and removals; a class's cached actors are stale once it moves on.
 	uint64 ActorListVersion = 0;
+	uint64 DestroysBegun = 0;
 	struct FActorsOfClass
 	{
 		uint64 Version = 0;
