@@ -454,3 +454,20 @@ TEST_F(FOverlapTest, ATurnThatKeepsTheWalkersShapeFindsWhatAFullLookFinds)
 		EXPECT_EQ(Touching.Num() > 0, Case.bOverlapsAfter);
 	}
 }
+
+// A volume that answers only a channel no primitive has as its type finds nothing as it sweeps over others; once
+// one takes that type, the volume's next move begins the pair and a later one ends it.
+TEST_F(FOverlapTest, AVolumeAnsweringOnlyAnUnusedTypeBeginsOnceAPrimitiveTakesThatType)
+{
+	SetUpPair(Far);
+	Volume->Box->SetCollisionResponseToAllChannels(ECR_Ignore);
+	Volume->Box->SetCollisionResponseToChannel(ECC_GameTraceChannel17, ECR_Overlap);
+
+	Volume->SetActorLocation(Far);
+	WorldTest::Record("swept over");
+	Walker->Sphere->SetCollisionObjectType(ECC_GameTraceChannel17);
+	Volume->SetActorLocation(Far + FVector(1.f, 0.f, 0.f));
+	Volume->SetActorLocation(FVector::ZeroVector);
+
+	EXPECT_EQ(GameLines(), Join({FLines{"swept over"}, BeginLines("Volume", "Walker"), EndLines("Volume", "Walker")}));
+}

@@ -29,6 +29,7 @@ void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, 
 	CollisionEnabled = Template->CollisionEnabled;
 	ObjectType = Template->ObjectType;
 	Responses = Template->ResponseToChannels;
+	Headless::NoteObjectTypeInUse(ObjectType);
 	Headless::NoteOverlapRulesChanged();
 	if (bUpdateOverlaps && IsRegistered())
 	{
@@ -70,6 +71,7 @@ void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
 	}
 	ObjectType = Channel;
 	LeaveProfile();
+	Headless::NoteObjectTypeInUse(ObjectType);
 	Headless::NoteOverlapRulesChanged();
 }
 
@@ -289,6 +291,20 @@ bool UPrimitiveComponent::CanOverlapWith(const UPrimitiveComponent& Other) const
 	return bResponsesOverlap && &Other != this && Other.GetOwner() != GetOwner() && Other.CanEverOverlap();
 }
 
+// Asked of the few object types in use, not of every channel: a walker answers the first it meets.
+bool UPrimitiveComponent::RespondsToAnyObjectTypeInUse() const
+{
+	for (uint64 Types = Headless::GObjectTypesInUse; Types != 0; Types &= Types - 1)
+	{
+		const ECollisionChannel Channel = ECollisionChannel(__builtin_ctzll(Types));
+		if (GetCollisionResponseToChannel(Channel) != ECR_Ignore)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 void UPrimitiveComponent::FindCurrentOverlaps(UWorld& World, const Headless::FOverlapShape& MyShape, TArray<UPrimitiveComponent*>& OutOverlaps)
 {
 	OutOverlaps.Reset();
@@ -361,6 +377,7 @@ void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
 void UPrimitiveComponent::OnRegister()
 {
 	Super::OnRegister();
+	Headless::NoteObjectTypeInUse(ObjectType);
 	Headless::NoteOverlapRulesChanged();
 	MarkOverlapBoundsStale();
 }
@@ -466,6 +483,14 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	{
 		// Its slot takes the same bounds again: only the stale mark goes.
 		World->GetOverlapBroadPhase().UpdateBounds(this, MyShape.GetBounds());
+		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
+	}
+	// A primitive that ignores every object type in the world (the cursor's wide plane, which only blocks the
+	// cursor's trace channel) can begin nothing, and with nothing recorded has nothing to end.
+	if (MyShape.IsValid() && OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())
+	{
+		World->GetOverlapBroadPhase().UpdateBounds(this, MyShape.GetBounds());
+		KeptOverlaps.bValid = false;
 		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
 	}
 	const uint64 RulesBefore = Headless::GOverlapRuleChanges;

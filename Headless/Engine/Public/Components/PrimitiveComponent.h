@@ -171,6 +171,7 @@ private:
 
 	void LeaveProfile();
 	bool CanOverlapWith(const UPrimitiveComponent& Other) const;
+	bool RespondsToAnyObjectTypeInUse() const;
 	void MarkOverlapBoundsStale();
 	// A transform change: skipped for a primitive known to have no shape.
 	void MarkOverlapBoundsMoved();
@@ -228,5 +229,13 @@ namespace Headless
 	inline void NoteOverlapRulesChanged()
 	{
 		++GOverlapRuleChanges;
+	}
+
+	// Every object type a primitive has had when registered or set since, never cleared: a superset of the types
+	// of the primitives an overlap query can find. One that responds to none of them can overlap nothing.
+	inline uint64 GObjectTypesInUse = 0;
+	inline void NoteObjectTypeInUse(ECollisionChannel Channel)
+	{
+		GObjectTypesInUse |= uint64(1) << (uint32(Channel) & 63u);
 	}
 }
