@@ -324,8 +324,7 @@ namespace
 {
 	// Every primitive's move, numbered, with the run of moves by one actor's primitives that the latest belongs to:
 	// a primitive's own actor moving its other parts (a character's mesh turning with its capsule) changes nothing
-	// it can overlap, a move of anyone else's may.
-	// Where every primitive's moves are numbered: see FKeptOverlaps.
+	// it can overlap, a move of anyone else's may (see FKeptOverlaps).
 	struct FPrimitiveMoves
 	{
 		uint64 Count = 0;
@@ -477,20 +476,15 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	}
 	UWorld* World = GetWorld();
 	const Headless::FOverlapShape MyShape = World && CanEverOverlap() ? GetOverlapShape() : Headless::FOverlapShape();
-	// A move that left the shape as its last clean update saw it, with nothing else changed since, finds what that
-	// update found: nothing begins or ends.
-	if (MyShape.IsValid() && HasKeptOverlaps(MyShape))
-	{
-		// Its slot takes the same bounds again: only the stale mark goes.
-		World->GetOverlapBroadPhase().UpdateBounds(this, MyShape.GetBounds());
-		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
-	}
-	// A primitive that ignores every object type in the world (the cursor's wide plane, which only blocks the
-	// cursor's trace channel) can begin nothing, and with nothing recorded has nothing to end.
-	if (MyShape.IsValid() && OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())
+	// Two moves need no query, as nothing begins or ends: one that left the shape as its last clean update saw it,
+	// with nothing else changed since, and one of a primitive that ignores every object type in the world (the
+	// cursor's wide plane, which only blocks the cursor's trace channel) and has nothing recorded to end. The slot
+	// still takes the new bounds.
+	const bool bFindsWhatItFound = MyShape.IsValid() && HasKeptOverlaps(MyShape);
+	const bool bCanFindNothing = MyShape.IsValid() && OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse();
+	if (bFindsWhatItFound || bCanFindNothing)
 	{
 		World->GetOverlapBroadPhase().UpdateBounds(this, MyShape.GetBounds());
-		KeptOverlaps.bValid = false;
 		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
 	}
 	const uint64 RulesBefore = Headless::GOverlapRuleChanges;

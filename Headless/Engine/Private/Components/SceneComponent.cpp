@@ -645,8 +645,7 @@ void USceneComponent::SetWorldLocation(FVector NewLocation, bool bSweep, FHitRes
 					  bSweep, OutSweepHitResult, MOVECOMP_NoFlags, Teleport);
 		return;
 	}
-	const FVector NewRelLocation = AttachParent ? GetParentSocketTransform().InverseTransformPosition(NewLocation) : NewLocation;
-	SetRelativeLocation(NewRelLocation, bSweep, OutSweepHitResult, Teleport);
+	SetRelativeLocation(GetParentSocketTransform().InverseTransformPosition(NewLocation), bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetWorldRotation(FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)

@@ -519,6 +519,13 @@ namespace
 		OutSlot = Id.AsInteger();
 		return true;
 	}
+
+	// The actor's own tick function, or the component's when one is given.
+	const FTickFunction& TickFunctionOf(const AActor& Actor, const UActorComponent* Component)
+	{
+		return Component ? static_cast<const FTickFunction&>(Component->PrimaryComponentTick)
+						 : static_cast<const FTickFunction&>(Actor.PrimaryActorTick);
+	}
 }
 
 // The first entry at or after the key (the actor's place in the list, then the slot).
@@ -631,9 +638,7 @@ void UWorld::UpdateTickWork(AActor* Actor, UActorComponent* Component)
 	{
 		return;
 	}
-	const FTickFunction& Function = Component ? static_cast<const FTickFunction&>(Component->PrimaryComponentTick)
-											  : static_cast<const FTickFunction&>(Actor->PrimaryActorTick);
-	if (!Function.IsTickFunctionRegistered())
+	if (!TickFunctionOf(*Actor, Component).IsTickFunctionRegistered())
 	{
 		return;
 	}
@@ -646,8 +651,7 @@ void UWorld::UpdateTickWork(AActor* Actor, UActorComponent* Component)
 // its getters show), so only those without interval are asked whether their tick does anything.
 bool UWorld::TickFunctionHasWork(const AActor& Actor, const UActorComponent* Component)
 {
-	const FTickFunction& Function = Component ? static_cast<const FTickFunction&>(Component->PrimaryComponentTick)
-											  : static_cast<const FTickFunction&>(Actor.PrimaryActorTick);
+	const FTickFunction& Function = TickFunctionOf(Actor, Component);
 	if (Function.TickInterval > 0.f || Function.GetLastTickGameTimeSeconds() >= 0.0)
 	{
 		return true;
