@@ -718,8 +718,14 @@ void AActor::NoteTickWorkChanged(UActorComponent* Component)
 
 bool AActor::HasScriptTick() const
 {
-	static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));
-	return GetClass()->FindScriptOverride(NAME_ReceiveTick) != nullptr;
+	FTickFunction::FScriptTickAnswer& Answer = PrimaryActorTick.ScriptTickAnswer;
+	const uint32 Generation = UClass::GetScriptOverridesGeneration();
+	if (Answer.Generation != Generation || Answer.Class != GetClass())
+	{
+		static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));
+		Answer = FTickFunction::FScriptTickAnswer{GetClass(), Generation, GetClass()->FindScriptOverride(NAME_ReceiveTick) != nullptr};
+	}
+	return Answer.bHasScriptTick;
 }
 
 // ---- Spawning ------------------------------------------------------------------------------------------------

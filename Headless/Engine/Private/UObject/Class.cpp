@@ -80,8 +80,9 @@ UClass::~UClass()
 {
 	Headless::Private::UnregisterClass(this);
 	ForgetInterfaceAnswers();
-	// Other classes' answers may point into this one's overrides.
+	// Other classes' answers may point into this one's overrides and functions.
 	NoteScriptOverridesChanged();
+	++FunctionsGeneration;
 	for (TPair<FName, UFunction*>& Pair : FuncMap)
 	{
 		delete Pair.Value;
@@ -146,9 +147,32 @@ void UClass::AddInterface(UClass* InterfaceClass, void* (*Cast)(UObject*))
 	}
 	Interfaces.Add(FImplementedInterface{InterfaceClass, Cast});
 	ForgetInterfaceAnswers();
+	++FunctionsGeneration;
 }
 
 UFunction* UClass::FindFunctionByName(FName InName) const
+{
+	if (InName.IsNone())
+	{
+		return LookUpFunction(InName);
+	}
+	if (FunctionAnswersGeneration != FunctionsGeneration)
+	{
+		for (FFunctionAnswer& Answer : FunctionAnswers)
+		{
+			Answer = FFunctionAnswer();
+		}
+		FunctionAnswersGeneration = FunctionsGeneration;
+	}
+	FFunctionAnswer& Answer = FunctionAnswers[uint32(InName.GetComparisonIndex()) % NumFunctionAnswers];
+	if (Answer.FunctionName != InName)
+	{
+		Answer = FFunctionAnswer{InName, LookUpFunction(InName)};
+	}
+	return Answer.Function;
+}
+
+UFunction* UClass::LookUpFunction(FName InName) const
 {
 	for (const UClass* Class = this; Class; Class = Class->GetSuperClass())
 	{
@@ -162,7 +186,7 @@ UFunction* UClass::FindFunctionByName(FName InName) const
 	{
 		for (const FImplementedInterface& Implemented : Class->Interfaces)
 		{
-			if (UFunction* Found = Implemented.Class ? Implemented.Class->FindFunctionByName(InName) : nullptr)
+			if (UFunction* Found = Implemented.Class ? Implemented.Class->LookUpFunction(InName) : nullptr)
 			{
 				return Found;
 			}
@@ -174,6 +198,7 @@ UFunction* UClass::FindFunctionByName(FName InName) const
 void UClass::AddFunction(UFunction* Function)
 {
 	FuncMap.Add(Function->GetFName(), Function);
+	++FunctionsGeneration;
 }
 
 UClass* UClass::GetNativeClass() const
@@ -186,15 +211,13 @@ UClass* UClass::GetNativeClass() const
 	return const_cast<UClass*>(Class);
 }
 
-namespace
-{
-	// Starts above the classes' own zero, so that a class never passes for having answers before it has any.
-	uint32 GScriptOverridesGeneration = 1;
-}
-
 void UClass::NoteScriptOverridesChanged()
 {
-	++GScriptOverridesGeneration;
+	++ScriptOverridesGeneration;
+	if (ScriptOverridesGeneration == 0)
+	{
+		ScriptOverridesGeneration = 1;
+	}
 }
 
 const Headless::FScriptFunction* UClass::FindScriptOverride(FName FunctionName) const
@@ -203,13 +226,13 @@ const Headless::FScriptFunction* UClass::FindScriptOverride(FName FunctionName) 
 	{
 		return nullptr;
 	}
-	if (ScriptOverrideAnswersGeneration != GScriptOverridesGeneration)
+	if (ScriptOverrideAnswersGeneration != ScriptOverridesGeneration)
 	{
 		for (FScriptOverrideAnswer& Answer : ScriptOverrideAnswers)
 		{
 			Answer = FScriptOverrideAnswer();
 		}
-		ScriptOverrideAnswersGeneration = GScriptOverridesGeneration;
+		ScriptOverrideAnswersGeneration = ScriptOverridesGeneration;
 		NextScriptOverrideAnswer = 0;
 	}
 	if (!FunctionName.IsNone())

@@ -41,11 +41,6 @@ FString UObject::GetPathName() const
 	return OuterPrivate->GetPathName() + TEXT(".") + GetName();
 }
 
-bool UObject::IsA(const UClass* SomeBase) const
-{
-	return ClassPrivate && SomeBase && ClassPrivate->IsChildOf(SomeBase);
-}
-
 void* UObject::GetInterfaceAddress(const UClass* InterfaceClass) const
 {
 	return ClassPrivate ? ClassPrivate->GetInterfaceAddress(const_cast<UObject*>(this), InterfaceClass) : nullptr;

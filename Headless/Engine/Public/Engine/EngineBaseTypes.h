@@ -6,6 +6,7 @@
 class AActor;
 class UActorComponent;
 class ULevel;
+class UClass;
 
 enum ELevelTick
 {
@@ -79,6 +80,17 @@ public:
 	// Headless: the world's frame offers every tick function one tick per frame through this; it runs the tick
 	// when the function is registered, enabled, allowed while paused and done cooling down. True when it ran.
 	bool RunTickFunction(const Headless::FTickContext& Context);
+
+	// Headless: whether the ticked object's class has content for its tick event, as that class answered it at
+	// Generation (UClass::GetScriptOverridesGeneration). The answer holds until an override is added or a class
+	// goes away, so the tick need not ask the class every frame.
+	struct FScriptTickAnswer
+	{
+		const UClass* Class = nullptr;
+		uint32 Generation = 0;
+		bool bHasScriptTick = false;
+	};
+	mutable FScriptTickAnswer ScriptTickAnswer;
 
 protected:
 	// Headless: the actor whose ticks this function belongs to; the world's tick pass walks the registered

@@ -38,6 +38,11 @@ public:
 			BaseChain = InSuper->BaseChain;
 		}
 		BaseChain.Add(this);
+		Depth = BaseChain.Num() - 1;
+		for (int32 Index = 0; Index < BaseChain.Num() && Index < NumNearBases; ++Index)
+		{
+			NearBases[Index] = BaseChain[Index];
+		}
 	}
 	virtual ~UStruct();
 
@@ -52,7 +57,12 @@ public:
 		{
 			return false;
 		}
-		const int32 BaseDepth = Base->BaseChain.Num() - 1;
+		const int32 BaseDepth = Base->Depth;
+		if (BaseDepth < NumNearBases)
+		{
+			// Null past this struct's own depth, so a deeper base is never matched.
+			return NearBases[BaseDepth] == Base;
+		}
 		return BaseDepth < BaseChain.Num() && BaseChain[BaseDepth] == Base;
 	}
 
@@ -69,6 +79,10 @@ protected:
 private:
 	// This struct's ancestors from the root down to itself.
 	TArray<const UStruct*> BaseChain;
+	// The first of them again, inside the struct: a cast asks the object's class and nothing behind it.
+	static constexpr int32 NumNearBases = 12;
+	const UStruct* NearBases[NumNearBases] = {};
+	int32 Depth = 0;
 };
 
 class UFunction : public UStruct
@@ -148,6 +162,9 @@ public:
 	const Headless::FScriptFunction* FindScriptOverride(FName FunctionName) const;
 	// Headless: an override was added somewhere; every class's remembered answers are forgotten.
 	static void NoteScriptOverridesChanged();
+	// Headless: goes up whenever an override is added or a class goes away, so that an answer of
+	// FindScriptOverride remembered elsewhere is good while this has not changed. Never 0.
+	static uint32 GetScriptOverridesGeneration() { return ScriptOverridesGeneration; }
 	Headless::FContentClassData* GetContentData() const { return ContentData; }
 	Headless::FContentClassData* ContentData = nullptr;
 
@@ -163,6 +180,11 @@ public:
 
 private:
 	const Headless::FScriptFunction* LookUpScriptOverride(FName FunctionName) const;
+	UFunction* LookUpFunction(FName InName) const;
+
+	// Starts above the classes' own zero, so that a class never passes for having answers before it has any.
+	static inline uint32 ScriptOverridesGeneration = 1;
+	static inline uint32 FunctionsGeneration = 1;
 
 	uint32 Size = 0;
 	uint32 Alignment = 0;
@@ -183,6 +205,18 @@ private:
 	mutable FScriptOverrideAnswer ScriptOverrideAnswers[NumScriptOverrideAnswers];
 	mutable uint32 ScriptOverrideAnswersGeneration = 0;
 	mutable int32 NextScriptOverrideAnswer = 0;
+
+	// Answers of FindFunctionByName, one place per name by its index: generated event bodies ask for their
+	// function by name on every call (a skill's tick each frame), and the walk up the chain costs a map a class.
+	// Valid while no function, interface or class has been added or removed anywhere since.
+	struct FFunctionAnswer
+	{
+		FName FunctionName;
+		UFunction* Function = nullptr;
+	};
+	static constexpr uint32 NumFunctionAnswers = 8;
+	mutable FFunctionAnswer FunctionAnswers[NumFunctionAnswers];
+	mutable uint32 FunctionAnswersGeneration = 0;
 };
 
 class UScriptStruct : public UStruct

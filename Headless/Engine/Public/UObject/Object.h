@@ -46,7 +46,7 @@ public:
 		return nullptr;
 	}
 
-	bool IsA(const UClass* SomeBase) const;
+	inline bool IsA(const UClass* SomeBase) const;
 	template<typename T>
 	bool IsA() const { return IsA(T::StaticClass()); }
 
@@ -127,6 +127,12 @@ inline bool IsValid(const UObject* Test)
 #include "UObject/Class.h"
 #include "UObject/ObjectPtr.h"
 #include "Templates/Casts.h"
+
+// Inline: casts ask it everywhere, and the answer is two loads.
+inline bool UObject::IsA(const UClass* SomeBase) const
+{
+	return ClassPrivate && SomeBase && ClassPrivate->IsChildOf(SomeBase);
+}
 
 template<typename TInterface>
 bool UObject::Implements() const
