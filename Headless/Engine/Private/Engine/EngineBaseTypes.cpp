@@ -67,19 +67,22 @@ void FTickFunction::UpdateTickIntervalAndCoolDown(float NewTickInterval)
 
 bool FTickFunction::RunTickFunction(const Headless::FTickContext& Context)
 {
-	if (!bRegistered || !bEnabled)
+	float DeltaTime = 0.f;
+	if (!StartTickIfDue(Context, DeltaTime))
 	{
 		return false;
 	}
-	if (Context.bWorldPaused && !bTickEvenWhenPaused)
-	{
-		return false;
-	}
+	ExecuteTick(DeltaTime, Context.TickType);
+	return true;
+}
+
+bool FTickFunction::StartIntervalTickIfDue(const Headless::FTickContext& Context, float& OutDeltaTime)
+{
 	if (!IsDueThisFrame(Context.DeltaSeconds))
 	{
 		return false;
 	}
-	ExecuteTick(CalculateDeltaTime(Context), Context.TickType);
+	OutDeltaTime = CalculateDeltaTime(Context);
 	return true;
 }
 

@@ -754,9 +754,14 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 		{
 			continue;
 		}
+		float DeltaTime = 0.f;
 		if (!Entry.Component)
 		{
-			Actor->PrimaryActorTick.RunTickFunction(Context);
+			// The tick functions are the actor's and component's own members, so their type is known here.
+			if (Actor->PrimaryActorTick.StartTickIfDue(Context, DeltaTime))
+			{
+				Actor->PrimaryActorTick.FActorTickFunction::ExecuteTick(DeltaTime, Context.TickType);
+			}
 			OwnedWhenActorTicked = Actor->NumComponentsOwned;
 			continue;
 		}
@@ -765,9 +770,10 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 			bCurrentActorTicks = false;
 			continue;
 		}
-		if (Entry.OwnedOrder < OwnedWhenActorTicked && IsValid(Entry.Component))
+		FActorComponentTickFunction& ComponentTick = Entry.Component->PrimaryComponentTick;
+		if (Entry.OwnedOrder < OwnedWhenActorTicked && IsValid(Entry.Component) && ComponentTick.StartTickIfDue(Context, DeltaTime))
 		{
-			Entry.Component->PrimaryComponentTick.RunTickFunction(Context);
+			ComponentTick.FActorComponentTickFunction::ExecuteTick(DeltaTime, Context.TickType);
 		}
 	}
 	TickingCursor = INDEX_NONE;

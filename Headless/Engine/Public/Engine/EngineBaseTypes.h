@@ -80,6 +80,24 @@ public:
 	// Headless: the world's frame offers every tick function one tick per frame through this; it runs the tick
 	// when the function is registered, enabled, allowed while paused and done cooling down. True when it ran.
 	bool RunTickFunction(const Headless::FTickContext& Context);
+	// Headless: RunTickFunction's decision alone: true when the tick is to run this frame, with its delta.
+	// The world's pass calls the actor's or component's ExecuteTick itself, without going through the table.
+	bool StartTickIfDue(const Headless::FTickContext& Context, float& OutDeltaTime)
+	{
+		if (!bRegistered || !bEnabled || (Context.bWorldPaused && !bTickEvenWhenPaused))
+		{
+			return false;
+		}
+		if (bCoolingDown || TickInterval > 0.f)
+		{
+			return StartIntervalTickIfDue(Context, OutDeltaTime);
+		}
+		// Every frame and without a clock of its own: the frame's delta.
+		bWasInterval = false;
+		LastTickGameTimeSeconds = -1.0;
+		OutDeltaTime = Context.DeltaSeconds;
+		return true;
+	}
 
 	// Headless: whether the ticked object's class has content for its tick event, as that class answered it at
 	// Generation (UClass::GetScriptOverridesGeneration). The answer holds until an override is added or a class
@@ -100,6 +118,7 @@ protected:
 	virtual UActorComponent* GetTickingComponent() const { return nullptr; }
 
 private:
+	bool StartIntervalTickIfDue(const Headless::FTickContext& Context, float& OutDeltaTime);
 	bool IsDueThisFrame(float DeltaSeconds);
 	float CalculateDeltaTime(const Headless::FTickContext& Context);
 
