@@ -27,12 +27,8 @@ void UActorComponent::PostInitProperties()
 	}
 }
 
-UWorld* UActorComponent::GetWorld() const
+UWorld* UActorComponent::GetWorldUncached() const
 {
-	if (WorldPrivate)
-	{
-		return WorldPrivate;
-	}
 	if (HasAnyFlags(RF_ClassDefaultObject))
 	{
 		return nullptr;

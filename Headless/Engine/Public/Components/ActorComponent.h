@@ -42,7 +42,8 @@ public:
 	AActor* GetOwner() const { return OwnerPrivate; }
 	template <class T> T* GetOwner() const { return Cast<T>(GetOwner()); }
 
-	UWorld* GetWorld() const override;
+	// Final, as in the engine: a registered component answers with the world it joined, without a call.
+	UWorld* GetWorld() const override final { return WorldPrivate ? WorldPrivate : GetWorldUncached(); }
 
 	UFUNCTION(BlueprintCallable, Category = "Components")
 	bool ComponentHasTag(FName Tag) const;
@@ -125,6 +126,7 @@ private:
 	bool IsContentClass() const;
 	bool HasScriptTick() const;
 	void BeginPlayIfOwnerHasBegun();
+	UWorld* GetWorldUncached() const;
 
 	AActor* OwnerPrivate = nullptr;
 	UWorld* WorldPrivate = nullptr;

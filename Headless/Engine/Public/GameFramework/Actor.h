@@ -72,7 +72,8 @@ public:
 	UPROPERTY(Transient)
 	TArray<AActor*> Children;
 
-	UWorld* GetWorld() const override;
+	// Final, as in the engine: calls on an actor need no table.
+	UWorld* GetWorld() const override final;
 	FTimerManager& GetWorldTimerManager() const;
 
 	UFUNCTION(BlueprintCallable, Category = "Actor")
