@@ -156,11 +156,48 @@ void UAnimInstance::AdvanceMontages(float DeltaSeconds)
 void UAnimInstance::EndMontage(int32 Index, bool bInterrupted)
 {
 	const FActiveMontage Ended = ActiveMontages[Index];
-	// The list keeps its memory: a character plays montage after montage, and each would allocate it again.
-	ActiveMontages.RemoveAt(Index, 1, false);
+	ActiveMontages.RemoveAt(Index);
 	// The play's own delegate first, then the instance's broadcast, as the engine queues them.
 	Ended.OnBlendingOut.ExecuteIfBound(Ended.Montage, bInterrupted);
 	OnMontageBlendingOut.Broadcast(Ended.Montage, bInterrupted);
 	Ended.OnEnded.ExecuteIfBound(Ended.Montage, bInterrupted);
 	OnMontageEnded.Broadcast(Ended.Montage, bInterrupted);
+}
+
+void UAnimInstance::FActiveMontages::Add(const FActiveMontage& Active)
+{
+	if (Count == 0)
+	{
+		First = Active;
+	}
+	else
+	{
+		More.Add(Active);
+	}
+	++Count;
+}
+
+// A character plays montage after montage: the list keeps its memory rather than allocate it for each.
+void UAnimInstance::FActiveMontages::RemoveAt(int32 Index)
+{
+	if (Index == 0)
+	{
+		First = More.Num() > 0 ? More[0] : FActiveMontage();
+		if (More.Num() > 0)
+		{
+			More.RemoveAt(0, 1, false);
+		}
+	}
+	else
+	{
+		More.RemoveAt(Index - 1, 1, false);
+	}
+	--Count;
+}
+
+void UAnimInstance::FActiveMontages::Reset()
+{
+	First = FActiveMontage();
+	More.Reset();
+	Count = 0;
 }

@@ -700,26 +700,19 @@ void UWorld::CompactTickEntries()
 
 // The objects of an entry a few places ahead are asked for while the current one ticks, so that they are in the
 // cache when their turn comes: the tick touches the object's header, its tick function and the state after it.
-// The actor's turn begins at its first entry, which reads the actor's play state; that entry is a component's
-// when the actor's own tick has no work.
 void UWorld::PrefetchTickEntry(int32 Index) const
 {
-	if (Index >= TickEntries.Num() || !TickEntries[Index].Actor)
+	if (Index >= TickEntries.Num())
 	{
 		return;
 	}
-	constexpr int32 ObjectBytes = 3 * Headless::CacheLineBytes;
 	const FTickEntry& Entry = TickEntries[Index];
-	if (Entry.Component)
+	const void* Object = Entry.Component ? static_cast<const void*>(Entry.Component) : static_cast<const void*>(Entry.Actor);
+	Headless::PrefetchLines(Object, 3 * Headless::CacheLineBytes);
+	if (!Entry.Component && Entry.Actor)
 	{
-		Headless::PrefetchLines(Entry.Component, ObjectBytes);
-		if (Index > 0 && TickEntries[Index - 1].ListOrder == Entry.ListOrder)
-		{
-			return;
-		}
+		Headless::PrefetchLines(&Entry.Actor->ActorHasBegunPlay, 1);
 	}
-	Headless::PrefetchLines(Entry.Actor, ObjectBytes);
-	Headless::PrefetchLines(&Entry.Actor->ActorHasBegunPlay, 1);
 }
 
 // (2) Registered tick functions with work in the order of their actors in the list; each actor's own before its

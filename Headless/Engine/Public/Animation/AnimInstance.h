@@ -105,11 +105,33 @@ private:
 		FOnMontageBlendingOutStarted OnBlendingOut;
 	};
 
+	// The plays in start order. There is one slot, so a second play lives only while the handlers of an ending one
+	// start another: the first is kept inside the instance, which its frame's advance reads anyway, and only the
+	// others in a list of their own.
+	class FActiveMontages
+	{
+	public:
+		int32 Num() const { return Count; }
+		bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Count; }
+		FActiveMontage& operator[](int32 Index) { return Index == 0 ? First : More[Index - 1]; }
+		const FActiveMontage& operator[](int32 Index) const { return Index == 0 ? First : More[Index - 1]; }
+		const FActiveMontage& Last() const { return (*this)[Count - 1]; }
+		void Add(const FActiveMontage& Active);
+		// Later plays move up one place; the list keeps its memory.
+		void RemoveAt(int32 Index);
+		void Reset();
+
+	private:
+		FActiveMontage First;
+		TArray<FActiveMontage> More;
+		int32 Count = 0;
+	};
+
 	FActiveMontage* FindActiveMontage(const UAnimMontage* Montage);
 	const FActiveMontage* FindActiveMontage(const UAnimMontage* Montage) const;
 	void AdvanceMontages(float DeltaSeconds);
 	// Takes the play out of the list first, so that handlers may play again.
 	void EndMontage(int32 Index, bool bInterrupted);
 
-	TArray<FActiveMontage> ActiveMontages;
+	FActiveMontages ActiveMontages;
 };
