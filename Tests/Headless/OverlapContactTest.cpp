@@ -86,10 +86,10 @@ namespace
 	const FQuat Yawed = Turn(0.0, 30.0, 0.0);
 
 	const FContact Contacts[] = {
-		{"sphere to sphere", [](double Gap, const FKeptRotation& Kept) { return FPair{Sphere(30.0, FVector(10.0, -20.0, 5.0)), Sphere(20.0, FVector(10.0, -20.0, 5.0) + FVector(1.0, 2.0, 2.0) / 3.0 * (50.0 + Gap))}; }},
+		{"sphere to sphere", [](double Gap, const FKeptRotation&) { return FPair{Sphere(30.0, FVector(10.0, -20.0, 5.0)), Sphere(20.0, FVector(10.0, -20.0, 5.0) + FVector(1.0, 2.0, 2.0) / 3.0 * (50.0 + Gap))}; }},
 		{"capsules crossing",
-		 [](double Gap, const FKeptRotation& Kept) { return FPair{Capsule(20.0, 60.0, FVector::ZeroVector), Capsule(10.0, 40.0, FVector(30.0 + Gap, 0.0, 10.0), Turn(0.0, 0.0, 90.0))}; }},
-		{"capsules end to end", [](double Gap, const FKeptRotation& Kept) { return FPair{Capsule(20.0, 60.0, FVector::ZeroVector), Capsule(10.0, 30.0, FVector(0.0, 0.0, 90.0 + Gap))}; }},
+		 [](double Gap, const FKeptRotation&) { return FPair{Capsule(20.0, 60.0, FVector::ZeroVector), Capsule(10.0, 40.0, FVector(30.0 + Gap, 0.0, 10.0), Turn(0.0, 0.0, 90.0))}; }},
+		{"capsules end to end", [](double Gap, const FKeptRotation&) { return FPair{Capsule(20.0, 60.0, FVector::ZeroVector), Capsule(10.0, 30.0, FVector(0.0, 0.0, 90.0 + Gap))}; }},
 		{"tilted capsules side by side",
 		 [](double Gap, const FKeptRotation& Kept)
 		 {
@@ -97,7 +97,7 @@ namespace
 			 return FPair{Capsule(20.0, 60.0, FVector(5.0, 5.0, 5.0), Tilted), Capsule(15.0, 50.0, FVector(5.0, 5.0, 5.0) + Side * (35.0 + Gap), Tilted)};
 		 },
 		 EExactContact::Unsettled},
-		{"sphere against a face", [](double Gap, const FKeptRotation& Kept) { return FPair{Box(FVector(50.0, 40.0, 30.0), FVector::ZeroVector), Sphere(20.0, FVector(70.0 + Gap, 10.0, -5.0))}; }},
+		{"sphere against a face", [](double Gap, const FKeptRotation&) { return FPair{Box(FVector(50.0, 40.0, 30.0), FVector::ZeroVector), Sphere(20.0, FVector(70.0 + Gap, 10.0, -5.0))}; }},
 		{"sphere against a yawed face",
 		 [](double Gap, const FKeptRotation& Kept)
 		 {
@@ -138,7 +138,7 @@ namespace
 			 return FPair{Box(FVector(50.0, 40.0, 30.0), FVector::ZeroVector, Pitched),
 						  Capsule(10.0, 50.0, InFrame(FVector::ZeroVector, Kept(Pitched), FVector(50.0 + Out, 0.0, 30.0 + Out)), Turn(0.0, 0.0, 90.0))};
 		 }},
-		{"boxes face to face", [](double Gap, const FKeptRotation& Kept) { return FPair{Box(FVector(50.0, 40.0, 30.0), FVector::ZeroVector), Box(FVector(20.0), FVector(70.0 + Gap, 30.0, -20.0))}; }},
+		{"boxes face to face", [](double Gap, const FKeptRotation&) { return FPair{Box(FVector(50.0, 40.0, 30.0), FVector::ZeroVector), Box(FVector(20.0), FVector(70.0 + Gap, 30.0, -20.0))}; }},
 		{"a yawed box's edge against a yawed face",
 		 [](double Gap, const FKeptRotation& Kept)
 		 {
@@ -176,7 +176,7 @@ namespace
 			 return FPair{Box(FVector(50.0), FVector::ZeroVector, Rolled), Box(FVector(50.0), RolledTop - PitchedBottom + Up * Gap, Pitched)};
 		 }},
 		{"a yawed box resting on a plane",
-		 [](double Gap, const FKeptRotation& Kept) { return FPair{Box(FVector(1000.0, 1000.0, 0.0), FVector::ZeroVector), Box(FVector(500.0, 500.0, 100.0), FVector(40.0, -30.0, 100.0 + Gap), Yawed)}; }},
+		 [](double Gap, const FKeptRotation&) { return FPair{Box(FVector(1000.0, 1000.0, 0.0), FVector::ZeroVector), Box(FVector(500.0, 500.0, 100.0), FVector(40.0, -30.0, 100.0 + Gap), Yawed)}; }},
 	};
 
 	const FVector Aside(5000.0, 0.0, 0.0);
