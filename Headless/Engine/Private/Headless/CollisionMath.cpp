@@ -293,6 +293,29 @@ namespace
 		return FMath::IsFinite(64.0 * (FMath::Abs(V.X) + FMath::Abs(V.Y) + FMath::Abs(V.Z)));
 	}
 
+	FVector ClampToBox(const FBox& Box, const FVector& Local)
+	{
+		return FVector(FMath::Clamp(Local.X, Box.Min.X, Box.Max.X), FMath::Clamp(Local.Y, Box.Min.Y, Box.Max.Y), FMath::Clamp(Local.Z, Box.Min.Z, Box.Max.Z));
+	}
+
+	// A scale of exactly one multiplies by one both ways, which changes nothing: the divisions are left out.
+	bool IsUnitScale(const FVector& Scale)
+	{
+		return Scale.X == 1.0 && Scale.Y == 1.0 && Scale.Z == 1.0;
+	}
+
+	// The closest point of the box to a point given relative to the box's translation and unturned, both in the
+	// box's unscaled axes (world units).
+	FVector ClosestInUnscaledAxes(const FOverlapShape& Box, const FVector& Turned)
+	{
+		const FVector& Scale = Box.LocalToWorld.GetScale3D();
+		if (IsUnitScale(Scale))
+		{
+			return ClampToBox(Box.LocalBox, Turned);
+		}
+		return Scale * ClampToBox(Box.LocalBox, Turned * FTransform::GetSafeScaleReciprocal(Scale));
+	}
+
 	// Distance from a point to a box in the box's own space, so scale and rotation are honoured.
 	double PointBoxDistanceSquared(const FOverlapShape& Box, const FVector& WorldPoint)
 	{
@@ -302,11 +325,7 @@ namespace
 		{
 			// Unturned: turning by a rotation without an axis adds exact zeros to finite numbers, so leaving it out
 			// gives the same numbers (a capsule against a box asks this dozens of times per test).
-			const FVector& Scale = Box.LocalToWorld.GetScale3D();
-			const FVector Local = Offset * FTransform::GetSafeScaleReciprocal(Scale);
-			const FVector Closest(FMath::Clamp(Local.X, Box.LocalBox.Min.X, Box.LocalBox.Max.X), FMath::Clamp(Local.Y, Box.LocalBox.Min.Y, Box.LocalBox.Max.Y),
-								  FMath::Clamp(Local.Z, Box.LocalBox.Min.Z, Box.LocalBox.Max.Z));
-			const FVector Scaled = Scale * Closest;
+			const FVector Scaled = ClosestInUnscaledAxes(Box, Offset);
 			if (IsFiniteVector(Scaled))
 			{
 				return ((Scaled + Box.LocalToWorld.GetTranslation()) - WorldPoint).SizeSquared();
@@ -316,20 +335,14 @@ namespace
 		{
 			// Turned about Z only (buildings and the areas around them): the same steps as below, each rotation
 			// without its zero terms.
-			const FVector& Scale = Box.LocalToWorld.GetScale3D();
-			const FVector Local = RotateAboutZ(-Rotation.Z, Rotation.W, Offset) * FTransform::GetSafeScaleReciprocal(Scale);
-			const FVector Closest(FMath::Clamp(Local.X, Box.LocalBox.Min.X, Box.LocalBox.Max.X), FMath::Clamp(Local.Y, Box.LocalBox.Min.Y, Box.LocalBox.Max.Y),
-								  FMath::Clamp(Local.Z, Box.LocalBox.Min.Z, Box.LocalBox.Max.Z));
-			const FVector Scaled = Scale * Closest;
+			const FVector Scaled = ClosestInUnscaledAxes(Box, RotateAboutZ(-Rotation.Z, Rotation.W, Offset));
 			if (CanTurnExactly(Scaled))
 			{
 				return ((RotateAboutZ(Rotation.Z, Rotation.W, Scaled) + Box.LocalToWorld.GetTranslation()) - WorldPoint).SizeSquared();
 			}
 		}
 		const FVector Local = Box.LocalToWorld.InverseTransformPosition(WorldPoint);
-		const FVector Closest(FMath::Clamp(Local.X, Box.LocalBox.Min.X, Box.LocalBox.Max.X), FMath::Clamp(Local.Y, Box.LocalBox.Min.Y, Box.LocalBox.Max.Y),
-							  FMath::Clamp(Local.Z, Box.LocalBox.Min.Z, Box.LocalBox.Max.Z));
-		return (Box.LocalToWorld.TransformPosition(Closest) - WorldPoint).SizeSquared();
+		return (Box.LocalToWorld.TransformPosition(ClampToBox(Box.LocalBox, Local)) - WorldPoint).SizeSquared();
 	}
 
 	// A capsule against a box: the closest segment point is found by a short golden-section search, since the
@@ -359,6 +372,20 @@ namespace
 			if (MiddleDistance - Length * 0.5 > double(Capsule.Radius) + Slack)
 			{
 				return false;
+			}
+			// The distance is convex along the segment, so the lines through the middle and either end bound it
+			// from below on the other half; and it is no more than at either end. A capsule standing beside a wall
+			// is settled here: its distance is the same all along.
+			const double StartDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start));
+			const double EndDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start + Delta));
+			const double Lowest = FMath::Min(MiddleDistance, FMath::Min(2.0 * MiddleDistance - StartDistance, 2.0 * MiddleDistance - EndDistance));
+			if (Lowest > double(Capsule.Radius) + Slack)
+			{
+				return false;
+			}
+			if (FMath::Min(StartDistance, EndDistance) + Slack + Length * 1.e-5 <= double(Capsule.Radius))
+			{
+				return true;
 			}
 		}
 		double Low = 0.0;
