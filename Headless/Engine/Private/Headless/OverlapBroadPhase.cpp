@@ -701,12 +701,49 @@ namespace Headless
 		{
 			return;
 		}
+		if (Slot.Place == FSlot::EPlace::Cells && int64(MaxX - MinX + 1) * int64(MaxY - MinY + 1) <= MaxCellsPerPrimitive)
+		{
+			MoveCells(SlotIndex, MinX, MinY, MaxX, MaxY);
+			return;
+		}
 		Unbucket(SlotIndex);
 		Slot.MinX = MinX;
 		Slot.MinY = MinY;
 		Slot.MaxX = MaxX;
 		Slot.MaxY = MaxY;
 		Bucket(SlotIndex);
+	}
+
+	// Only the cells it leaves and the cells it enters change, and only those it enters count as changed: a kept
+	// neighbour list that still holds a slot which has left its cells finds the same, as every slot on it is tested
+	// by its current bounds. A slot entering a cell may meet whoever is there, so their lists are stale.
+	void FOverlapBroadPhase::MoveCells(int32 SlotIndex, int32 MinX, int32 MinY, int32 MaxX, int32 MaxY)
+	{
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				if (X < MinX || X > MaxX || Y < MinY || Y > MaxY)
+				{
+					Cells->Remove(CellKey(X, Y), SlotIndex);
+				}
+			}
+		}
+		for (int32 X = MinX; X <= MaxX; ++X)
+		{
+			for (int32 Y = MinY; Y <= MaxY; ++Y)
+			{
+				if (X < Slot.MinX || X > Slot.MaxX || Y < Slot.MinY || Y > Slot.MaxY)
+				{
+					AddToCell(CellKey(X, Y), SlotIndex);
+				}
+			}
+		}
+		Slot.MinX = MinX;
+		Slot.MinY = MinY;
+		Slot.MaxX = MaxX;
+		Slot.MaxY = MaxY;
 	}
 
 	void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
@@ -935,6 +972,14 @@ namespace Headless
 			return;
 		}
 		Asker->KeepVerdictsCurrent();
+		// The hot lines that the tests below read are asked for all at once, so that their misses overlap.
+		for (const FNeighbour& Neighbour : Asker->Neighbours)
+		{
+			if (!Neighbour.bSettled || Neighbour.MayMeet(Bounds))
+			{
+				__builtin_prefetch(&Hot[size_t(Neighbour.SlotIndex)]);
+			}
+		}
 		for (FNeighbour& Neighbour : Asker->Neighbours)
 		{
 			if ((Neighbour.bSettled && !Neighbour.MayMeet(Bounds)) || !Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))

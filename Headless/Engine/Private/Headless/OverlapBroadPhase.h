@@ -75,6 +75,8 @@ namespace Headless
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
 		void Unbucket(int32 SlotIndex);
+		// A slot in cells moves to other cells, still in cells.
+		void MoveCells(int32 SlotIndex, int32 MinX, int32 MinY, int32 MaxX, int32 MaxY);
 		void Bucket(int32 SlotIndex);
 		void AddToCell(int64 Key, int32 SlotIndex);
 		void RemoveFromCell(int64 Key, int32 SlotIndex);
