@@ -37,6 +37,14 @@ namespace
 		return double(Truncated) > Scaled ? Truncated - 1 : Truncated;
 	}
 
+	// Whether CellOf(Coordinate) is Cell, for a cell inside the clamping limits, without taking the floor: a
+	// coordinate scaled to cells lies in [Cell, Cell + 1) exactly when its floor is Cell (NaN lies in none).
+	bool IsInCell(double Coordinate, int32 Cell)
+	{
+		const double Scaled = Coordinate * InverseCellSize;
+		return double(Cell) <= Scaled && Scaled < double(Cell) + 1.0;
+	}
+
 	int64 CellKey(int32 X, int32 Y)
 	{
 		return (int64(X) << 32) | int64(uint32(Y));
@@ -691,11 +699,16 @@ namespace Headless
 		}
 		HotSlot.Min = Bounds.Min;
 		HotSlot.Max = Bounds.Max;
+		// Most moves stay within the same cells: only the bounds change.
+		if (Slot.Place != FSlot::EPlace::None && IsInCell(Bounds.Min.X, Slot.MinX) && IsInCell(Bounds.Min.Y, Slot.MinY) &&
+			IsInCell(Bounds.Max.X, Slot.MaxX) && IsInCell(Bounds.Max.Y, Slot.MaxY))
+		{
+			return;
+		}
 		const int32 MinX = CellOf(Bounds.Min.X);
 		const int32 MinY = CellOf(Bounds.Min.Y);
 		const int32 MaxX = CellOf(Bounds.Max.X);
 		const int32 MaxY = CellOf(Bounds.Max.Y);
-		// Most moves stay within the same cells: only the bounds change.
 		const bool bSameCells = MinX == Slot.MinX && MinY == Slot.MinY && MaxX == Slot.MaxX && MaxY == Slot.MaxY;
 		if (bSameCells && Slot.Place != FSlot::EPlace::None)
 		{
@@ -971,15 +984,11 @@ namespace Headless
 								  { return !Component->PassesOverlapFilter(*Candidate) || !ShapesOverlap(Shape, Candidate->GetOverlapShape()); });
 			return;
 		}
-		Asker->KeepVerdictsCurrent();
-		// The hot lines that the tests below read are asked for all at once, so that their misses overlap.
-		for (const FNeighbour& Neighbour : Asker->Neighbours)
+		if (Asker->Neighbours.empty())
 		{
-			if (!Neighbour.bSettled || Neighbour.MayMeet(Bounds))
-			{
-				__builtin_prefetch(&Hot[size_t(Neighbour.SlotIndex)]);
-			}
+			return;
 		}
+		Asker->KeepVerdictsCurrent();
 		for (FNeighbour& Neighbour : Asker->Neighbours)
 		{
 			if ((Neighbour.bSettled && !Neighbour.MayMeet(Bounds)) || !Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
