@@ -624,9 +624,12 @@ FBox Headless::FOverlapShape::GetBounds() const
 	}
 	if (Kind == EKind::Capsule)
 	{
+		// The two end spheres' boxes joined: adding the same reach to both ends keeps their order, so the smaller
+		// end less the reach is the smaller of the two ends less the reach, bit for bit.
 		const FVector Reach(Radius);
-		FBox Bounds(SegmentEnd(*this, -1.f) - Reach, SegmentEnd(*this, -1.f) + Reach);
-		return Bounds + FBox(SegmentEnd(*this, 1.f) - Reach, SegmentEnd(*this, 1.f) + Reach);
+		const FVector Bottom = SegmentEnd(*this, -1.f);
+		const FVector Top = SegmentEnd(*this, 1.f);
+		return FBox(Bottom.ComponentMin(Top) - Reach, Bottom.ComponentMax(Top) + Reach);
 	}
 	return FBox(ForceInit);
 }
