@@ -215,6 +215,27 @@ TEST_F(FInvariantsTest, ADestroyedActorInTheWorldsListIsCaught)
 	Actors.Pop();
 }
 
+// A list that takes in an actor destroyed earlier changes nothing the world itself keeps count of: the checks
+// after the destroy found everything sound, and the next one must still look at the list.
+TEST_F(FInvariantsTest, AnEnemyDestroyedEarlierPutBackInASpawnersListIsCaught)
+{
+	StartGame();
+	PlayUntil(1.0);
+	AEnemySpawner_CPP* Spawner = FindIn<AEnemySpawner_CPP>(World(), [](AEnemySpawner_CPP* Candidate) { return Candidate->spawnedEnemies.Num() >= 2; });
+	ASSERT_NE(Spawner, nullptr);
+	AEnemy_CPP* Enemy = Spawner->spawnedEnemies[0];
+	Enemy->Destroy();
+	ASSERT_FALSE(Spawner->spawnedEnemies.Contains(Enemy));
+	ASSERT_EQ(Invariants.Check(World()), FString());
+	ASSERT_EQ(Invariants.Check(World()), FString());
+	// In the place of a live one, so that the list keeps its length.
+	AEnemy_CPP* Live = Spawner->spawnedEnemies[0];
+	Spawner->spawnedEnemies[0] = Enemy;
+	EXPECT_THAT(std::string(*Invariants.Check(World())),
+		StartsWith("lists: " + Headless::DescribeObject(Spawner) + " enemy 0 (" + Headless::DescribeObject(Enemy) + ") is destroyed"));
+	Spawner->spawnedEnemies[0] = Live;
+}
+
 // The scripted games, won and lost, to their end, and random play over several games.
 TEST_F(FInvariantsTest, HoldThroughPlayedGames)
 {
