@@ -71,41 +71,6 @@ namespace
 
 namespace QuillmoorSample
 {
-	void FReadWatch::StartComparing()
-	{
-		Cursor = 0;
-		bRecording = false;
-		bSame = bHasRecord;
-	}
-
-	void FReadWatch::StartRecording()
-	{
-		Values.Reset();
-		Cursor = 0;
-		bRecording = true;
-		bSame = true;
-		bHasRecord = false;
-	}
-
-	void FReadWatch::Read(UPTRINT Value)
-	{
-		if (bRecording)
-		{
-			Values.Add(Value);
-		}
-		else if (bSame && (Cursor >= Values.Num() || Values[Cursor] != Value))
-		{
-			bSame = false;
-		}
-		++Cursor;
-	}
-
-	void FReadWatch::Forget()
-	{
-		bHasRecord = false;
-		bRecording = false;
-	}
-
 	void FSampleInvariants::StartGame()
 	{
 		Grid = nullptr;
@@ -117,8 +82,6 @@ namespace QuillmoorSample
 		PlayerLookup.Reset();
 		BuilderLookup.Reset();
 		bHasSoundWorldList = false;
-		SoundLists.Forget();
-		SoundInventory.Forget();
 	}
 
 	FString FSampleInvariants::Check(UWorld* World)
@@ -281,45 +244,6 @@ namespace QuillmoorSample
 		{
 			return FString();
 		}
-		// The check reads the counts, the unit weights and the running weight: when none of them changed since a
-		// sound run, it would find them sound again.
-		const auto ReadInventory = [Inventory](FReadWatch& Watch)
-		{
-			Watch.Read(Inventory);
-			Watch.Read(UPTRINT(Inventory->resources.Num()));
-			for (const TPair<EResources, int32>& Entry : Inventory->resources)
-			{
-				Watch.Read(UPTRINT(Entry.Key));
-				Watch.Read(UPTRINT(uint32(Entry.Value)));
-			}
-			Watch.Read(UPTRINT(Inventory->resourcesWeigth.Num()));
-			for (const TPair<EResources, int32>& Entry : Inventory->resourcesWeigth)
-			{
-				Watch.Read(UPTRINT(Entry.Key));
-				Watch.Read(UPTRINT(uint32(Entry.Value)));
-			}
-			Watch.Read(UPTRINT(uint32(Inventory->totalWeight)));
-		};
-		SoundInventory.StartComparing();
-		ReadInventory(SoundInventory);
-		if (SoundInventory.MatchesRecorded())
-		{
-			return FString();
-		}
-		SoundInventory.Forget();
-		const FString Breach = CheckInventoryInFull(*Inventory);
-		if (Breach.IsEmpty())
-		{
-			SoundInventory.StartRecording();
-			ReadInventory(SoundInventory);
-			SoundInventory.KeepRecord();
-		}
-		return Breach;
-	}
-
-	FString FSampleInvariants::CheckInventoryInFull(const UInventoryComponent& InventoryRef) const
-	{
-		const UInventoryComponent* Inventory = &InventoryRef;
 		// The inventory keeps every real kind from its construction and never adds or drops one.
 		if (Inventory->resources.Num() != int32(EResources::Res_NONE))
 		{
@@ -344,79 +268,6 @@ namespace QuillmoorSample
 	}
 
 	FString FSampleInvariants::CheckLists(UWorld* World, const FWorldStamp& Stamp)
-	{
-		SoundLists.StartComparing();
-		ReadLists(World, Stamp, SoundLists);
-		if (SoundLists.MatchesRecorded())
-		{
-			return FString();
-		}
-		SoundLists.Forget();
-		const FString Breach = CheckListsInFull(World, Stamp);
-		if (Breach.IsEmpty())
-		{
-			SoundLists.StartRecording();
-			ReadLists(World, Stamp, SoundLists);
-			SoundLists.KeepRecord();
-		}
-		return Breach;
-	}
-
-	void FSampleInvariants::ReadLists(UWorld* World, const FWorldStamp& Stamp, FReadWatch& Watch)
-	{
-		Watch.Read(Stamp.World);
-		Watch.Read(UPTRINT(Stamp.ListVersion));
-		Watch.Read(UPTRINT(Stamp.DestroysBegun));
-		Watch.Read(UPTRINT(Stamp.GarbageMarks));
-		Watch.Read(UPTRINT(Stamp.NumActors));
-		Watch.Read(Stamp.ListData);
-		const UGameInstance* GameInstance = World->GetGameInstance();
-		Watch.Read(GameInstance);
-		const auto ReadWeak = [&Watch](const auto& Spawners)
-		{
-			Watch.Read(UPTRINT(Spawners.Num()));
-			for (const auto& Spawner : Spawners)
-			{
-				Watch.Read(Spawner.GetEvenIfUnreachable());
-			}
-		};
-		const URaids_Subsystem* Raids = GameInstance ? GameInstance->GetSubsystem<URaids_Subsystem>() : nullptr;
-		Watch.Read(Raids);
-		if (Raids)
-		{
-			ReadWeak(Raids->spawners);
-		}
-		const UWanderer_Subsystem* Wanderers = GameInstance ? GameInstance->GetSubsystem<UWanderer_Subsystem>() : nullptr;
-		Watch.Read(Wanderers);
-		if (Wanderers)
-		{
-			ReadWeak(Wanderers->spawners);
-		}
-		const TArray<AActor*>& Spawners = World->GetActorsOfClass(AEnemySpawner_CPP::StaticClass());
-		Watch.Read(UPTRINT(Spawners.Num()));
-		for (AActor* Actor : Spawners)
-		{
-			const AEnemySpawner_CPP* Spawner = static_cast<const AEnemySpawner_CPP*>(Actor);
-			Watch.Read(Spawner);
-			Watch.Read(UPTRINT(Spawner->spawnedEnemies.Num()));
-			for (const TObjectPtr<AEnemy_CPP>& Enemy : Spawner->spawnedEnemies)
-			{
-				Watch.Read(Enemy.Get());
-			}
-		}
-		const ABuilder* Builder = BuilderLookup.Find(World, Stamp);
-		Watch.Read(Builder);
-		if (Builder)
-		{
-			Watch.Read(UPTRINT(Builder->buildingPreviewList.Num()));
-			for (const TObjectPtr<ABuilding_CPP>& Preview : Builder->buildingPreviewList)
-			{
-				Watch.Read(Preview.Get());
-			}
-		}
-	}
-
-	FString FSampleInvariants::CheckListsInFull(UWorld* World, const FWorldStamp& Stamp)
 	{
 		const UGameInstance* GameInstance = World->GetGameInstance();
 		if (const URaids_Subsystem* Raids = GameInstance ? GameInstance->GetSubsystem<URaids_Subsystem>() : nullptr)

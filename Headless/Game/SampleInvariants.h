@@ -15,34 +15,8 @@ class AGrid_CPP;
 class AMainCharacter;
 class UWorld;
 
-class UInventoryComponent;
-
 namespace QuillmoorSample
 {
-	// What a check read on its last sound run, value by value, so that a later run can tell whether it would read
-	// exactly the same again: then it would find the same, and the check in full is spared.
-	class FReadWatch
-	{
-	public:
-		// A new run that compares what it reads with what the last sound run read.
-		void StartComparing();
-		// A new run that records what it reads, to be kept if the run finds everything sound.
-		void StartRecording();
-		void Read(UPTRINT Value);
-		void Read(const void* Pointer) { Read(reinterpret_cast<UPTRINT>(Pointer)); }
-		// Whether the run read exactly what the recorded one did.
-		bool MatchesRecorded() const { return bHasRecord && bSame && Cursor == Values.Num(); }
-		void KeepRecord() { bHasRecord = true; }
-		void Forget();
-
-	private:
-		TArray<UPTRINT> Values;
-		int32 Cursor = 0;
-		bool bRecording = false;
-		bool bSame = false;
-		bool bHasRecord = false;
-	};
-
 	class FSampleInvariants
 	{
 	public:
@@ -73,12 +47,7 @@ namespace QuillmoorSample
 		void RememberSoundTiles(const AGrid_CPP* Found, UWorld* World);
 		FBuildingTiles ReadBuildingTiles(ABuilding_CPP* Building) const;
 		FString CheckInventory(UWorld* World, const FWorldStamp& Stamp);
-		FString CheckInventoryInFull(const UInventoryComponent& Inventory) const;
 		FString CheckLists(UWorld* World, const FWorldStamp& Stamp);
-		FString CheckListsInFull(UWorld* World, const FWorldStamp& Stamp);
-		// Every list entry and owner the list check reads, in its order. With the world's stamp where it was, the
-		// entries' liveness is too, so the same entries read the same.
-		void ReadLists(UWorld* World, const FWorldStamp& Stamp, FReadWatch& Watch);
 		FString CheckWorldList(UWorld* World, const FWorldStamp& Stamp);
 		FString CheckOutcome() const;
 
@@ -100,8 +69,5 @@ namespace QuillmoorSample
 		// check reads.
 		bool bHasSoundWorldList = false;
 		FWorldStamp SoundWorldList;
-		// What the list and inventory checks read on their last sound runs.
-		FReadWatch SoundLists;
-		FReadWatch SoundInventory;
 	};
 }
