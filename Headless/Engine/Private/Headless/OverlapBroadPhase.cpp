@@ -876,7 +876,7 @@ namespace Headless
 		}
 	}
 
-	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives)
+	void FOverlapBroadPhase::CollectSegment(const FVector& Start, const FVector& End)
 	{
 		Refresh();
 		const FVector Delta = End - Start;
@@ -908,7 +908,6 @@ namespace Headless
 					Consider(int32(SlotIndex));
 				}
 			}
-			Emit(OutPrimitives);
 			return;
 		}
 		// Column by column: the cells that the segment's stretch within each column covers in Y.
@@ -935,6 +934,21 @@ namespace Headless
 				}
 			}
 		}
+	}
+
+	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives)
+	{
+		CollectSegment(Start, End);
 		Emit(OutPrimitives);
+	}
+
+	void FOverlapBroadPhase::QuerySegmentUnsorted(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives)
+	{
+		CollectSegment(Start, End);
+		for (const FCandidate& Candidate : Candidates)
+		{
+			OutPrimitives.Add(FListedPrimitive{Candidate.Component, Candidate.ActorOrder, Candidate.ComponentOrder});
+		}
+		Candidates.clear();
 	}
 }

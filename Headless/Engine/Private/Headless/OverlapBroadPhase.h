@@ -51,6 +51,22 @@ namespace Headless
 		// Every primitive whose bounds the segment from Start to End crosses or touches, in the world's list order.
 		void QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives);
 
+		// A primitive that a query found, with its place in the world's list: its actor's place, then the order in
+		// which it first reached the world. A caller after one of them picks by this place without sorting them all.
+		struct FListedPrimitive
+		{
+			UPrimitiveComponent* Component;
+			int64 ActorOrder;
+			int64 ComponentOrder;
+
+			bool ComesBefore(const FListedPrimitive& Other) const
+			{
+				return ActorOrder != Other.ActorOrder ? ActorOrder < Other.ActorOrder : ComponentOrder < Other.ComponentOrder;
+			}
+		};
+		// What QuerySegment finds, in no particular order.
+		void QuerySegmentUnsorted(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives);
+
 		// The slots in use, for tests and benchmarks.
 		int32 Num() const { return NumLive; }
 
@@ -79,6 +95,7 @@ namespace Headless
 		uint32 NextStamp();
 		void Collect(int32 SlotIndex, uint32 Stamp);
 		void Emit(TArray<UPrimitiveComponent*>& OutPrimitives);
+		void CollectSegment(const FVector& Start, const FVector& End);
 		int64 OrderOf(const AActor* Actor) const;
 
 		std::vector<FSlot> Slots;
