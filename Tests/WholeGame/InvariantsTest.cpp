@@ -137,6 +137,24 @@ namespace
 			return "inventory: the counts weigh " + std::to_string(Held->totalWeight + 3) + " but the inventory's running weight is " +
 				   std::to_string(Held->totalWeight);
 		}},
+		{"a count changed behind the inventory's back, the unit weights kept in the other order", [](UWorld* World)
+		{
+			UInventoryComponent* Held = Inventory(World);
+			TArray<TPair<EResources, int32>> Units;
+			for (const TPair<EResources, int32>& Unit : Held->resourcesWeigth)
+			{
+				Units.Add(Unit);
+			}
+			Held->resourcesWeigth.Reset();
+			for (int32 Index = Units.Num() - 1; Index >= 0; --Index)
+			{
+				Held->resourcesWeigth.Add(Units[Index].Key, Units[Index].Value);
+			}
+			// A stone weighs two.
+			Held->resources[EResources::Res_Stone] += 3;
+			return "inventory: the counts weigh " + std::to_string(Held->totalWeight + 6) + " but the inventory's running weight is " +
+				   std::to_string(Held->totalWeight);
+		}},
 		{"a kind dropped from the inventory", [](UWorld* World)
 		{
 			Inventory(World)->resources.Remove(EResources::Res_Gold);
