@@ -95,7 +95,9 @@ namespace Headless
 		uint32 NextStamp();
 		void Collect(int32 SlotIndex, uint32 Stamp);
 		void Emit(TArray<UPrimitiveComponent*>& OutPrimitives);
-		void CollectSegment(const FVector& Start, const FVector& End);
+		// Each slot of an actor in the world's list whose bounds the segment meets, once, in no particular order.
+		template <typename FunctionType>
+		void ForEachOnSegment(const FVector& Start, const FVector& End, FunctionType&& Take);
 		int64 OrderOf(const AActor* Actor) const;
 
 		std::vector<FSlot> Slots;
