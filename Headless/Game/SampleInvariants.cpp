@@ -249,7 +249,8 @@ namespace QuillmoorSample
 			return FString::Printf(TEXT("inventory: %d kinds kept, not the %d real kinds"), Inventory->resources.Num(), int32(EResources::Res_NONE));
 		}
 		// The weights are walked beside the counts: both maps are filled kind by kind in the same order, so the
-		// weight of a kind is mostly the one beside it, and looked up only where it is not.
+		// weight of a kind is mostly the one beside it, and looked up only where it is not. Iterators rather than a
+		// range-for, which asks on every step whether the map changed under it.
 		int32 Weight = 0;
 		TMap<EResources, int32>::TConstIterator Unit = Inventory->resourcesWeigth.CreateConstIterator();
 		for (TMap<EResources, int32>::TConstIterator Entry = Inventory->resources.CreateConstIterator(); Entry; ++Entry)
