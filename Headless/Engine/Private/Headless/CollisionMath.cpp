@@ -50,7 +50,7 @@ namespace
 	// point relative to the origin is neither zero nor infinite nor NaN: those are the coordinates that adding
 	// zeros leaves exactly as they were (a zero could change its sign, which a hit time on a zero-thickness box
 	// keeps). Traces meet unrotated scenery more than anything else.
-	bool UnrotatedToLocal(const FTransform& LocalToWorld, const FVector& InverseScale, const FVector& Point, FVector& OutLocal)
+	bool UnrotatedToLocal(const FTransform& LocalToWorld, bool bUnitScale, const FVector& InverseScale, const FVector& Point, FVector& OutLocal)
 	{
 		const FVector Relative = Point - LocalToWorld.GetTranslation();
 		const auto IsPlain = [](double Coordinate)
@@ -62,7 +62,7 @@ namespace
 		{
 			return false;
 		}
-		OutLocal = Relative * InverseScale;
+		OutLocal = bUnitScale ? Relative : Relative * InverseScale;
 		return true;
 	}
 
@@ -96,11 +96,15 @@ namespace Headless
 			return false;
 		}
 		// The transform is affine, so a time along the local segment is the same time along the world one.
-		const FVector InverseScale = LocalToWorld.GetSafeScaleReciprocal(LocalToWorld.GetScale3D());
+		// A unit scale's reciprocal is one, and multiplying by one changes no bit: most scenery is not scaled.
+		const FVector& Scale = LocalToWorld.GetScale3D();
+		const bool bUnitScale = Scale.X == 1.0 && Scale.Y == 1.0 && Scale.Z == 1.0;
+		const FVector InverseScale = bUnitScale ? FVector(1.0) : LocalToWorld.GetSafeScaleReciprocal(Scale);
 		const bool bUnrotated = IsUnrotated(LocalToWorld.GetRotation());
 		FVector LocalStart;
 		FVector LocalEnd;
-		if (!bUnrotated || !UnrotatedToLocal(LocalToWorld, InverseScale, Start, LocalStart) || !UnrotatedToLocal(LocalToWorld, InverseScale, End, LocalEnd))
+		if (!bUnrotated || !UnrotatedToLocal(LocalToWorld, bUnitScale, InverseScale, Start, LocalStart) ||
+			!UnrotatedToLocal(LocalToWorld, bUnitScale, InverseScale, End, LocalEnd))
 		{
 			LocalStart = LocalToWorld.InverseTransformPosition(Start);
 			LocalEnd = LocalToWorld.InverseTransformPosition(End);
@@ -145,7 +149,7 @@ namespace Headless
 			EnterNormal[EnterAxis] = LocalDelta[EnterAxis] > 0.0 ? -1.0 : 1.0;
 		}
 		// Normals go through the inverse scale so that a stretched box still reports its face's direction.
-		const FVector LocalNormal = EnterNormal * InverseScale;
+		const FVector LocalNormal = bUnitScale ? EnterNormal : EnterNormal * InverseScale;
 		const FVector WorldNormal = (bUnrotated && RotatesToItself(LocalToWorld.GetRotation(), InverseScale) ? LocalNormal
 																											   : LocalToWorld.GetRotation().RotateVector(LocalNormal))
 										.GetSafeNormal();
