@@ -26,5 +26,14 @@ bool UCapsuleComponent::LineTraceComponent(FHitResult& OutHit, const FVector Sta
 
 Headless::FOverlapShape UCapsuleComponent::GetOverlapShape() const
 {
-	return Headless::FOverlapShape::MakeCapsule(GetComponentLocation(), GetUpVector(), GetScaledCapsuleHalfHeight(), GetScaledCapsuleRadius());
+	const FTransform& Transform = GetComponentTransform();
+	const FQuat& Rotation = Transform.GetRotation();
+	if (!(Rotation.X == OverlapAxisRotation.X && Rotation.Y == OverlapAxisRotation.Y && Rotation.Z == OverlapAxisRotation.Z &&
+		  Rotation.W == OverlapAxisRotation.W))
+	{
+		OverlapAxisRotation = Rotation;
+		OverlapAxis = Rotation.GetUpVector();
+	}
+	const float Scale = GetShapeScale();
+	return Headless::FOverlapShape::MakeCapsule(Transform.GetTranslation(), OverlapAxis, CapsuleHalfHeight * Scale, CapsuleRadius * Scale);
 }

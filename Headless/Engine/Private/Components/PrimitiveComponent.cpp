@@ -210,7 +210,7 @@ void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap
 	const bool bNotifyActorTouch = bDoNotifies && !MyActor->IsOverlappingActor(OtherActor);
 	OverlappingComponents.Add(OtherOverlap);
 	OtherComp->OverlappingComponents.Add(FOverlapInfo(this));
-	Headless::NoteOverlapRulesChanged();
+	Headless::NoteOverlapPairsChanged();
 	if (!bDoNotifies)
 	{
 		return;
@@ -232,7 +232,7 @@ void UPrimitiveComponent::EndComponentOverlap(const FOverlapInfo& OtherOverlap, 
 	}
 	RemoveOverlapPair(OverlappingComponents, OtherComp);
 	RemoveOverlapPair(OtherComp->OverlappingComponents, this);
-	Headless::NoteOverlapRulesChanged();
+	Headless::NoteOverlapPairsChanged();
 	AActor* MyActor = GetOwner();
 	AActor* OtherActor = OwnerOf(OtherComp);
 	if (!bDoNotifies || !MyActor || !OtherActor)
@@ -291,6 +291,11 @@ bool UPrimitiveComponent::CanOverlapWith(const UPrimitiveComponent& Other) const
 	return bResponsesOverlap && &Other != this && Other.GetOwner() != GetOwner() && Other.CanEverOverlap();
 }
 
+bool UPrimitiveComponent::PassesOverlapFilter(const UPrimitiveComponent& Other) const
+{
+	return CanOverlapWith(Other) && Headless::IsTraceableActor(Other.GetOwner());
+}
+
 // Asked of the few object types in use, not of every channel: a walker answers the first it meets.
 bool UPrimitiveComponent::RespondsToAnyObjectTypeInUse() const
 {
@@ -308,16 +313,8 @@ bool UPrimitiveComponent::RespondsToAnyObjectTypeInUse() const
 void UPrimitiveComponent::FindCurrentOverlaps(UWorld& World, const Headless::FOverlapShape& MyShape, TArray<UPrimitiveComponent*>& OutOverlaps)
 {
 	OutOverlaps.Reset();
-	// The bounds are built once: this component's own slot takes them, and the query uses them.
-	World.GetOverlapBroadPhase().QueryOwnBounds(this, MyShape.GetBounds(), OutOverlaps);
-	// One pass, the cheapest test first (the same candidates as the world's overlap candidates, then this
-	// component's own tests).
-	OutOverlaps.RemoveAll(
-		[this, &MyShape](const UPrimitiveComponent* Candidate)
-		{
-			return !CanOverlapWith(*Candidate) || !Headless::IsTraceableActor(Candidate->GetOwner()) ||
-				   !Headless::ShapesOverlap(MyShape, Candidate->GetOverlapShape());
-		});
+	// The same candidates as the world's overlap candidates, then this component's own tests.
+	World.GetOverlapBroadPhase().QueryOwnOverlaps(this, MyShape, OutOverlaps);
 }
 
 namespace
@@ -469,23 +466,27 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	// Shape changes (a new radius or extent, a new mesh) come here without a transform update.
 	MarkOverlapBoundsMoved();
 	// A component that takes no part in overlaps and has none to end has nothing to look for (a character's mesh,
-	// carried along by every move of its capsule).
+	// carried along by every move of its capsule): it leaves by the shortest way.
 	if (OverlappingComponents.Num() == 0 && !CanEverOverlap())
 	{
 		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
 	}
+	return UpdateOverlapsOfShape(bDoNotifies);
+}
+
+bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies)
+{
 	UWorld* World = GetWorld();
 	const Headless::FOverlapShape MyShape = World && CanEverOverlap() ? GetOverlapShape() : Headless::FOverlapShape();
 	// Two moves need no query, as nothing begins or ends: one that left the shape as its last clean update saw it,
 	// with nothing else changed since, and one of a primitive that ignores every object type in the world (the
 	// cursor's wide plane, which only blocks the cursor's trace channel) and has nothing recorded to end. The slot
 	// still takes the new bounds.
-	const bool bFindsWhatItFound = MyShape.IsValid() && HasKeptOverlaps(MyShape);
-	const bool bCanFindNothing = MyShape.IsValid() && OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse();
-	if (bFindsWhatItFound || bCanFindNothing)
+	if (MyShape.IsValid() && (HasKeptOverlaps(MyShape) || (OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())))
 	{
 		World->GetOverlapBroadPhase().UpdateBounds(this, MyShape.GetBounds());
-		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
+		// The scene component's part (its children's updates) reads neither of the overlap lists.
+		return Super::UpdateOverlapsImpl(nullptr, bDoNotifies, nullptr);
 	}
 	const uint64 RulesBefore = Headless::GOverlapRuleChanges;
 	const uint64 GarbageMarksBefore = Headless::GGarbageMarkChanges;
@@ -497,7 +498,10 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	}
 	// Ends first, then begins in the world's list order, from one snapshot: handlers that move things trigger their
 	// own updates.
-	EndOverlapsNotIn(NewOverlaps.Get(), bDoNotifies);
+	if (OverlappingComponents.Num() > 0)
+	{
+		EndOverlapsNotIn(NewOverlaps.Get(), bDoNotifies);
+	}
 	for (UPrimitiveComponent* New : NewOverlaps.Get())
 	{
 		// A pair that is already there has nothing to begin (most pairs on most moves).
@@ -512,7 +516,7 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	{
 		KeepOverlaps(MyShape);
 	}
-	return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
+	return Super::UpdateOverlapsImpl(nullptr, bDoNotifies, nullptr);
 }
 
 // ---- Queries -----------------------------------------------------------------------------------------------------

@@ -302,16 +302,72 @@ namespace
 		return Contact == EContact::TouchingOverlaps ? Gap <= ContactTolerance : Gap < -ContactTolerance;
 	}
 
+	// Two spheres: each segment is its centre plus a zero-length offset, so with finite numbers the segments'
+	// distance is exactly the centres' (the pile of bags a player leaves tests little else).
+	bool AreFiniteSpheres(const FOverlapShape& A, const FOverlapShape& B)
+	{
+		// A sum of finite numbers is finite or overflows; one of infinity or NaN makes it infinite or NaN.
+		return A.SegmentHalfLength == 0.f && B.SegmentHalfLength == 0.f &&
+			   FMath::IsFinite(A.Center.X + A.Center.Y + A.Center.Z + A.Axis.X + A.Axis.Y + A.Axis.Z + B.Center.X + B.Center.Y + B.Center.Z + B.Axis.X +
+							   B.Axis.Y + B.Axis.Z);
+	}
+
 	bool CapsulesOverlap(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
 	{
 		const double Reach = double(A.Radius) + double(B.Radius);
-		const double DistanceSquared = SegmentSegmentDistanceSquared(SegmentEnd(A, -1.f), SegmentEnd(A, 1.f), SegmentEnd(B, -1.f), SegmentEnd(B, 1.f));
+		const double DistanceSquared = AreFiniteSpheres(A, B) ? (A.Center - B.Center).SizeSquared()
+															   : SegmentSegmentDistanceSquared(SegmentEnd(A, -1.f), SegmentEnd(A, 1.f), SegmentEnd(B, -1.f), SegmentEnd(B, 1.f));
 		return Contact == EContact::TouchingOverlaps ? DistanceSquared <= Reach * Reach : WithinReach(FMath::Sqrt(DistanceSquared) - Reach, Contact);
 	}
 
 	bool IsFiniteVector(const FVector& V)
 	{
 		return FMath::IsFinite(V.X) && FMath::IsFinite(V.Y) && FMath::IsFinite(V.Z);
+	}
+
+	// FQuat::RotateVector for a rotation about Z alone (X and Y exactly zero), with the terms that multiply those
+	// zeros left out: with finite numbers they add exact zeros, so every result is the same number. Unrotating is
+	// rotating by the opposite Z.
+	FVector RotateAboutZ(double Z, double W, const FVector& V)
+	{
+		const double A = (Z * V.Y) * 2.0;
+		const double B = (Z * V.X) * 2.0;
+		return FVector(V.X - A * W - Z * B, V.Y + B * W - Z * A, V.Z);
+	}
+
+	// A rotation about Z alone, its parts no larger than a rotation's (a NaN fails the comparisons).
+	bool IsTurnAboutZ(const FQuat& Rotation)
+	{
+		return Rotation.X == 0.0 && Rotation.Y == 0.0 && FMath::Abs(Rotation.Z) <= 2.0 && FMath::Abs(Rotation.W) <= 2.0;
+	}
+
+	// Small enough that no step of turning it overflows, so the left-out terms are exact zeros.
+	bool CanTurnExactly(const FVector& V)
+	{
+		return FMath::IsFinite(64.0 * (FMath::Abs(V.X) + FMath::Abs(V.Y) + FMath::Abs(V.Z)));
+	}
+
+	FVector ClampToBox(const FBox& Box, const FVector& Local)
+	{
+		return FVector(FMath::Clamp(Local.X, Box.Min.X, Box.Max.X), FMath::Clamp(Local.Y, Box.Min.Y, Box.Max.Y), FMath::Clamp(Local.Z, Box.Min.Z, Box.Max.Z));
+	}
+
+	// A scale of exactly one multiplies by one both ways, which changes nothing: the divisions are left out.
+	bool IsUnitScale(const FVector& Scale)
+	{
+		return Scale.X == 1.0 && Scale.Y == 1.0 && Scale.Z == 1.0;
+	}
+
+	// The closest point of the box to a point given relative to the box's translation and unturned, both in the
+	// box's unscaled axes (world units).
+	FVector ClosestInUnscaledAxes(const FOverlapShape& Box, const FVector& Turned)
+	{
+		const FVector& Scale = Box.LocalToWorld.GetScale3D();
+		if (IsUnitScale(Scale))
+		{
+			return ClampToBox(Box.LocalBox, Turned);
+		}
+		return Scale * ClampToBox(Box.LocalBox, Turned * FTransform::GetSafeScaleReciprocal(Scale));
 	}
 
 	// Distance from a point to a box in the box's own space, so scale and rotation are honoured.
@@ -323,20 +379,24 @@ namespace
 		{
 			// Unturned: turning by a rotation without an axis adds exact zeros to finite numbers, so leaving it out
 			// gives the same numbers (a capsule against a box asks this dozens of times per test).
-			const FVector& Scale = Box.LocalToWorld.GetScale3D();
-			const FVector Local = Offset * FTransform::GetSafeScaleReciprocal(Scale);
-			const FVector Closest(FMath::Clamp(Local.X, Box.LocalBox.Min.X, Box.LocalBox.Max.X), FMath::Clamp(Local.Y, Box.LocalBox.Min.Y, Box.LocalBox.Max.Y),
-								  FMath::Clamp(Local.Z, Box.LocalBox.Min.Z, Box.LocalBox.Max.Z));
-			const FVector Scaled = Scale * Closest;
+			const FVector Scaled = ClosestInUnscaledAxes(Box, Offset);
 			if (IsFiniteVector(Scaled))
 			{
 				return ((Scaled + Box.LocalToWorld.GetTranslation()) - WorldPoint).SizeSquared();
 			}
 		}
+		if (IsTurnAboutZ(Rotation) && CanTurnExactly(Offset))
+		{
+			// Turned about Z only (buildings and the areas around them): the same steps as below, each rotation
+			// without its zero terms.
+			const FVector Scaled = ClosestInUnscaledAxes(Box, RotateAboutZ(-Rotation.Z, Rotation.W, Offset));
+			if (CanTurnExactly(Scaled))
+			{
+				return ((RotateAboutZ(Rotation.Z, Rotation.W, Scaled) + Box.LocalToWorld.GetTranslation()) - WorldPoint).SizeSquared();
+			}
+		}
 		const FVector Local = Box.LocalToWorld.InverseTransformPosition(WorldPoint);
-		const FVector Closest(FMath::Clamp(Local.X, Box.LocalBox.Min.X, Box.LocalBox.Max.X), FMath::Clamp(Local.Y, Box.LocalBox.Min.Y, Box.LocalBox.Max.Y),
-							  FMath::Clamp(Local.Z, Box.LocalBox.Min.Z, Box.LocalBox.Max.Z));
-		return (Box.LocalToWorld.TransformPosition(Closest) - WorldPoint).SizeSquared();
+		return (Box.LocalToWorld.TransformPosition(ClampToBox(Box.LocalBox, Local)) - WorldPoint).SizeSquared();
 	}
 
 	// A capsule against a box: the closest segment point is found by a short golden-section search, since the
@@ -367,6 +427,20 @@ namespace
 			{
 				return false;
 			}
+			// The distance is convex along the segment, so the lines through the middle and either end bound it
+			// from below on the other half; and it is no more than at either end. A capsule standing beside a wall
+			// is settled here: its distance is the same all along.
+			const double StartDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start));
+			const double EndDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start + Delta));
+			const double Lowest = FMath::Min(MiddleDistance, FMath::Min(2.0 * MiddleDistance - StartDistance, 2.0 * MiddleDistance - EndDistance));
+			if (Lowest > double(Capsule.Radius) + Slack)
+			{
+				return false;
+			}
+			if (FMath::Min(StartDistance, EndDistance) + Slack + Length * 1.e-5 <= double(Capsule.Radius))
+			{
+				return true;
+			}
 		}
 		double Low = 0.0;
 		double High = 1.0;
@@ -389,6 +463,106 @@ namespace
 		return Contact == EContact::TouchingOverlaps ? DistanceSquared <= Radius * Radius + 1.e-6 : WithinReach(FMath::Sqrt(DistanceSquared) - Radius, Contact);
 	}
 
+	// A box as its centre, unit axes and half sizes along them: its extent along any axis follows from those,
+	// without walking its eight corners.
+	struct FOrientedBox
+	{
+		FVector Centre;
+		FVector Axes[3];
+		FVector HalfSize;
+		// The sum of every number's size: finite when all are, and the scale of the rounding in the corners.
+		double Magnitude = 0.0;
+
+		explicit FOrientedBox(const FOverlapShape& Box)
+			: Centre(Box.LocalToWorld.TransformPosition(Box.LocalBox.GetCenter())),
+			  Axes{Box.LocalToWorld.GetUnitAxis(EAxis::X), Box.LocalToWorld.GetUnitAxis(EAxis::Y), Box.LocalToWorld.GetUnitAxis(EAxis::Z)},
+			  HalfSize(Box.LocalBox.GetExtent() * Box.LocalToWorld.GetScale3D().GetAbs())
+		{
+			Magnitude = Centre.GetAbs().X + Centre.GetAbs().Y + Centre.GetAbs().Z + HalfSize.X + HalfSize.Y + HalfSize.Z;
+			for (const FVector& Axis : Axes)
+			{
+				Magnitude += FMath::Abs(Axis.X) + FMath::Abs(Axis.Y) + FMath::Abs(Axis.Z);
+			}
+		}
+
+		double HalfWidthAlong(const FVector& Axis) const
+		{
+			return HalfSize.X * FMath::Abs(Axes[0] | Axis) + HalfSize.Y * FMath::Abs(Axes[1] | Axis) + HalfSize.Z * FMath::Abs(Axes[2] | Axis);
+		}
+	};
+
+	// What a cheaper test can say of a pair: overlapping, apart, or too close to call.
+	enum class EVerdict : uint8
+	{
+		Overlapping,
+		Separated,
+		TooClose,
+	};
+
+	// One axis of the separating-axis test from the boxes' centres and half sizes. The corners' projections that
+	// the full test compares differ from these by rounding alone, far less than Margin: a gap clear of the contact
+	// threshold by Margin gets the same verdict there; one nearer is left to the full test.
+	EVerdict AxisVerdict(const FOrientedBox& A, const FOrientedBox& B, const FVector& Axis, EContact Contact, double Margin)
+	{
+		const double CentreA = A.Centre | Axis;
+		const double CentreB = B.Centre | Axis;
+		const double HalfA = A.HalfWidthAlong(Axis);
+		const double HalfB = B.HalfWidthAlong(Axis);
+		const double Gaps[2] = {(CentreB - HalfB) - (CentreA + HalfA), (CentreA - HalfA) - (CentreB + HalfB)};
+		const double Threshold = Contact == EContact::TouchingOverlaps ? ContactTolerance : -ContactTolerance;
+		bool bClear = true;
+		for (const double Gap : Gaps)
+		{
+			if (Gap > Threshold + Margin)
+			{
+				return EVerdict::Separated;
+			}
+			bClear = bClear && Gap < Threshold - Margin;
+		}
+		return bClear ? EVerdict::Overlapping : EVerdict::TooClose;
+	}
+
+	// The separating-axis test on the same axes as the full test (the same unit axes and normalised cross
+	// products, skipped alike), each settled from centres and half sizes. Too close to call when an axis is, or
+	// when a number is not finite.
+	EVerdict BoxesOverlapClearly(const FOverlapShape& ShapeA, const FOverlapShape& ShapeB, EContact Contact)
+	{
+		const FOrientedBox A(ShapeA);
+		const FOrientedBox B(ShapeB);
+		if (!FMath::IsFinite(A.Magnitude + B.Magnitude))
+		{
+			return EVerdict::TooClose;
+		}
+		const double Margin = 1.e-10 * (1.0 + A.Magnitude + B.Magnitude);
+		bool bTooClose = false;
+		const auto Settle = [&](const FVector& Axis)
+		{
+			const EVerdict Verdict = AxisVerdict(A, B, Axis, Contact, Margin);
+			bTooClose = bTooClose || Verdict == EVerdict::TooClose;
+			return Verdict == EVerdict::Separated;
+		};
+		// The faces first: they separate most pairs that are apart.
+		for (int32 I = 0; I < 3; ++I)
+		{
+			if (Settle(A.Axes[I]) || Settle(B.Axes[I]))
+			{
+				return EVerdict::Separated;
+			}
+		}
+		for (int32 I = 0; I < 3; ++I)
+		{
+			for (int32 J = 0; J < 3; ++J)
+			{
+				const FVector Cross = A.Axes[I] ^ B.Axes[J];
+				if (Cross.SizeSquared() > ParallelTolerance && Settle(Cross.GetUnsafeNormal()))
+				{
+					return EVerdict::Separated;
+				}
+			}
+		}
+		return bTooClose ? EVerdict::TooClose : EVerdict::Overlapping;
+	}
+
 	// Boxes: separating-axis test on the world-space oriented boxes (face normals and edge cross products).
 	bool BoxesOverlap(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
 	{
@@ -405,6 +579,11 @@ namespace
 				}
 			}
 			return true;
+		}
+		const EVerdict Clearly = BoxesOverlapClearly(A, B, Contact);
+		if (Clearly != EVerdict::TooClose)
+		{
+			return Clearly == EVerdict::Overlapping;
 		}
 		FVector CornersA[8];
 		FVector CornersB[8];
@@ -499,9 +678,12 @@ FBox Headless::FOverlapShape::GetBounds() const
 	}
 	if (Kind == EKind::Capsule)
 	{
+		// The two end spheres' boxes joined: adding the same reach to both ends keeps their order, so the smaller
+		// end less the reach is the smaller of the two ends less the reach, bit for bit.
 		const FVector Reach(Radius);
-		FBox Bounds(SegmentEnd(*this, -1.f) - Reach, SegmentEnd(*this, -1.f) + Reach);
-		return Bounds + FBox(SegmentEnd(*this, 1.f) - Reach, SegmentEnd(*this, 1.f) + Reach);
+		const FVector Bottom = SegmentEnd(*this, -1.f);
+		const FVector Top = SegmentEnd(*this, 1.f);
+		return FBox(Bottom.ComponentMin(Top) - Reach, Bottom.ComponentMax(Top) + Reach);
 	}
 	return FBox(ForceInit);
 }

@@ -4,6 +4,7 @@
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -36,6 +37,14 @@ namespace
 		return double(Truncated) > Scaled ? Truncated - 1 : Truncated;
 	}
 
+	// Whether CellOf(Coordinate) is Cell, for a cell inside the clamping limits, without taking the floor: a
+	// coordinate scaled to cells lies in [Cell, Cell + 1) exactly when its floor is Cell (NaN lies in none).
+	bool IsInCell(double Coordinate, int32 Cell)
+	{
+		const double Scaled = Coordinate * InverseCellSize;
+		return double(Cell) <= Scaled && Scaled < double(Cell) + 1.0;
+	}
+
 	int64 CellKey(int32 X, int32 Y)
 	{
 		return (int64(X) << 32) | int64(uint32(Y));
@@ -65,6 +74,19 @@ namespace
 		constexpr int32 IndexBits = 12;
 		static_assert((size_t(1) << IndexBits) == NumCellChangeTimes, "the table's size is two to the index bits");
 		return size_t((uint32(X) * 0x9E3779B1u + uint32(Y)) * 0x85EBCA77u >> (32 - IndexBits));
+	}
+
+	// The nearest floats at or below and at or above a coordinate: bounds widened to these still hold the exact ones.
+	float FloatBelow(double Value)
+	{
+		const float Rounded = float(Value);
+		return double(Rounded) > Value ? std::nextafter(Rounded, -TNumericLimits<float>::Max() * 2.f) : Rounded;
+	}
+
+	float FloatAbove(double Value)
+	{
+		const float Rounded = float(Value);
+		return double(Rounded) < Value ? std::nextafter(Rounded, TNumericLimits<float>::Max() * 2.f) : Rounded;
 	}
 
 	template <typename TSlot>
@@ -140,15 +162,26 @@ namespace Headless
 		bool Intersects(const FBox& Query) const { return BoundsMeet(Min, Max, Query); }
 	};
 
-	// A slot that has never moved keeps its bounds in the list, so an ask need not read its slot: scenery around a
-	// walker is most of what its cells hold.
+	// A slot that has never moved keeps its bounds in the list, widened to floats so that a neighbourhood of a dozen
+	// fits in a few cache lines: scenery around a walker is most of what its cells hold, and most of it is far
+	// enough that the widened bounds miss. Whatever they do not rule out is tested exactly on the slot's hot line.
 	struct FOverlapBroadPhase::FNeighbour
 	{
 		UPrimitiveComponent* Component;
+		float Min[3];
+		float Max[3];
 		int32 SlotIndex;
 		bool bSettled;
-		FVector Min;
-		FVector Max;
+		// What the asker's filter (collision settings of both, the neighbour's actor) decided of it, while the
+		// asker's verdicts are current (see FAsker).
+		bool bDecided;
+		bool bPasses;
+
+		bool MayMeet(const FBox& Query) const
+		{
+			return !(double(Min[0]) > Query.Max.X || Query.Min.X > double(Max[0]) || double(Min[1]) > Query.Max.Y || Query.Min.Y > double(Max[1]) ||
+					 double(Min[2]) > Query.Max.Z || Query.Min.Z > double(Max[2]));
+		}
 	};
 
 	struct FOverlapBroadPhase::FSlot
@@ -171,9 +204,9 @@ namespace Headless
 		int32 LargeIndex = INDEX_NONE;
 		EPlace Place = EPlace::None;
 		bool bStale = false;
-		// Its bounds have changed since it was first placed. Until then lists copy its bounds.
+		// Its bounds have changed since it was first placed. Until then lists copy its bounds. The bounds themselves
+		// are on its hot line.
 		bool bMoved = false;
-		FBox Bounds;
 	};
 
 	// Side by side with Slots, index for index: what the slot's own asks for its overlaps keep, read by those only.
@@ -188,6 +221,24 @@ namespace Headless
 		uint32 LastAskTime = 0;
 		uint32 LastAskGeneration = 0;
 		bool bHasNeighbours = false;
+		// The clocks its neighbours' verdicts were decided on: a collision setting, shape, registration or
+		// destruction anywhere (not a pair beginning or ending), or an object marked as garbage, undecides them all.
+		uint64 VerdictFilterChanges = 0;
+		uint64 VerdictGarbageMarks = 0;
+
+		void KeepVerdictsCurrent()
+		{
+			if (VerdictFilterChanges == GOverlapFilterChanges && VerdictGarbageMarks == GGarbageMarkChanges)
+			{
+				return;
+			}
+			for (FNeighbour& Neighbour : Neighbours)
+			{
+				Neighbour.bDecided = false;
+			}
+			VerdictFilterChanges = GOverlapFilterChanges;
+			VerdictGarbageMarks = GGarbageMarkChanges;
+		}
 
 		// Fresh, keeping the memory of the neighbour list.
 		void Reset()
@@ -471,13 +522,19 @@ namespace Headless
 		ActorOrders.erase(Actor);
 	}
 
-	int32 FOverlapBroadPhase::SlotOf(UPrimitiveComponent* Component)
+	// Asked on every move: the slot that is there already, found without a call.
+	inline int32 FOverlapBroadPhase::SlotOf(UPrimitiveComponent* Component)
 	{
 		const int32 Existing = Component->BroadPhaseSlot;
 		if (Existing != INDEX_NONE && size_t(Existing) < Slots.size() && Slots[size_t(Existing)].Component == Component)
 		{
 			return Existing;
 		}
+		return MakeSlot(Component);
+	}
+
+	int32 FOverlapBroadPhase::MakeSlot(UPrimitiveComponent* Component)
+	{
 		int32 SlotIndex = INDEX_NONE;
 		if (!FreeSlots.empty())
 		{
@@ -506,12 +563,13 @@ namespace Headless
 
 	void FOverlapBroadPhase::MarkStale(UPrimitiveComponent* Component)
 	{
-		FSlot& Slot = Slots[size_t(SlotOf(Component))];
+		const int32 SlotIndex = SlotOf(Component);
+		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Component->bOverlapBoundsStale = true;
 		if (!Slot.bStale)
 		{
 			Slot.bStale = true;
-			Stale.push_back(Component->BroadPhaseSlot);
+			Stale.push_back(SlotIndex);
 		}
 	}
 
@@ -650,23 +708,33 @@ namespace Headless
 			return;
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
-		if (!Slot.bMoved && Slot.Place != FSlot::EPlace::None && !(Slot.Bounds.Min == Bounds.Min && Slot.Bounds.Max == Bounds.Max))
+		FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+		if (!Slot.bMoved && Slot.Place != FSlot::EPlace::None && !(HotSlot.Min == Bounds.Min && HotSlot.Max == Bounds.Max))
 		{
 			// Lists that copied its bounds are stale now.
 			Slot.bMoved = true;
 			NoteSlotChanged(SlotIndex);
 		}
-		Slot.Bounds = Bounds;
-		Hot[size_t(SlotIndex)].Min = Bounds.Min;
-		Hot[size_t(SlotIndex)].Max = Bounds.Max;
+		HotSlot.Min = Bounds.Min;
+		HotSlot.Max = Bounds.Max;
+		// Most moves stay within the same cells: only the bounds change.
+		if (Slot.Place != FSlot::EPlace::None && IsInCell(Bounds.Min.X, Slot.MinX) && IsInCell(Bounds.Min.Y, Slot.MinY) &&
+			IsInCell(Bounds.Max.X, Slot.MaxX) && IsInCell(Bounds.Max.Y, Slot.MaxY))
+		{
+			return;
+		}
 		const int32 MinX = CellOf(Bounds.Min.X);
 		const int32 MinY = CellOf(Bounds.Min.Y);
 		const int32 MaxX = CellOf(Bounds.Max.X);
 		const int32 MaxY = CellOf(Bounds.Max.Y);
-		// Most moves stay within the same cells: only the bounds change.
 		const bool bSameCells = MinX == Slot.MinX && MinY == Slot.MinY && MaxX == Slot.MaxX && MaxY == Slot.MaxY;
 		if (bSameCells && Slot.Place != FSlot::EPlace::None)
 		{
+			return;
+		}
+		if (Slot.Place == FSlot::EPlace::Cells && int64(MaxX - MinX + 1) * int64(MaxY - MinY + 1) <= MaxCellsPerPrimitive)
+		{
+			MoveCells(SlotIndex, MinX, MinY, MaxX, MaxY);
 			return;
 		}
 		Unbucket(SlotIndex);
@@ -675,6 +743,38 @@ namespace Headless
 		Slot.MaxX = MaxX;
 		Slot.MaxY = MaxY;
 		Bucket(SlotIndex);
+	}
+
+	// Only the cells it leaves and the cells it enters change, and only those it enters count as changed: a kept
+	// neighbour list that still holds a slot which has left its cells finds the same, as every slot on it is tested
+	// by its current bounds. A slot entering a cell may meet whoever is there, so their lists are stale.
+	void FOverlapBroadPhase::MoveCells(int32 SlotIndex, int32 MinX, int32 MinY, int32 MaxX, int32 MaxY)
+	{
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				if (X < MinX || X > MaxX || Y < MinY || Y > MaxY)
+				{
+					Cells->Remove(CellKey(X, Y), SlotIndex);
+				}
+			}
+		}
+		for (int32 X = MinX; X <= MaxX; ++X)
+		{
+			for (int32 Y = MinY; Y <= MaxY; ++Y)
+			{
+				if (X < Slot.MinX || X > Slot.MaxX || Y < Slot.MinY || Y > Slot.MaxY)
+				{
+					AddToCell(CellKey(X, Y), SlotIndex);
+				}
+			}
+		}
+		Slot.MinX = MinX;
+		Slot.MinY = MinY;
+		Slot.MaxX = MaxX;
+		Slot.MaxY = MaxY;
 	}
 
 	void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
@@ -852,23 +952,27 @@ namespace Headless
 		for (const FCandidate& Candidate : Candidates)
 		{
 			const FHotSlot& HotSlot = Hot[size_t(Candidate.SlotIndex)];
-			Asker.Neighbours.push_back(FNeighbour{Candidate.Component, Candidate.SlotIndex, !Slots[size_t(Candidate.SlotIndex)].bMoved, HotSlot.Min, HotSlot.Max});
+			Asker.Neighbours.push_back(FNeighbour{Candidate.Component,
+												  {FloatBelow(HotSlot.Min.X), FloatBelow(HotSlot.Min.Y), FloatBelow(HotSlot.Min.Z)},
+												  {FloatAbove(HotSlot.Max.X), FloatAbove(HotSlot.Max.Y), FloatAbove(HotSlot.Max.Z)},
+												  Candidate.SlotIndex,
+												  !Slots[size_t(Candidate.SlotIndex)].bMoved,
+												  false,
+												  false});
 		}
 		Candidates.clear();
 		Asker.NeighboursTime = ChangeClock;
 		Asker.NeighboursGeneration = Generation;
+		Asker.VerdictFilterChanges = GOverlapFilterChanges;
+		Asker.VerdictGarbageMarks = GGarbageMarkChanges;
 	}
 
-	void FOverlapBroadPhase::QueryOwnBounds(UPrimitiveComponent* Component, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives)
+	FOverlapBroadPhase::FAsker* FOverlapBroadPhase::KeptAskerOf(int32 SlotIndex)
 	{
-		UpdateBounds(Component, Bounds);
-		Refresh();
-		const int32 SlotIndex = Component->BroadPhaseSlot;
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		if (Slot.Place != FSlot::EPlace::Cells)
 		{
-			QueryRefreshed(Bounds, OutPrimitives, Component->GetOwner());
-			return;
+			return nullptr;
 		}
 		FAsker& Asker = Askers[size_t(SlotIndex)];
 		bool bKept = Asker.bHasNeighbours && AreCellsUnchangedSince(Slot, Asker.NeighboursTime, Asker.NeighboursGeneration);
@@ -880,16 +984,43 @@ namespace Headless
 		Asker.bHasNeighbours = bKept;
 		Asker.LastAskTime = ChangeClock;
 		Asker.LastAskGeneration = Generation;
-		if (!bKept)
+		return bKept ? &Asker : nullptr;
+	}
+
+	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps)
+	{
+		// The bounds are built once: the primitive's own slot takes them, and the query uses them.
+		const FBox Bounds = Shape.GetBounds();
+		UpdateBounds(Component, Bounds);
+		Refresh();
+		FAsker* Asker = KeptAskerOf(Component->BroadPhaseSlot);
+		if (!Asker)
 		{
-			QueryRefreshed(Bounds, OutPrimitives, Component->GetOwner());
+			QueryRefreshed(Bounds, OutOverlaps, Component->GetOwner());
+			// One pass, the cheapest test first.
+			OutOverlaps.RemoveAll([Component, &Shape](const UPrimitiveComponent* Candidate)
+								  { return !Component->PassesOverlapFilter(*Candidate) || !ShapesOverlap(Shape, Candidate->GetOverlapShape()); });
 			return;
 		}
-		for (const FNeighbour& Neighbour : Asker.Neighbours)
+		if (Asker->Neighbours.empty())
 		{
-			if (Neighbour.bSettled ? BoundsMeet(Neighbour.Min, Neighbour.Max, Bounds) : Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
+			return;
+		}
+		Asker->KeepVerdictsCurrent();
+		for (FNeighbour& Neighbour : Asker->Neighbours)
+		{
+			if ((Neighbour.bSettled && !Neighbour.MayMeet(Bounds)) || !Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
 			{
-				OutPrimitives.Add(Neighbour.Component);
+				continue;
+			}
+			if (!Neighbour.bDecided)
+			{
+				Neighbour.bPasses = Component->PassesOverlapFilter(*Neighbour.Component);
+				Neighbour.bDecided = true;
+			}
+			if (Neighbour.bPasses && ShapesOverlap(Shape, Neighbour.Component->GetOverlapShape()))
+			{
+				OutOverlaps.Add(Neighbour.Component);
 			}
 		}
 	}

@@ -10,6 +10,8 @@ class UPrimitiveComponent;
 
 namespace Headless
 {
+	struct FOverlapShape;
+
 	// Every primitive that has been placed in a world, in dense slots: its bounds, its place in the world's list
 	// and the cells of a uniform grid over X and Y that its bounds cover. Primitives too large for a few cells sit
 	// on a list of their own that queries test by bounds, so neither a large primitive nor a large query ever walks
@@ -45,9 +47,12 @@ namespace Headless
 		// Box overlap queries by object type go through here. The components of IgnoredOwner, when given, are
 		// left out too (a primitive's own actor never overlaps it).
 		void Query(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner = nullptr);
-		// UpdateBounds, then Query with those bounds and the primitive's own actor ignored: the same result, from the
-		// primitive's kept neighbourhood while that is still good.
-		void QueryOwnBounds(UPrimitiveComponent* Component, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives);
+		// What the primitive overlaps now, shaped as Shape, in the world's list order: UpdateBounds with the shape's
+		// bounds, then Query with those and the primitive's own actor ignored, keeping those that pass its filter
+		// (both collision settings, the other's actor) and whose shape meets Shape. While its kept neighbourhood is
+		// still good the candidates come from there, and what the filter decided of each neighbour is kept with it
+		// until a collision setting, shape, registration or destruction changes or an object is marked as garbage.
+		void QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps);
 		// Every primitive whose bounds the segment from Start to End crosses or touches, in the world's list order.
 		void QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives);
 
@@ -79,11 +84,15 @@ namespace Headless
 		class FCellMap;
 
 		int32 SlotOf(UPrimitiveComponent* Component);
+		// A new slot for the primitive, which has none here.
+		int32 MakeSlot(UPrimitiveComponent* Component);
 		void Refresh();
 		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
 		void Unbucket(int32 SlotIndex);
+		// A slot in cells moves to other cells, still in cells.
+		void MoveCells(int32 SlotIndex, int32 MinX, int32 MinY, int32 MaxX, int32 MaxY);
 		void Bucket(int32 SlotIndex);
 		void AddToCell(int64 Key, int32 SlotIndex);
 		void RemoveFromCell(int64 Key, int32 SlotIndex);
@@ -92,6 +101,9 @@ namespace Headless
 		void NoteSlotChanged(int32 SlotIndex);
 		bool AreCellsUnchangedSince(const FSlot& Slot, uint32 Time, uint32 SinceGeneration) const;
 		void KeepNeighbourhood(int32 SlotIndex);
+		// The slot's kept neighbourhood when it is still good (kept anew once its cells stayed unchanged since the
+		// last ask), or null when the ask needs a query of its own.
+		FAsker* KeptAskerOf(int32 SlotIndex);
 		uint32 NextStamp();
 		void Collect(int32 SlotIndex, uint32 Stamp);
 		void Emit(TArray<UPrimitiveComponent*>& OutPrimitives);

@@ -45,4 +45,11 @@ protected:
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")
 	float CapsuleRadius = 22.f;
+
+private:
+	// Headless: the up axis of the rotation last asked for an overlap shape. A walker keeps its rotation for
+	// most of its moves, so its axis is rotated anew only when the rotation changes. The pair starts as the zero
+	// quaternion's, whose rotation leaves the up vector as it is.
+	mutable FQuat OverlapAxisRotation = FQuat(0.0, 0.0, 0.0, 0.0);
+	mutable FVector OverlapAxis = FVector::UpVector;
 };

@@ -171,6 +171,10 @@ private:
 
 	void LeaveProfile();
 	bool CanOverlapWith(const UPrimitiveComponent& Other) const;
+	// CanOverlapWith, and the other's actor takes part in overlaps at all (see Headless::GOverlapFilterChanges).
+	bool PassesOverlapFilter(const UPrimitiveComponent& Other) const;
+	// The overlap update of a component that may overlap or has overlaps to end, once the cheap exits are past.
+	bool UpdateOverlapsOfShape(bool bDoNotifies);
 	bool RespondsToAnyObjectTypeInUse() const;
 	void MarkOverlapBoundsStale();
 	// A transform change: skipped for a primitive known to have no shape.
@@ -226,7 +230,16 @@ namespace Headless
 	// every pair begun or ended. A primitive whose move left its shape as it was keeps its overlaps only while
 	// this has not moved since its last update.
 	inline uint64 GOverlapRuleChanges = 0;
+	// The same changes without the pairs: what decides whether two primitives may overlap at all, whatever their
+	// shapes. Kept neighbourhoods keep their filter's verdicts while this stays.
+	inline uint64 GOverlapFilterChanges = 0;
 	inline void NoteOverlapRulesChanged()
+	{
+		++GOverlapRuleChanges;
+		++GOverlapFilterChanges;
+	}
+	// A pair began or ended: what primitives have recorded changed, not which of them may overlap.
+	inline void NoteOverlapPairsChanged()
 	{
 		++GOverlapRuleChanges;
 	}

@@ -1,0 +1,218 @@
+// A walker standing about answers its moves from what it kept of its neighbourhood: what its filter decided of each
+// neighbour, where its neighbours are, which way its capsule points. Whatever changed since must still show.
+#include "ComponentTestTypes.h"
+#include "CorePrinters.h"
+#include "WorldTestFixture.h"
+#include <functional>
+
+namespace
+{
+	using Headless::Testing::FLines;
+
+	std::string NameOf(const UObject* Object)
+	{
+		return Object ? std::string(*Object->GetName()) : "None";
+	}
+
+	// "Begin <this side> <other side>" and "End ..." from the component's own events, through a real binding.
+	void ListenTo(UPrimitiveComponent* Component)
+	{
+		const std::string Name = NameOf(Component->GetOwner());
+		Headless::TContentClass<UObject> BeginClass(*FString::Printf(TEXT("NeighbourhoodBegin_%s"), Name.c_str()));
+		BeginClass.Override(TEXT("Handle"), [](UObject*, UPrimitiveComponent* Overlapped, AActor* Other, UPrimitiveComponent*, int32, bool, const FHitResult&)
+							{ WorldTest::Record("Begin " + NameOf(Overlapped->GetOwner()) + " " + NameOf(Other)); });
+		Headless::TContentClass<UObject> EndClass(*FString::Printf(TEXT("NeighbourhoodEnd_%s"), Name.c_str()));
+		EndClass.Override(TEXT("Handle"), [](UObject*, UPrimitiveComponent* Overlapped, AActor* Other, UPrimitiveComponent*, int32)
+						  { WorldTest::Record("End " + NameOf(Overlapped->GetOwner()) + " " + NameOf(Other)); });
+		FScriptDelegate OnBegin;
+		OnBegin.BindUFunction(Headless::Testing::MakeRecorder(FString((Name + "_Begin").c_str()), BeginClass), FName(TEXT("Handle")));
+		Component->OnComponentBeginOverlap.Add(OnBegin);
+		FScriptDelegate OnEnd;
+		OnEnd.BindUFunction(Headless::Testing::MakeRecorder(FString((Name + "_End").c_str()), EndClass), FName(TEXT("Handle")));
+		Component->OnComponentEndOverlap.Add(OnEnd);
+	}
+
+	FLines Began(const std::string& Mover, const std::string& Other)
+	{
+		return {"Begin " + Mover + " " + Other, "Begin " + Other + " " + Mover};
+	}
+
+	FLines Ended(const std::string& Mover, const std::string& Other)
+	{
+		return {"End " + Mover + " " + Other, "End " + Other + " " + Mover};
+	}
+
+	// Small steps on the spot, enough for the walker to answer its moves from its kept neighbourhood.
+	void StandAbout(AActor* Walker, const FVector& Spot)
+	{
+		for (const double Step : {1.0, 2.0, 1.0, 0.0})
+		{
+			Walker->SetActorLocation(Spot + FVector(Step, 0.0, 0.0));
+		}
+	}
+}
+
+// A change of what decides whether the two may overlap at all, made without a move of either, shows on the walker's
+// next step on the spot.
+TEST_F(FWorldTest, AWalkerStandingAboutSeesItsNeighboursNewCollisionSettings)
+{
+	const FVector Inside(40.0, 0.0, 0.0);
+	struct FCase
+	{
+		const char* Name;
+		std::function<void(AComponentTestSphereActor* Neighbour, AComponentTestSphereActor* Walker)> Before;
+		std::function<FLines(AComponentTestSphereActor* Neighbour, AComponentTestSphereActor* Walker)> Change;
+	};
+	const FCase Cases[] = {
+		{"the neighbour starts ignoring the walker's type", nullptr,
+		 [](AComponentTestSphereActor* Neighbour, AComponentTestSphereActor*)
+		 {
+			 Neighbour->Sphere->SetCollisionResponseToChannel(ECC_WorldDynamic, ECR_Ignore);
+			 return Ended("Walker", "Neighbour");
+		 }},
+		{"the walker starts ignoring the neighbour's type", nullptr,
+		 [](AComponentTestSphereActor*, AComponentTestSphereActor* Walker)
+		 {
+			 Walker->Sphere->SetCollisionResponseToChannel(ECC_WorldDynamic, ECR_Ignore);
+			 return Ended("Walker", "Neighbour");
+		 }},
+		{"the neighbour takes a type the walker ignores",
+		 [](AComponentTestSphereActor*, AComponentTestSphereActor* Walker) { Walker->Sphere->SetCollisionResponseToChannel(ECC_Vehicle, ECR_Ignore); },
+		 [](AComponentTestSphereActor* Neighbour, AComponentTestSphereActor*)
+		 {
+			 Neighbour->Sphere->SetCollisionObjectType(ECC_Vehicle);
+			 return Ended("Walker", "Neighbour");
+		 }},
+		{"the neighbour answers again",
+		 [](AComponentTestSphereActor* Neighbour, AComponentTestSphereActor*) { Neighbour->Sphere->SetCollisionResponseToAllChannels(ECR_Ignore); },
+		 [](AComponentTestSphereActor* Neighbour, AComponentTestSphereActor*)
+		 {
+			 Neighbour->Sphere->SetCollisionResponseToAllChannels(ECR_Overlap);
+			 return Began("Walker", "Neighbour");
+		 }},
+		{"the neighbour generates overlap events again",
+		 [](AComponentTestSphereActor* Neighbour, AComponentTestSphereActor*) { Neighbour->Sphere->SetGenerateOverlapEvents(false); },
+		 [](AComponentTestSphereActor* Neighbour, AComponentTestSphereActor*)
+		 {
+			 Neighbour->Sphere->SetGenerateOverlapEvents(true);
+			 return Began("Walker", "Neighbour");
+		 }},
+		{"the neighbour's actor is marked as garbage", nullptr,
+		 [](AComponentTestSphereActor* Neighbour, AComponentTestSphereActor*)
+		 {
+			 Neighbour->MarkAsGarbage();
+			 return Ended("Walker", "Neighbour");
+		 }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AComponentTestSphereActor* Neighbour = nullptr;
+		AComponentTestSphereActor* Walker = nullptr;
+		LoadLevel(
+			[this, &Neighbour, &Walker]
+			{
+				Neighbour = Spawn<AComponentTestSphereActor>(TEXT("Neighbour"));
+				Walker = Spawn<AComponentTestSphereActor>(TEXT("Walker"), FVector(40.0, 0.0, 0.0));
+			});
+		if (Case.Before)
+		{
+			Case.Before(Neighbour, Walker);
+		}
+		ListenTo(Neighbour->Sphere);
+		ListenTo(Walker->Sphere);
+		StandAbout(Walker, Inside);
+		ClearLog();
+
+		const FLines Expected = Case.Change(Neighbour, Walker);
+		Walker->SetActorLocation(Inside + FVector(2.0, 0.0, 0.0));
+
+		EXPECT_EQ(GameLines(), Expected);
+		Neighbour->ClearFlags(RF_Garbage);
+	}
+}
+
+// A neighbour walks right through the cells that a walker standing at a corner of four covers, in steps of several
+// sizes, the walker stepping on the spot after each: the pair begins and ends with the neighbour's own moves only.
+TEST_F(FWorldTest, ANeighbourCrossingAWalkersCellsBeginsAndEndsOnlyWithItsOwnMoves)
+{
+	const FVector Corner(256.0, 256.0, 0.0);
+	// Two spheres of radius 32 overlap within 64.
+	constexpr double Reach = 64.0;
+	for (const double Step : {24.0, 100.0, 350.0})
+	{
+		SCOPED_TRACE(Step);
+		AComponentTestSphereActor* Neighbour = nullptr;
+		AComponentTestSphereActor* Walker = nullptr;
+		const FVector From = Corner - FVector(700.0, 20.0, 0.0);
+		LoadLevel(
+			[this, &Neighbour, &Walker, &Corner, &From]
+			{
+				Neighbour = Spawn<AComponentTestSphereActor>(TEXT("Neighbour"), From);
+				Walker = Spawn<AComponentTestSphereActor>(TEXT("Walker"), Corner);
+			});
+		ListenTo(Neighbour->Sphere);
+		ListenTo(Walker->Sphere);
+		StandAbout(Walker, Corner);
+		ClearLog();
+
+		FLines Expected;
+		bool bTouching = false;
+		for (double Travelled = Step; Travelled <= 1400.0; Travelled += Step)
+		{
+			const FVector At = From + FVector(Travelled, 0.0, 0.0);
+			Neighbour->SetActorLocation(At);
+			const bool bNowTouching = FVector::Dist(At, Corner) <= Reach;
+			if (bNowTouching != bTouching)
+			{
+				const FLines Lines = bNowTouching ? Began("Neighbour", "Walker") : Ended("Neighbour", "Walker");
+				Expected.insert(Expected.end(), Lines.begin(), Lines.end());
+				bTouching = bNowTouching;
+			}
+			StandAbout(Walker, Corner);
+		}
+
+		EXPECT_EQ(GameLines(), Expected);
+	}
+}
+
+// A capsule that only turns keeps its place: each new rotation must still point its axis the new way, and
+// turning back must point it back.
+TEST_F(FWorldTest, ATurningCapsuleReachesWhatItsNewAxisReaches)
+{
+	AComponentTestCapsuleActor* Walker = nullptr;
+	AComponentTestSphereActor* Neighbour = nullptr;
+	LoadLevel(
+		[this, &Walker, &Neighbour]
+		{
+			Walker = Spawn<AComponentTestCapsuleActor>(TEXT("Walker"));
+			Walker->Capsule->InitCapsuleSize(10.f, 100.f);
+			Neighbour = Spawn<AComponentTestSphereActor>(TEXT("Neighbour"), FVector(80.0, 0.0, 0.0));
+			Neighbour->Sphere->InitSphereRadius(10.f);
+		});
+	ListenTo(Walker->Capsule);
+	ListenTo(Neighbour->Sphere);
+	StandAbout(Walker, FVector::ZeroVector);
+	ClearLog();
+
+	struct FTurn
+	{
+		FRotator Rotation;
+		FLines Lines;
+	};
+	const FTurn Turns[] = {
+		{FRotator(0.0, 90.0, 0.0), {}},
+		{FRotator(90.0, 0.0, 0.0), Began("Walker", "Neighbour")},
+		{FRotator(90.0, 0.0, 0.0), {}},
+		{FRotator(0.0, 0.0, 90.0), Ended("Walker", "Neighbour")},
+		{FRotator(-90.0, 0.0, 0.0), Began("Walker", "Neighbour")},
+		{FRotator(0.0, 0.0, 0.0), Ended("Walker", "Neighbour")},
+	};
+	for (const FTurn& Turn : Turns)
+	{
+		SCOPED_TRACE(*Turn.Rotation.ToString());
+		Walker->SetActorRotation(Turn.Rotation);
+		EXPECT_EQ(GameLines(), Turn.Lines);
+		ClearLog();
+	}
+}
