@@ -88,24 +88,23 @@ namespace QuillmoorSample
 	{
 		// Read once: the checks only read, so the world stands as it is for all of them.
 		const FWorldStamp Stamp = FWorldStamp::Read(World);
-		FString Breach = CheckWorldList(World, Stamp);
-		if (Breach.IsEmpty())
+		if (FString Breach = CheckWorldList(World, Stamp); !Breach.IsEmpty())
 		{
-			Breach = CheckTiles(World, Stamp);
+			return Breach;
 		}
-		if (Breach.IsEmpty())
+		if (FString Breach = CheckTiles(World, Stamp); !Breach.IsEmpty())
 		{
-			Breach = CheckInventory(World, Stamp);
+			return Breach;
 		}
-		if (Breach.IsEmpty())
+		if (FString Breach = CheckInventory(World, Stamp); !Breach.IsEmpty())
 		{
-			Breach = CheckLists(World, Stamp);
+			return Breach;
 		}
-		if (Breach.IsEmpty())
+		if (FString Breach = CheckLists(World, Stamp); !Breach.IsEmpty())
 		{
-			Breach = CheckOutcome();
+			return Breach;
 		}
-		return Breach;
+		return CheckOutcome();
 	}
 
 	FString FSampleInvariants::CheckTiles(UWorld* World, const FWorldStamp& Stamp)
@@ -249,14 +248,23 @@ namespace QuillmoorSample
 		{
 			return FString::Printf(TEXT("inventory: %d kinds kept, not the %d real kinds"), Inventory->resources.Num(), int32(EResources::Res_NONE));
 		}
+		// The weights are walked beside the counts: both maps are filled kind by kind in the same order, so the
+		// weight of a kind is mostly the one beside it, and looked up only where it is not. Iterators rather than a
+		// range-for, which asks on every step whether the map changed under it.
 		int32 Weight = 0;
-		for (const TPair<EResources, int32>& Entry : Inventory->resources)
+		TMap<EResources, int32>::TConstIterator Unit = Inventory->resourcesWeigth.CreateConstIterator();
+		for (TMap<EResources, int32>::TConstIterator Entry = Inventory->resources.CreateConstIterator(); Entry; ++Entry)
 		{
-			if (Entry.Value < 0)
+			if (Entry.Value() < 0)
 			{
-				return FString::Printf(TEXT("inventory: %s count is %d"), *FString(Headless::DescribeValue(Entry.Key).c_str()), Entry.Value);
+				return FString::Printf(TEXT("inventory: %s count is %d"), *FString(Headless::DescribeValue(Entry.Key()).c_str()), Entry.Value());
 			}
-			Weight += Inventory->resourcesWeigth.FindRef(Entry.Key) * Entry.Value;
+			const bool bBeside = Unit && Unit.Key() == Entry.Key();
+			Weight += (bBeside ? Unit.Value() : Inventory->resourcesWeigth.FindRef(Entry.Key())) * Entry.Value();
+			if (Unit)
+			{
+				++Unit;
+			}
 		}
 		// The inventory's own adds and removals move the running weight with the counts: a count changed any
 		// other way leaves the two apart.

@@ -134,14 +134,15 @@ namespace QuillmoorSample
 		{
 			return;
 		}
-		for (const TPair<EResources, int32>& Entry : Inventory->resources)
+		// An iterator rather than a range-for, which asks on every step whether the map changed under it.
+		for (TMap<EResources, int32>::TConstIterator Entry = Inventory->resources.CreateConstIterator(); Entry; ++Entry)
 		{
-			int32& Last = LastCounts[uint8(Entry.Key)];
-			if (Entry.Value < Last)
+			int32& Last = LastCounts[uint8(Entry.Key())];
+			if (Entry.Value() < Last)
 			{
-				Counts.ResourcesSpent += Last - Entry.Value;
+				Counts.ResourcesSpent += Last - Entry.Value();
 			}
-			Last = Entry.Value;
+			Last = Entry.Value();
 		}
 	}
 

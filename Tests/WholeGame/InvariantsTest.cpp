@@ -137,6 +137,24 @@ namespace
 			return "inventory: the counts weigh " + std::to_string(Held->totalWeight + 3) + " but the inventory's running weight is " +
 				   std::to_string(Held->totalWeight);
 		}},
+		{"a count changed behind the inventory's back, the unit weights kept in the other order", [](UWorld* World)
+		{
+			UInventoryComponent* Held = Inventory(World);
+			TArray<TPair<EResources, int32>> Units;
+			for (const TPair<EResources, int32>& Unit : Held->resourcesWeigth)
+			{
+				Units.Add(Unit);
+			}
+			Held->resourcesWeigth.Reset();
+			for (int32 Index = Units.Num() - 1; Index >= 0; --Index)
+			{
+				Held->resourcesWeigth.Add(Units[Index].Key, Units[Index].Value);
+			}
+			// A stone weighs two.
+			Held->resources[EResources::Res_Stone] += 3;
+			return "inventory: the counts weigh " + std::to_string(Held->totalWeight + 6) + " but the inventory's running weight is " +
+				   std::to_string(Held->totalWeight);
+		}},
 		{"a kind dropped from the inventory", [](UWorld* World)
 		{
 			Inventory(World)->resources.Remove(EResources::Res_Gold);
@@ -213,6 +231,27 @@ TEST_F(FInvariantsTest, ADestroyedActorInTheWorldsListIsCaught)
 	Actors.Add(Gone);
 	EXPECT_THAT(std::string(*Invariants.Check(World())), StartsWith("world: actor " + std::to_string(Actors.Num() - 1) + " of the world's list ("));
 	Actors.Pop();
+}
+
+// A list that takes in an actor destroyed earlier changes nothing the world itself keeps count of: the checks
+// after the destroy found everything sound, and the next one must still look at the list.
+TEST_F(FInvariantsTest, AnEnemyDestroyedEarlierPutBackInASpawnersListIsCaught)
+{
+	StartGame();
+	PlayUntil(1.0);
+	AEnemySpawner_CPP* Spawner = FindIn<AEnemySpawner_CPP>(World(), [](AEnemySpawner_CPP* Candidate) { return Candidate->spawnedEnemies.Num() >= 2; });
+	ASSERT_NE(Spawner, nullptr);
+	AEnemy_CPP* Enemy = Spawner->spawnedEnemies[0];
+	Enemy->Destroy();
+	ASSERT_FALSE(Spawner->spawnedEnemies.Contains(Enemy));
+	ASSERT_EQ(Invariants.Check(World()), FString());
+	ASSERT_EQ(Invariants.Check(World()), FString());
+	// In the place of a live one, so that the list keeps its length.
+	AEnemy_CPP* Live = Spawner->spawnedEnemies[0];
+	Spawner->spawnedEnemies[0] = Enemy;
+	EXPECT_THAT(std::string(*Invariants.Check(World())),
+		StartsWith("lists: " + Headless::DescribeObject(Spawner) + " enemy 0 (" + Headless::DescribeObject(Enemy) + ") is destroyed"));
+	Spawner->spawnedEnemies[0] = Live;
 }
 
 // The scripted games, won and lost, to their end, and random play over several games.

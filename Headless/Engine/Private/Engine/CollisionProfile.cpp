@@ -172,6 +172,10 @@ namespace
 	struct FCollisionSettings
 	{
 		TArray<FCustomChannelSetup> Channels;
+		// The channels of each kind in order, so that the n-th trace or object type is one read: cursor traces
+		// convert their trace type every frame.
+		TArray<ECollisionChannel> TraceTypeChannels;
+		TArray<ECollisionChannel> ObjectTypeChannels;
 		TArray<FCollisionResponseTemplate> Profiles;
 		FCollisionResponseContainer DefaultResponses;
 
@@ -199,6 +203,10 @@ namespace
 			for (const FString& Line : Config.GetArray(Section, TEXT("Profiles")))
 			{
 				AddProfile(ParseStructText(Line.ToStd()));
+			}
+			for (const FCustomChannelSetup& Setup : Channels)
+			{
+				(Setup.bTraceType ? TraceTypeChannels : ObjectTypeChannels).Add(Setup.Channel);
 			}
 		}
 
@@ -288,14 +296,8 @@ namespace
 		// The built-ins keep the engine's order; the project's channels follow in file order.
 		ECollisionChannel NthChannel(bool bTraceType, int32 Index) const
 		{
-			for (const FCustomChannelSetup& Setup : Channels)
-			{
-				if (Setup.bTraceType == bTraceType && Index-- == 0)
-				{
-					return Setup.Channel;
-				}
-			}
-			return ECC_MAX;
+			const TArray<ECollisionChannel>& OfKind = bTraceType ? TraceTypeChannels : ObjectTypeChannels;
+			return OfKind.IsValidIndex(Index) ? OfKind[Index] : ECC_MAX;
 		}
 
 		int32 IndexOfChannel(bool bTraceType, ECollisionChannel Channel) const

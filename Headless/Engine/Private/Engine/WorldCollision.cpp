@@ -64,17 +64,81 @@ namespace
 
 namespace
 {
-	// Whether A comes before B in their actor's component list, which is where a trace meets them.
-	bool ComesFirstInItsActor(const AActor& Actor, const UPrimitiveComponent* A, const UPrimitiveComponent* B)
+	using FListedPrimitive = Headless::FOverlapBroadPhase::FListedPrimitive;
+
+	// Where a trace meets the component among its actor's components: its place in the actor's list, or past the
+	// end for one the list does not hold.
+	int32 PlaceInActor(const AActor& Actor, const UPrimitiveComponent* Component)
 	{
-		for (const UActorComponent* Component : Actor.GetComponents())
+		int32 Place = 0;
+		for (const UActorComponent* Owned : Actor.GetComponents())
 		{
-			if (Component == A || Component == B)
+			if (Owned == Component)
 			{
-				return Component == A;
+				break;
+			}
+			++Place;
+		}
+		return Place;
+	}
+
+	// Of two hits at the same time, the one that the trace reports: the first actor in the world's list, and within
+	// an actor its first component (then the first to reach the world, for components the actor's list lacks).
+	// Results depend on nothing but placement.
+	bool WinsTie(const FListedPrimitive& Candidate, const AActor* Actor, const FListedPrimitive& Best, const AActor* BestActor)
+	{
+		if (Actor == BestActor)
+		{
+			const int32 Place = PlaceInActor(*Actor, Candidate.Component);
+			const int32 BestPlace = PlaceInActor(*Actor, Best.Component);
+			if (Place != BestPlace)
+			{
+				return Place < BestPlace;
 			}
 		}
-		return false;
+		return Candidate.ComesBefore(Best);
+	}
+
+	struct FNearestHit
+	{
+		const FHitResult* Hit = nullptr;
+		const FListedPrimitive* Primitive = nullptr;
+		AActor* Actor = nullptr;
+		// A hit time that compares with nothing was traced: which hit wins then depends on the order of the walk.
+		bool bUnordered = false;
+	};
+
+	// Each candidate is traced into a fresh result, taking turns between the caller's and a spare: the nearest hit
+	// so far stays where it was traced and the next candidate takes the other, so no result is copied on the way.
+	FNearestHit TraceNearest(const TArray<FListedPrimitive>& Candidates, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+							 const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam, FHitResult& OutHit, FHitResult& Spare)
+	{
+		FNearestHit Nearest;
+		FHitResult* Trial = &OutHit;
+		for (const FListedPrimitive& Candidate : Candidates)
+		{
+			UPrimitiveComponent* Primitive = Candidate.Component;
+			AActor* Actor = Primitive->GetOwner();
+			if (!BlocksTrace(*Primitive, TraceChannel, Params, ResponseParam) || !IsTraceable(Actor))
+			{
+				continue;
+			}
+			Trial->Init(Start, End);
+			if (!Primitive->LineTraceComponent(*Trial, Start, End, Params))
+			{
+				continue;
+			}
+			Nearest.bUnordered |= FMath::IsNaN(Trial->Time);
+			const FHitResult* Best = Nearest.Hit;
+			if (!Best || Trial->Time < Best->Time || (Trial->Time == Best->Time && WinsTie(Candidate, Actor, *Nearest.Primitive, Nearest.Actor)))
+			{
+				Nearest.Hit = Trial;
+				Nearest.Primitive = &Candidate;
+				Nearest.Actor = Actor;
+				Trial = Trial == &OutHit ? &Spare : &OutHit;
+			}
+		}
+		return Nearest;
 	}
 }
 
@@ -86,53 +150,30 @@ bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, 
 	{
 		return false;
 	}
-	Headless::TScratchArray<UPrimitiveComponent*> Primitives;
-	OverlapBroadPhase->QuerySegment(Start, End, Primitives.Get());
-	// Each candidate is traced into a fresh result, taking turns between the caller's and a spare: the nearest hit
-	// so far stays where it was traced and the next candidate takes the other, so no result is copied on the way.
-	// The primitive and actor of the nearest are kept as plain pointers: the weak ones are set once, on the result.
+	// The candidates come in no particular order: only the nearest counts, and ties go by the world's list.
+	Headless::TScratchArray<FListedPrimitive> Candidates;
+	OverlapBroadPhase->QuerySegmentUnsorted(Start, End, Candidates.Get());
 	FHitResult Spare;
-	FHitResult* Trial = &OutHit;
-	const FHitResult* Best = nullptr;
-	UPrimitiveComponent* BestPrimitive = nullptr;
-	AActor* BestActor = nullptr;
-	for (UPrimitiveComponent* Primitive : Primitives.Get())
+	FNearestHit Nearest = TraceNearest(Candidates.Get(), Start, End, TraceChannel, Params, ResponseParam, OutHit, Spare);
+	if (Nearest.bUnordered)
 	{
-		AActor* Actor = Primitive->GetOwner();
-		if (!BlocksTrace(*Primitive, TraceChannel, Params, ResponseParam) || !IsTraceable(Actor))
-		{
-			continue;
-		}
-		Trial->Init(Start, End);
-		if (!Primitive->LineTraceComponent(*Trial, Start, End, Params))
-		{
-			continue;
-		}
-		// Primitives come in the world's list order, so a tie goes to the first actor in the list, and within an
-		// actor to its first component: results depend on nothing but placement.
-		const bool bNearer = !Best || Trial->Time < Best->Time;
-		const bool bTiesEarlier = Best && Trial->Time == Best->Time && BestActor == Actor && ComesFirstInItsActor(*Actor, Primitive, BestPrimitive);
-		if (bNearer || bTiesEarlier)
-		{
-			Best = Trial;
-			BestPrimitive = Primitive;
-			BestActor = Actor;
-			Trial = Trial == &OutHit ? &Spare : &OutHit;
-		}
+		// A NaN time beats nothing and nothing beats it, so the walk's order decides: walk in the world's list order.
+		Candidates->Sort([](const FListedPrimitive& A, const FListedPrimitive& B) { return A.ComesBefore(B); });
+		Nearest = TraceNearest(Candidates.Get(), Start, End, TraceChannel, Params, ResponseParam, OutHit, Spare);
 	}
-	if (!Best)
+	if (!Nearest.Hit)
 	{
 		// The caller's result may hold a candidate's partial trace.
 		OutHit.Init(Start, End);
 		return false;
 	}
-	if (Best != &OutHit)
+	if (Nearest.Hit != &OutHit)
 	{
-		OutHit = *Best;
+		OutHit = *Nearest.Hit;
 	}
 	OutHit.bBlockingHit = true;
-	OutHit.Component = BestPrimitive;
-	OutHit.HitObjectHandle = BestActor;
+	OutHit.Component = Nearest.Primitive->Component;
+	OutHit.HitObjectHandle = Nearest.Actor;
 	return true;
 }
 

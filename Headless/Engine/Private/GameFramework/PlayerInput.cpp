@@ -5,6 +5,7 @@
 #include "Headless/ScratchArray.h"
 #include "Templates/Sorting.h"
 
+#include <cmath>
 #include <utility>
 
 struct UPlayerInput::FActionDispatch
@@ -29,6 +30,7 @@ bool UPlayerInput::InputKey(const FKey Key, const EInputEvent Event, const float
 	}
 	FKeyState& State = KeyStateMap.FindOrAdd(Key);
 	State.bAnalog = Key.IsAnalog();
+	QueueToSettle(Key, State);
 	const bool bDown = Event == IE_Pressed;
 	// A press of a held key or a release of a free one is no edge.
 	if (State.bDownPending == bDown)
@@ -45,24 +47,52 @@ bool UPlayerInput::InputAxis(const FKey Key, const float Delta, const float /*De
 {
 	FKeyState& State = KeyStateMap.FindOrAdd(Key);
 	State.bAnalog = Key.IsAnalog();
+	QueueToSettle(Key, State);
 	State.AxisDeltaPending += Delta;
 	return true;
+}
+
+void UPlayerInput::QueueToSettle(const FKey& Key, FKeyState& State)
+{
+	if (!State.bQueuedToSettle)
+	{
+		State.bQueuedToSettle = true;
+		KeysToSettle.Add(Key);
+	}
 }
 
 void UPlayerInput::FlushPressedKeys()
 {
 	KeyStateMap.Reset();
+	KeysToSettle.Reset();
+	KeysMovedLastPass.Reset();
 }
 
 // What arrived since the last pass becomes this frame's state; relative axes report only this frame's movement.
+// A key is settled once a pass has run without an event or movement of it since the one before: a pass would
+// leave it as it is, so only the keys still settling are visited.
 void UPlayerInput::BeginFrame()
 {
 	bFrameHasKeyEvents = false;
-	for (TPair<FKey, FKeyState>& Pair : KeyStateMap)
+	for (const FKey& Key : KeysMovedLastPass)
 	{
-		FKeyState& State = Pair.Value;
-		// Swapped rather than moved, so that both lists keep their memory for the frames to come; most keys have
-		// neither this frame's events nor the last's.
+		FKeyState* State = KeyStateMap.Find(Key);
+		if (State)
+		{
+			QueueToSettle(Key, *State);
+		}
+	}
+	KeysMovedLastPass.Reset();
+	for (const FKey& Key : KeysToSettle)
+	{
+		FKeyState* Found = KeyStateMap.Find(Key);
+		if (!Found)
+		{
+			continue;
+		}
+		FKeyState& State = *Found;
+		State.bQueuedToSettle = false;
+		// Swapped rather than moved, so that both lists keep their memory for the frames to come.
 		if (State.PendingEvents.Num() > 0 || State.FrameEvents.Num() > 0)
 		{
 			std::swap(State.FrameEvents, State.PendingEvents);
@@ -72,7 +102,13 @@ void UPlayerInput::BeginFrame()
 		State.bDown = State.bDownPending;
 		State.Value = State.bAnalog ? State.AxisDeltaPending : State.PendingValue;
 		State.AxisDeltaPending = 0.f;
+		// The next pass would still clear this one's frame events, or put its relative value back to zero.
+		if (State.FrameEvents.Num() > 0 || (State.bAnalog && (State.Value != 0.f || std::signbit(State.Value))))
+		{
+			KeysMovedLastPass.Add(Key);
+		}
 	}
+	KeysToSettle.Reset();
 }
 
 bool UPlayerInput::ModifiersMatch(const FInputActionKeyMapping& Mapping) const
@@ -129,9 +165,8 @@ void UPlayerInput::CollectActions(UInputComponent& Component, bool bGamePaused, 
 }
 
 void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused, const TArray<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
-	TArray<FAxisDispatch>& OutDispatches) const
+	const TArray<FInputAxisKeyMapping>& Mappings, const TArray<float>& MappingValues, TArray<FAxisDispatch>& OutDispatches) const
 {
-	const TArray<FInputAxisKeyMapping>& Mappings = UInputSettings::GetInputSettings()->AxisMappings;
 	for (FInputAxisBinding& Binding : Component.AxisBindings)
 	{
 		if (bGamePaused && !Binding.bExecuteWhenPaused)
@@ -139,13 +174,14 @@ void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused, con
 			continue;
 		}
 		float Value = 0.f;
-		for (const FInputAxisKeyMapping& Mapping : Mappings)
+		for (int32 MappingIndex = 0; MappingIndex < Mappings.Num(); ++MappingIndex)
 		{
+			const FInputAxisKeyMapping& Mapping = Mappings[MappingIndex];
 			if (Mapping.AxisName != Binding.AxisName || ConsumedKeys.Contains(Mapping.Key))
 			{
 				continue;
 			}
-			Value += GetKeyValue(Mapping.Key) * Mapping.Scale;
+			Value += MappingValues[MappingIndex] * Mapping.Scale;
 			if (Binding.bConsumeInput)
 			{
 				KeysToConsume.AddUnique(Mapping.Key);
@@ -173,6 +209,12 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputStack,
 	TArray<FAxisDispatch>& AxisDispatches = ScratchAxisDispatches.Get();
 	TArray<FKey>& ConsumedKeys = ScratchConsumedKeys.Get();
 	TArray<FKey>& KeysToConsume = ScratchKeysToConsume.Get();
+	// Nothing runs during collection that could change the settings' mappings or the keys' values, so each axis
+	// key's value is looked up once for the whole stack, when the first component is collected. The mappings are
+	// read in place, in file order.
+	const TArray<FInputAxisKeyMapping>* AxisMappings = nullptr;
+	Headless::TScratchArray<float> ScratchAxisMappingValues;
+	TArray<float>& AxisMappingValues = ScratchAxisMappingValues.Get();
 	for (int32 StackIndex = InputStack.Num() - 1; StackIndex >= 0; --StackIndex)
 	{
 		UInputComponent* Component = InputStack[StackIndex];
@@ -187,7 +229,16 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputStack,
 		{
 			CollectActions(*Component, bGamePaused, ConsumedKeys, KeysToConsume, ActionDispatches);
 		}
-		CollectAxes(*Component, bGamePaused, ConsumedKeys, KeysToConsume, AxisDispatches);
+		if (!AxisMappings)
+		{
+			AxisMappings = &UInputSettings::GetInputSettings()->AxisMappings;
+			AxisMappingValues.SetNumUninitialized(AxisMappings->Num());
+			for (int32 MappingIndex = 0; MappingIndex < AxisMappings->Num(); ++MappingIndex)
+			{
+				AxisMappingValues[MappingIndex] = GetKeyValue((*AxisMappings)[MappingIndex].Key);
+			}
+		}
+		CollectAxes(*Component, bGamePaused, ConsumedKeys, KeysToConsume, *AxisMappings, AxisMappingValues, AxisDispatches);
 		for (const FKey& Key : KeysToConsume)
 		{
 			ConsumedKeys.AddUnique(Key);

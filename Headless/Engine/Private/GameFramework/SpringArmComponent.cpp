@@ -3,6 +3,8 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/Pawn.h"
 
+#include <cstring>
+
 const FName USpringArmComponent::SocketName(TEXT("SpringEndpoint"));
 
 USpringArmComponent::USpringArmComponent()
@@ -33,9 +35,20 @@ FRotator USpringArmComponent::GetTargetRotation() const
 FTransform USpringArmComponent::GetArmEndToWorld() const
 {
 	const FRotator DesiredRot = GetTargetRotation();
+	FArmTurnCache& Turn = ArmTurnCache;
+	if (!Turn.bValid || std::memcmp(&Turn.Rotation, &DesiredRot, sizeof(FRotator)) != 0 ||
+		std::memcmp(&Turn.SocketOffset, &SocketOffset, sizeof(FVector)) != 0)
+	{
+		Turn.Rotation = DesiredRot;
+		Turn.SocketOffset = SocketOffset;
+		Turn.Direction = DesiredRot.Vector();
+		Turn.Quat = DesiredRot.Quaternion();
+		Turn.RotatedSocketOffset = Turn.Quat.RotateVector(SocketOffset);
+		Turn.bValid = true;
+	}
 	const FVector ArmOrigin = GetComponentLocation() + TargetOffset;
-	const FVector ArmEnd = ArmOrigin - DesiredRot.Vector() * TargetArmLength + DesiredRot.RotateVector(SocketOffset);
-	return FTransform(DesiredRot.Quaternion(), ArmEnd, GetComponentScale());
+	const FVector ArmEnd = ArmOrigin - Turn.Direction * TargetArmLength + Turn.RotatedSocketOffset;
+	return FTransform(Turn.Quat, ArmEnd, GetComponentScale());
 }
 
 FTransform USpringArmComponent::GetSocketTransform(FName InSocketName, ERelativeTransformSpace TransformSpace) const

@@ -1,5 +1,7 @@
 #include "Headless/CollisionMath.h"
 
+#include <cmath>
+
 namespace
 {
 	constexpr double ParallelTolerance = 1.e-8;
@@ -38,6 +40,40 @@ namespace
 		return Time >= 0.0 && Time <= 1.0 ? Time : -1.0;
 	}
 
+	// No rotation at all: unrotating or rotating by it only adds zeros to each coordinate.
+	bool IsUnrotated(const FQuat& Rotation)
+	{
+		return Rotation.W == 1.0 && Rotation.X == 0.0 && Rotation.Y == 0.0 && Rotation.Z == 0.0;
+	}
+
+	// The local point as the transform's inverse gives it, when the rotation is none and every coordinate of the
+	// point relative to the origin is neither zero nor infinite nor NaN: those are the coordinates that adding
+	// zeros leaves exactly as they were (a zero could change its sign, which a hit time on a zero-thickness box
+	// keeps). Traces meet unrotated scenery more than anything else.
+	bool UnrotatedToLocal(const FTransform& LocalToWorld, bool bUnitScale, const FVector& InverseScale, const FVector& Point, FVector& OutLocal)
+	{
+		const FVector Relative = Point - LocalToWorld.GetTranslation();
+		const auto IsPlain = [](double Coordinate)
+		{
+			const double Magnitude = FMath::Abs(Coordinate);
+			return Magnitude > 0.0 && Magnitude <= TNumericLimits<double>::Max();
+		};
+		if (!IsPlain(Relative.X) || !IsPlain(Relative.Y) || !IsPlain(Relative.Z))
+		{
+			return false;
+		}
+		OutLocal = bUnitScale ? Relative : Relative * InverseScale;
+		return true;
+	}
+
+	// Whether rotating the local normal by an unrotated rotation gives it back bit for bit: its zeros keep their
+	// sign when the rotation's zeros and the inverse scale are positive.
+	bool RotatesToItself(const FQuat& Rotation, const FVector& InverseScale)
+	{
+		return !std::signbit(Rotation.X) && !std::signbit(Rotation.Y) && !std::signbit(Rotation.Z) && InverseScale.X > 0.0 && InverseScale.Y > 0.0 &&
+			   InverseScale.Z > 0.0;
+	}
+
 	FVector ClosestPointOnSegment(const FVector& Point, const FVector& SegmentStart, const FVector& SegmentEnd)
 	{
 		const FVector Segment = SegmentEnd - SegmentStart;
@@ -60,11 +96,23 @@ namespace Headless
 			return false;
 		}
 		// The transform is affine, so a time along the local segment is the same time along the world one.
-		const FVector LocalStart = LocalToWorld.InverseTransformPosition(Start);
-		const FVector LocalDelta = LocalToWorld.InverseTransformPosition(End) - LocalStart;
+		// A unit scale's reciprocal is one, and multiplying by one changes no bit: most scenery is not scaled.
+		const FVector& Scale = LocalToWorld.GetScale3D();
+		const bool bUnitScale = Scale.X == 1.0 && Scale.Y == 1.0 && Scale.Z == 1.0;
+		const FVector InverseScale = bUnitScale ? FVector(1.0) : LocalToWorld.GetSafeScaleReciprocal(Scale);
+		const bool bUnrotated = IsUnrotated(LocalToWorld.GetRotation());
+		FVector LocalStart;
+		FVector LocalEnd;
+		if (!bUnrotated || !UnrotatedToLocal(LocalToWorld, bUnitScale, InverseScale, Start, LocalStart) ||
+			!UnrotatedToLocal(LocalToWorld, bUnitScale, InverseScale, End, LocalEnd))
+		{
+			LocalStart = LocalToWorld.InverseTransformPosition(Start);
+			LocalEnd = LocalToWorld.InverseTransformPosition(End);
+		}
+		const FVector LocalDelta = LocalEnd - LocalStart;
 		double EnterTime = -1.e30;
 		double ExitTime = 1.e30;
-		FVector EnterNormal = FVector::ZeroVector;
+		int32 EnterAxis = INDEX_NONE;
 		for (int32 Axis = 0; Axis < 3; ++Axis)
 		{
 			const double From = LocalStart[Axis];
@@ -82,8 +130,7 @@ namespace Headless
 			if (Near > EnterTime)
 			{
 				EnterTime = Near;
-				EnterNormal = FVector::ZeroVector;
-				EnterNormal[Axis] = Step > 0.0 ? -1.0 : 1.0;
+				EnterAxis = Axis;
 			}
 			ExitTime = FMath::Min(ExitTime, Far);
 		}
@@ -96,9 +143,16 @@ namespace Headless
 			FillHit(Start, End, 0.0, InsideNormal(Start, End), true, OutHit);
 			return true;
 		}
+		FVector EnterNormal = FVector::ZeroVector;
+		if (EnterAxis != INDEX_NONE)
+		{
+			EnterNormal[EnterAxis] = LocalDelta[EnterAxis] > 0.0 ? -1.0 : 1.0;
+		}
 		// Normals go through the inverse scale so that a stretched box still reports its face's direction.
-		const FVector WorldNormal =
-			LocalToWorld.GetRotation().RotateVector(EnterNormal * LocalToWorld.GetSafeScaleReciprocal(LocalToWorld.GetScale3D())).GetSafeNormal();
+		const FVector LocalNormal = bUnitScale ? EnterNormal : EnterNormal * InverseScale;
+		const FVector WorldNormal = (bUnrotated && RotatesToItself(LocalToWorld.GetRotation(), InverseScale) ? LocalNormal
+																											   : LocalToWorld.GetRotation().RotateVector(LocalNormal))
+										.GetSafeNormal();
 		FillHit(Start, End, EnterTime, WorldNormal, false, OutHit);
 		return true;
 	}

@@ -128,6 +128,24 @@ namespace
 		}
 		return true;
 	}
+
+	// SegmentMeetsBox for a segment along Z alone, as a cursor ray straight down is: the same tests in the same
+	// order, without the steps for the axes it does not cross.
+	bool SegmentAlongZMeetsBox(const FVector& Start, double StepZ, const FVector& BoxMin, const FVector& BoxMax)
+	{
+		if (Start.X < BoxMin.X - SegmentTolerance || Start.X > BoxMax.X + SegmentTolerance || Start.Y < BoxMin.Y - SegmentTolerance ||
+			Start.Y > BoxMax.Y + SegmentTolerance)
+		{
+			return false;
+		}
+		double Near = (BoxMin.Z - SegmentTolerance - Start.Z) / StepZ;
+		double Far = (BoxMax.Z + SegmentTolerance - Start.Z) / StepZ;
+		if (Near > Far)
+		{
+			std::swap(Near, Far);
+		}
+		return !(FMath::Max(0.0, Near) > FMath::Min(1.0, Far));
+	}
 }
 
 namespace Headless
@@ -1007,20 +1025,27 @@ namespace Headless
 		}
 	}
 
-	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives)
+	template <typename FunctionType>
+	void FOverlapBroadPhase::ForEachOnSegment(const FVector& Start, const FVector& End, FunctionType&& Take)
 	{
 		Refresh();
 		const FVector Delta = End - Start;
 		const uint32 QueryStamp = NextStamp();
-		const auto Consider = [this, &Start, &Delta, QueryStamp](int32 SlotIndex)
+		const bool bAlongZ = Delta.X == 0.0 && Delta.Y == 0.0 && Delta.Z != 0.0;
+		const auto Consider = [this, &Start, &Delta, bAlongZ, QueryStamp, &Take](int32 SlotIndex)
 		{
 			// The bounds from the hot line, which a placed slot keeps equal to its own: the slot itself is read only
 			// for what the segment meets. Only actors in the world's list are traced.
-			const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
-			if (HotSlot.Stamp != QueryStamp && SegmentMeetsBox(Start, Delta, HotSlot.Min, HotSlot.Max) &&
-				Slots[size_t(SlotIndex)].ActorOrder != UnknownActorOrder)
+			FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+			if (HotSlot.Stamp != QueryStamp && (bAlongZ ? SegmentAlongZMeetsBox(Start, Delta.Z, HotSlot.Min, HotSlot.Max)
+														: SegmentMeetsBox(Start, Delta, HotSlot.Min, HotSlot.Max)))
 			{
-				Collect(SlotIndex, QueryStamp);
+				const FSlot& Slot = Slots[size_t(SlotIndex)];
+				if (Slot.ActorOrder != UnknownActorOrder)
+				{
+					HotSlot.Stamp = QueryStamp;
+					Take(Slot, SlotIndex);
+				}
 			}
 		};
 		for (const int32 SlotIndex : Large)
@@ -1039,7 +1064,6 @@ namespace Headless
 					Consider(int32(SlotIndex));
 				}
 			}
-			Emit(OutPrimitives);
 			return;
 		}
 		// Column by column: the cells that the segment's stretch within each column covers in Y.
@@ -1066,6 +1090,18 @@ namespace Headless
 				}
 			}
 		}
+	}
+
+	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives)
+	{
+		ForEachOnSegment(Start, End,
+						 [this](const FSlot& Slot, int32 SlotIndex) { Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component, SlotIndex}); });
 		Emit(OutPrimitives);
+	}
+
+	void FOverlapBroadPhase::QuerySegmentUnsorted(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives)
+	{
+		ForEachOnSegment(Start, End,
+						 [&OutPrimitives](const FSlot& Slot, int32) { OutPrimitives.Add(FListedPrimitive{Slot.Component, Slot.ActorOrder, Slot.ComponentOrder}); });
 	}
 }

@@ -88,6 +88,8 @@ private:
 		float AxisDeltaPending = 0.f;
 		// The key's IsAnalog, kept as the pass reads it for every key on every frame.
 		bool bAnalog = false;
+		// Listed in KeysToSettle, so that it is listed once.
+		bool bQueuedToSettle = false;
 		TArray<FKeyEvent> PendingEvents;
 		TArray<FKeyEvent> FrameEvents;
 	};
@@ -100,9 +102,16 @@ private:
 	void CollectActions(UInputComponent& Component, bool bGamePaused, const TArray<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
 		TArray<FActionDispatch>& OutDispatches) const;
 	void CollectAxes(UInputComponent& Component, bool bGamePaused, const TArray<FKey>& ConsumedKeys, TArray<FKey>& KeysToConsume,
-		TArray<FAxisDispatch>& OutDispatches) const;
+		const TArray<FInputAxisKeyMapping>& Mappings, const TArray<float>& MappingValues, TArray<FAxisDispatch>& OutDispatches) const;
+	void QueueToSettle(const FKey& Key, FKeyState& State);
 
 	TMap<FKey, FKeyState> KeyStateMap;
+	// The keys whose state the next pass moves on: those with an event or axis movement since the last pass, and
+	// those the last pass moved, whose frame events and relative values the next one clears. Every other key
+	// already reads as a pass would leave it, so the pass skips it.
+	TArray<FKey> KeysToSettle;
+	// The keys with an event or axis movement before the last pass: they settle on the next one.
+	TArray<FKey> KeysMovedLastPass;
 	uint32 NextEventSequence = 0;
 	// Whether any key had an event in this frame's pass.
 	bool bFrameHasKeyEvents = false;

@@ -61,4 +61,18 @@ public:
 
 private:
 	FTransform GetArmEndToWorld() const;
+
+	// The arm's direction and turn for the rotation and socket offset it last met: the arm end is asked for on
+	// every move of the owner, and the rotation rarely changes between asks. Matched bit for bit, so a cached
+	// answer is exactly the one the sines and cosines would give.
+	struct FArmTurnCache
+	{
+		bool bValid = false;
+		FRotator Rotation = FRotator::ZeroRotator;
+		FVector SocketOffset = FVector::ZeroVector;
+		FVector Direction = FVector::ZeroVector;
+		FQuat Quat = FQuat::Identity;
+		FVector RotatedSocketOffset = FVector::ZeroVector;
+	};
+	mutable FArmTurnCache ArmTurnCache;
 };
