@@ -87,9 +87,15 @@ namespace
 			{
 				continue;
 			}
-			UHealthComponent* Health = Actor->FindComponentByClass<UHealthComponent>();
+			// Out of reach or no nearer than the one found: its health need not be looked for (a raid puts hundreds
+			// of enemies before each shot).
 			const double Distance = FVector::Dist(Actor->GetActorLocation(), Tower->GetActorLocation());
-			if ((!Health || !Health->GetIsDead()) && Distance <= NearestDistance)
+			if (!(Distance <= NearestDistance))
+			{
+				continue;
+			}
+			UHealthComponent* Health = Actor->FindComponentByClass<UHealthComponent>();
+			if (!Health || !Health->GetIsDead())
 			{
 				Nearest = Actor;
 				NearestDistance = Distance;
