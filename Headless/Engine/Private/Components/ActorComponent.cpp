@@ -307,13 +307,5 @@ bool UActorComponent::RunsNativeTickOf(const UClass* Class) const
 // Every implementable event is logged when raised, so the tick is raised only when there is script to run.
 bool UActorComponent::HasScriptTick() const
 {
-	FTickFunction::FScriptTickAnswer& Answer = PrimaryComponentTick.ScriptTickAnswer;
-	const uint32 Generation = UClass::GetScriptOverridesGeneration();
-	if (Answer.Generation != Generation || Answer.Class != GetClass())
-	{
-		static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));
-		const bool bHasScriptTick = IsContentClass() && GetClass()->FindScriptOverride(NAME_ReceiveTick) != nullptr;
-		Answer = FTickFunction::FScriptTickAnswer{GetClass(), Generation, bHasScriptTick};
-	}
-	return Answer.bHasScriptTick;
+	return IsContentClass() && PrimaryComponentTick.ClassHasScriptTick(GetClass());
 }

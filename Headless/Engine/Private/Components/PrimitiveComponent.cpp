@@ -310,13 +310,6 @@ bool UPrimitiveComponent::RespondsToAnyObjectTypeInUse() const
 	return false;
 }
 
-void UPrimitiveComponent::FindCurrentOverlaps(UWorld& World, const Headless::FOverlapShape& MyShape, TArray<UPrimitiveComponent*>& OutOverlaps)
-{
-	OutOverlaps.Reset();
-	// The same candidates as the world's overlap candidates, then this component's own tests.
-	World.GetOverlapBroadPhase().QueryOwnOverlaps(this, MyShape, OutOverlaps);
-}
-
 namespace
 {
 	// Every primitive's move, numbered, with the run of moves by one actor's primitives that the latest belongs to:
@@ -494,7 +487,8 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies)
 	Headless::TScratchArray<UPrimitiveComponent*> NewOverlaps;
 	if (MyShape.IsValid())
 	{
-		FindCurrentOverlaps(*World, MyShape, NewOverlaps.Get());
+		// The same candidates as the world's overlap candidates, then this component's own tests.
+		World->GetOverlapBroadPhase().QueryOwnOverlaps(this, MyShape, NewOverlaps.Get());
 	}
 	// Ends first, then begins in the world's list order, from one snapshot: handlers that move things trigger their
 	// own updates.

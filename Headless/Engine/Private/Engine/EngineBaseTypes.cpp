@@ -2,6 +2,7 @@
 
 #include "Components/ActorComponent.h"
 #include "GameFramework/Actor.h"
+#include "UObject/Class.h"
 
 void FTickFunction::RegisterTickFunction(ULevel* /*Level*/)
 {
@@ -160,4 +161,15 @@ AActor* FActorComponentTickFunction::GetTickingActor() const
 FString FActorComponentTickFunction::DiagnosticMessage()
 {
 	return Target ? Target->GetPathName() + TEXT("[TickComponent]") : FString(TEXT("[TickComponent]"));
+}
+
+bool FTickFunction::ClassHasScriptTick(const UClass* Class) const
+{
+	const uint32 Generation = UClass::GetScriptOverridesGeneration();
+	if (ScriptTickAnswer.Generation != Generation || ScriptTickAnswer.Class != Class)
+	{
+		static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));
+		ScriptTickAnswer = FScriptTickAnswer{Class, Generation, Class->FindScriptOverride(NAME_ReceiveTick) != nullptr};
+	}
+	return ScriptTickAnswer.bHasScriptTick;
 }

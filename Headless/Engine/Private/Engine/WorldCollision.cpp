@@ -152,7 +152,7 @@ bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, 
 	}
 	// The candidates come in no particular order: only the nearest counts, and ties go by the world's list.
 	Headless::TScratchArray<FListedPrimitive> Candidates;
-	OverlapBroadPhase->QuerySegmentUnsorted(Start, End, Candidates.Get());
+	OverlapBroadPhase->QuerySegment(Start, End, Candidates.Get());
 	FHitResult Spare;
 	FNearestHit Nearest = TraceNearest(Candidates.Get(), Start, End, TraceChannel, Params, ResponseParam, OutHit, Spare);
 	if (Nearest.bUnordered)

@@ -718,14 +718,7 @@ void AActor::NoteTickWorkChanged(UActorComponent* Component)
 
 bool AActor::HasScriptTick() const
 {
-	FTickFunction::FScriptTickAnswer& Answer = PrimaryActorTick.ScriptTickAnswer;
-	const uint32 Generation = UClass::GetScriptOverridesGeneration();
-	if (Answer.Generation != Generation || Answer.Class != GetClass())
-	{
-		static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));
-		Answer = FTickFunction::FScriptTickAnswer{GetClass(), Generation, GetClass()->FindScriptOverride(NAME_ReceiveTick) != nullptr};
-	}
-	return Answer.bHasScriptTick;
+	return PrimaryActorTick.ClassHasScriptTick(GetClass());
 }
 
 // ---- Spawning ------------------------------------------------------------------------------------------------

@@ -1025,14 +1025,13 @@ namespace Headless
 		}
 	}
 
-	template <typename FunctionType>
-	void FOverlapBroadPhase::ForEachOnSegment(const FVector& Start, const FVector& End, FunctionType&& Take)
+	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives)
 	{
 		Refresh();
 		const FVector Delta = End - Start;
 		const uint32 QueryStamp = NextStamp();
 		const bool bAlongZ = Delta.X == 0.0 && Delta.Y == 0.0 && Delta.Z != 0.0;
-		const auto Consider = [this, &Start, &Delta, bAlongZ, QueryStamp, &Take](int32 SlotIndex)
+		const auto Consider = [this, &Start, &Delta, bAlongZ, QueryStamp, &OutPrimitives](int32 SlotIndex)
 		{
 			// The bounds from the hot line, which a placed slot keeps equal to its own: the slot itself is read only
 			// for what the segment meets. Only actors in the world's list are traced.
@@ -1044,7 +1043,7 @@ namespace Headless
 				if (Slot.ActorOrder != UnknownActorOrder)
 				{
 					HotSlot.Stamp = QueryStamp;
-					Take(Slot, SlotIndex);
+					OutPrimitives.Add(FListedPrimitive{Slot.Component, Slot.ActorOrder, Slot.ComponentOrder});
 				}
 			}
 		};
@@ -1090,18 +1089,5 @@ namespace Headless
 				}
 			}
 		}
-	}
-
-	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives)
-	{
-		ForEachOnSegment(Start, End,
-						 [this](const FSlot& Slot, int32 SlotIndex) { Candidates.push_back(FCandidate{Slot.ActorOrder, Slot.ComponentOrder, Slot.Component, SlotIndex}); });
-		Emit(OutPrimitives);
-	}
-
-	void FOverlapBroadPhase::QuerySegmentUnsorted(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives)
-	{
-		ForEachOnSegment(Start, End,
-						 [&OutPrimitives](const FSlot& Slot, int32) { OutPrimitives.Add(FListedPrimitive{Slot.Component, Slot.ActorOrder, Slot.ComponentOrder}); });
 	}
 }

@@ -53,9 +53,6 @@ namespace Headless
 		// still good the candidates come from there, and what the filter decided of each neighbour is kept with it
 		// until a collision setting, shape, registration or destruction changes or an object is marked as garbage.
 		void QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps);
-		// Every primitive whose bounds the segment from Start to End crosses or touches, in the world's list order.
-		void QuerySegment(const FVector& Start, const FVector& End, TArray<UPrimitiveComponent*>& OutPrimitives);
-
 		// A primitive that a query found, with its place in the world's list: its actor's place, then the order in
 		// which it first reached the world. A caller after one of them picks by this place without sorting them all.
 		struct FListedPrimitive
@@ -69,8 +66,9 @@ namespace Headless
 				return ActorOrder != Other.ActorOrder ? ActorOrder < Other.ActorOrder : ComponentOrder < Other.ComponentOrder;
 			}
 		};
-		// What QuerySegment finds, in no particular order.
-		void QuerySegmentUnsorted(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives);
+		// Every primitive of an actor in the world's list whose bounds the segment from Start to End crosses or
+		// touches, once, in no particular order.
+		void QuerySegment(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives);
 
 		// The slots in use, for tests and benchmarks.
 		int32 Num() const { return NumLive; }
@@ -107,9 +105,6 @@ namespace Headless
 		uint32 NextStamp();
 		void Collect(int32 SlotIndex, uint32 Stamp);
 		void Emit(TArray<UPrimitiveComponent*>& OutPrimitives);
-		// Each slot of an actor in the world's list whose bounds the segment meets, once, in no particular order.
-		template <typename FunctionType>
-		void ForEachOnSegment(const FVector& Start, const FVector& End, FunctionType&& Take);
 		int64 OrderOf(const AActor* Actor) const;
 
 		std::vector<FSlot> Slots;

@@ -179,7 +179,6 @@ private:
 	void MarkOverlapBoundsStale();
 	// A transform change: skipped for a primitive known to have no shape.
 	void MarkOverlapBoundsMoved();
-	void FindCurrentOverlaps(UWorld& World, const Headless::FOverlapShape& MyShape, TArray<UPrimitiveComponent*>& OutOverlaps);
 	// The ends of an overlap update: every recorded pair that NewOverlaps lacks.
 	void EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& NewOverlaps, bool bDoNotifies);
 	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape.

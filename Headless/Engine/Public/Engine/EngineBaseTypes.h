@@ -99,16 +99,10 @@ public:
 		return true;
 	}
 
-	// Headless: whether the ticked object's class has content for its tick event, as that class answered it at
-	// Generation (UClass::GetScriptOverridesGeneration). The answer holds until an override is added or a class
-	// goes away, so the tick need not ask the class every frame.
-	struct FScriptTickAnswer
-	{
-		const UClass* Class = nullptr;
-		uint32 Generation = 0;
-		bool bHasScriptTick = false;
-	};
-	mutable FScriptTickAnswer ScriptTickAnswer;
+	// Headless: whether Class has content for its tick event (ReceiveTick). The answer is remembered for the class
+	// until an override is added or a class goes away (UClass::GetScriptOverridesGeneration), so the tick need not
+	// ask the class every frame.
+	bool ClassHasScriptTick(const UClass* Class) const;
 
 protected:
 	// Headless: the actor whose ticks this function belongs to; the world's tick pass walks the registered
@@ -132,6 +126,14 @@ private:
 	double LastTickGameTimeSeconds = -1.0;
 	// The actor counted at registration, so that unregistering uncounts the same one.
 	AActor* CountedActor = nullptr;
+
+	struct FScriptTickAnswer
+	{
+		const UClass* Class = nullptr;
+		uint32 Generation = 0;
+		bool bHasScriptTick = false;
+	};
+	mutable FScriptTickAnswer ScriptTickAnswer;
 };
 
 struct FActorTickFunction : public FTickFunction
