@@ -3,12 +3,36 @@
 #include "GameFramework/Actor.h"
 #include "Headless/ScratchArray.h"
 
+#include <cstring>
+
 namespace
 {
 	bool HasNegativeScale(const FVector& InScale3D, const FVector& InOtherScale3D)
 	{
 		return InScale3D.X < 0.f || InScale3D.Y < 0.f || InScale3D.Z < 0.f || InOtherScale3D.X < 0.f || InOtherScale3D.Y < 0.f ||
 			   InOtherScale3D.Z < 0.f;
+	}
+
+	// Bit for bit: a sign of zero can change what a product with them gives.
+	bool HasSameRotationAndScaleBits(const FTransform& A, const FTransform& B)
+	{
+		static_assert(sizeof(FQuat) == 4 * sizeof(uint64) && sizeof(FVector) == 3 * sizeof(uint64), "double precision");
+		uint64 Bits[2][7];
+		std::memcpy(&Bits[0][0], &A.GetRotation(), sizeof(FQuat));
+		std::memcpy(&Bits[0][4], &A.GetScale3D(), sizeof(FVector));
+		std::memcpy(&Bits[1][0], &B.GetRotation(), sizeof(FQuat));
+		std::memcpy(&Bits[1][4], &B.GetScale3D(), sizeof(FVector));
+		uint64 Difference = 0;
+		for (int32 Index = 0; Index < 7; ++Index)
+		{
+			Difference |= Bits[0][Index] ^ Bits[1][Index];
+		}
+		return Difference == 0;
+	}
+
+	bool HasSameScaleBits(const FTransform& A, const FTransform& B)
+	{
+		return std::memcmp(&A.GetScale3D(), &B.GetScale3D(), sizeof(FVector)) == 0;
 	}
 
 	// A zero scale axis gives zero rather than infinity.
@@ -56,8 +80,7 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 	{
 		return;
 	}
-	AttachParent = InParent;
-	AttachSocketName = InSocketName;
+	SetAttachment(InParent, InSocketName);
 }
 
 bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttachmentTransformRules& AttachmentRules, FName InSocketName)
@@ -78,13 +101,11 @@ bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttach
 	// A parent named by SetupAttachment does not list this component yet: there is nothing to detach from.
 	if (IsPendingSetupAttachment())
 	{
-		AttachParent = nullptr;
-		AttachSocketName = NAME_None;
+		SetAttachment(nullptr, NAME_None);
 	}
 	DetachFromComponent(FDetachmentTransformRules(AttachmentRules, false));
 
-	AttachParent = InParent;
-	AttachSocketName = InSocketName;
+	SetAttachment(InParent, InSocketName);
 	OnAttachmentChanged();
 	InParent->AttachChildren.Add(this);
 	InParent->NoteAttachChildrenChanged();
@@ -96,6 +117,14 @@ bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttach
 		UpdateOverlaps();
 	}
 	return true;
+}
+
+// The world rotation in place was composed under the old parent: the next composition is a full one.
+void USceneComponent::SetAttachment(USceneComponent* InParent, FName InSocketName)
+{
+	AttachParent = InParent;
+	AttachSocketName = InSocketName;
+	bWorldRotationComposed = false;
 }
 
 bool USceneComponent::CanAttachTo(const USceneComponent* InParent, FName InSocketName) const
@@ -172,8 +201,7 @@ void USceneComponent::DetachFromComponent(const FDetachmentTransformRules& Detac
 	OldParent->AttachChildren.Remove(this);
 	OldParent->NoteAttachChildrenChanged();
 	OldParent->OnChildDetached(this);
-	AttachParent = nullptr;
-	AttachSocketName = NAME_None;
+	SetAttachment(nullptr, NAME_None);
 	OnAttachmentChanged();
 	ApplyDetachmentRules(DetachmentRules);
 	UpdateComponentToWorld();
@@ -342,26 +370,6 @@ FTransform USceneComponent::GetSocketTransformOf(const USceneComponent* Parent, 
 
 // ---- World transform -----------------------------------------------------------------------------------------
 
-FVector USceneComponent::GetComponentLocation() const
-{
-	return GetComponentTransform().GetTranslation();
-}
-
-FRotator USceneComponent::GetComponentRotation() const
-{
-	return WorldRotationCache.NormalizedQuatToRotator(GetComponentTransform().GetRotation());
-}
-
-FQuat USceneComponent::GetComponentQuat() const
-{
-	return GetComponentTransform().GetRotation();
-}
-
-FVector USceneComponent::GetComponentScale() const
-{
-	return GetComponentTransform().GetScale3D();
-}
-
 FVector USceneComponent::GetForwardVector() const
 {
 	return GetComponentQuat().GetForwardVector();
@@ -379,7 +387,7 @@ FVector USceneComponent::GetUpVector() const
 
 FTransform USceneComponent::GetRelativeTransform() const
 {
-	return FTransform(RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), GetRelativeLocation(), GetRelativeScale3D());
+	return FTransform(RelativeQuatOf(GetRelativeRotation()), GetRelativeLocation(), GetRelativeScale3D());
 }
 
 FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativeTransform, const USceneComponent* Parent,
@@ -398,10 +406,27 @@ FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativ
 	return NewRelativeTransform * GetSocketTransformOf(Parent, SocketName, Scratch);
 }
 
-void USceneComponent::UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+FORCEINLINE void USceneComponent::SetComponentToWorld(const FTransform& NewTransform, bool bRotationKept,
+													  EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-	UpdateComponentToWorldWithParent(AttachParent, AttachSocketName, UpdateTransformFlags,
-									 RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), Teleport);
+	// The children's rotations in place were composed with the rotation and scale that this replaces.
+	if (AttachChildren.Num() > 0 && !(bRotationKept ? HasSameScaleBits(ComponentToWorld, NewTransform) : HasSameRotationAndScaleBits(ComponentToWorld, NewTransform)))
+	{
+		for (USceneComponent* Child : AttachChildren)
+		{
+			if (Child)
+			{
+				Child->bWorldRotationComposed = false;
+			}
+		}
+	}
+	ComponentToWorld = NewTransform;
+	OnUpdateTransform(UpdateTransformFlags, Teleport);
+	if (TransformUpdated.IsBound())
+	{
+		TransformUpdated.Broadcast(this, UpdateTransformFlags, Teleport);
+	}
+	UpdateChildTransforms(UpdateTransformFlags | EUpdateTransformFlags::PropagateFromParent, Teleport);
 }
 
 void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, FName SocketName,
@@ -418,15 +443,30 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 	// A teleport is still passed on: children may react to it even when nothing moved.
 	if (!bHasChanged && Teleport == ETeleportType::None)
 	{
+		// The rotation in place may differ from the product within the tolerance.
+		bWorldRotationComposed = false;
 		return;
 	}
-	ComponentToWorld = NewTransform;
-	OnUpdateTransform(UpdateTransformFlags, Teleport);
-	if (TransformUpdated.IsBound())
+	// A socket's transform changes without telling the children, and a parent does not tell a child that is not
+	// registered yet (it is not among the parent's children): only a listed child follows its parent's own transform.
+	bWorldRotationComposed = Parent && Parent == AttachParent && SocketName.IsNone() && SocketName == AttachSocketName && IsRegistered();
+	SetComponentToWorld(NewTransform, false, UpdateTransformFlags, Teleport);
+}
+
+// The full composition with the parent's transform, term by term as the transform product computes it, but for
+// the rotation: the product already in place, as neither of its factors changed.
+void USceneComponent::UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
+	const FTransform& ParentToWorld = AttachParent->ComponentToWorld;
+	const FTransform NewTransform(ComponentToWorld.GetRotation(),
+								  ParentToWorld.GetRotation().RotateVector(ParentToWorld.GetScale3D() * GetRelativeLocation()) +
+									  ParentToWorld.GetTranslation(),
+								  GetRelativeScale3D() * ParentToWorld.GetScale3D());
+	if (ComponentToWorld.Equals(NewTransform, SMALL_NUMBER) && Teleport == ETeleportType::None)
 	{
-		TransformUpdated.Broadcast(this, UpdateTransformFlags, Teleport);
+		return;
 	}
-	UpdateChildTransforms(UpdateTransformFlags | EUpdateTransformFlags::PropagateFromParent, Teleport);
+	SetComponentToWorld(NewTransform, true, UpdateTransformFlags, Teleport);
 }
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
@@ -531,16 +571,15 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 	{
 		// The world transform is built from the stored rotator, so that it reads back exactly as it was set.
 		SetRelativeRotation_Direct(NewRelativeRotation);
-		RelativeRotationCache.RotatorToQuat(NewRelativeRotation);
+		RelativeQuatOf(NewRelativeRotation);
 	}
-	UpdateComponentToWorldWithParent(AttachParent, AttachSocketName, EUpdateTransformFlags::None,
-									 RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), Teleport);
+	UpdateComponentToWorld(EUpdateTransformFlags::None, Teleport);
 	return true;
 }
 
 void USceneComponent::SetRelativeLocation(FVector NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
-	SetRelativeLocationAndRotation(NewLocation, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()), bSweep, OutSweepHitResult,
+	SetRelativeLocationAndRotation(NewLocation, RelativeQuatOf(GetRelativeRotation()), bSweep, OutSweepHitResult,
 								   Teleport);
 }
 
@@ -561,7 +600,7 @@ void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, FRotat
 	{
 		return;
 	}
-	SetRelativeLocationAndRotation(NewLocation, RelativeRotationCache.RotatorToQuat(NewRotation), bSweep, OutSweepHitResult, Teleport);
+	SetRelativeLocationAndRotation(NewLocation, RelativeQuatOf(NewRotation), bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::SetRelativeLocationAndRotation(FVector NewLocation, const FQuat& NewRotation, bool bSweep,
@@ -603,7 +642,7 @@ void USceneComponent::SetRelativeTransform(const FTransform& NewTransform, bool 
 
 void USceneComponent::AddRelativeLocation(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
-	SetRelativeLocationAndRotation(GetRelativeLocation() + DeltaLocation, RelativeRotationCache.RotatorToQuat(GetRelativeRotation()),
+	SetRelativeLocationAndRotation(GetRelativeLocation() + DeltaLocation, RelativeQuatOf(GetRelativeRotation()),
 								   bSweep, OutSweepHitResult, Teleport);
 }
 
@@ -614,13 +653,13 @@ void USceneComponent::AddRelativeRotation(FRotator DeltaRotation, bool bSweep, F
 
 void USceneComponent::AddRelativeRotation(const FQuat& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
-	const FQuat CurRelRotQuat = RelativeRotationCache.RotatorToQuat(GetRelativeRotation());
+	const FQuat CurRelRotQuat = RelativeQuatOf(GetRelativeRotation());
 	SetRelativeLocationAndRotation(GetRelativeLocation(), DeltaRotation * CurRelRotQuat, bSweep, OutSweepHitResult, Teleport);
 }
 
 void USceneComponent::AddLocalOffset(FVector DeltaLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
-	const FQuat CurrentRelRotation = RelativeRotationCache.RotatorToQuat(GetRelativeRotation());
+	const FQuat CurrentRelRotation = RelativeQuatOf(GetRelativeRotation());
 	const FVector LocalOffset = CurrentRelRotation.RotateVector(DeltaLocation);
 	SetRelativeLocationAndRotation(GetRelativeLocation() + LocalOffset, CurrentRelRotation, bSweep, OutSweepHitResult, Teleport);
 }
@@ -632,7 +671,7 @@ void USceneComponent::AddLocalRotation(FRotator DeltaRotation, bool bSweep, FHit
 
 void USceneComponent::AddLocalRotation(const FQuat& DeltaRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
-	const FQuat CurRelRotQuat = RelativeRotationCache.RotatorToQuat(GetRelativeRotation());
+	const FQuat CurRelRotQuat = RelativeQuatOf(GetRelativeRotation());
 	SetRelativeRotation(CurRelRotQuat * DeltaRotation, bSweep, OutSweepHitResult, Teleport);
 }
 
@@ -641,7 +680,7 @@ void USceneComponent::SetWorldLocation(FVector NewLocation, bool bSweep, FHitRes
 	// A root's relative transform is its world one: straight to the move that setting the relative location makes.
 	if (!AttachParent)
 	{
-		MoveComponent(NewLocation - GetComponentTransform().GetTranslation(), RelativeRotationCache.RotatorToQuat(GetRelativeRotation()),
+		MoveComponent(NewLocation - GetComponentTransform().GetTranslation(), RelativeQuatOf(GetRelativeRotation()),
 					  bSweep, OutSweepHitResult, MOVECOMP_NoFlags, Teleport);
 		return;
 	}
@@ -825,8 +864,7 @@ void USceneComponent::OnRegister()
 	// The parent named by SetupAttachment gets this component as a child now, keeping the relative transform.
 	if (AttachParent && !AttachToComponent(AttachParent, FAttachmentTransformRules::KeepRelativeTransform, AttachSocketName))
 	{
-		AttachParent = nullptr;
-		AttachSocketName = NAME_None;
+		SetAttachment(nullptr, NAME_None);
 	}
 	Super::OnRegister();
 	UpdateComponentToWorld();
@@ -847,8 +885,7 @@ void USceneComponent::OnComponentDestroyed(bool bDestroyingHierarchy)
 	}
 	if (IsPendingSetupAttachment())
 	{
-		AttachParent = nullptr;
-		AttachSocketName = NAME_None;
+		SetAttachment(nullptr, NAME_None);
 	}
 	DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform);
 	Super::OnComponentDestroyed(bDestroyingHierarchy);

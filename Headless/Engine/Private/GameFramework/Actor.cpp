@@ -304,21 +304,6 @@ USceneComponent* AActor::FixupNativeActorComponents()
 
 // ---- Transform -----------------------------------------------------------------------------------------------
 
-FVector AActor::GetActorLocation() const
-{
-	return RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector;
-}
-
-FRotator AActor::GetActorRotation() const
-{
-	return RootComponent ? RootComponent->GetComponentRotation() : FRotator::ZeroRotator;
-}
-
-FQuat AActor::GetActorQuat() const
-{
-	return RootComponent ? RootComponent->GetComponentQuat() : FQuat::Identity;
-}
-
 FVector AActor::GetActorScale3D() const
 {
 	return RootComponent ? RootComponent->GetComponentScale() : FVector(1.f, 1.f, 1.f);

@@ -72,10 +72,10 @@ public:
 
 	const FTransform& GetComponentTransform() const { return ComponentToWorld; }
 	const FTransform& GetComponentToWorld() const { return ComponentToWorld; }
-	FVector GetComponentLocation() const;
-	FRotator GetComponentRotation() const;
-	FQuat GetComponentQuat() const;
-	FVector GetComponentScale() const;
+	FVector GetComponentLocation() const { return ComponentToWorld.GetTranslation(); }
+	FRotator GetComponentRotation() const { return WorldRotationCache.NormalizedQuatToRotator(ComponentToWorld.GetRotation()); }
+	FQuat GetComponentQuat() const { return ComponentToWorld.GetRotation(); }
+	FVector GetComponentScale() const { return ComponentToWorld.GetScale3D(); }
 	FVector GetForwardVector() const;
 	FVector GetRightVector() const;
 	FVector GetUpVector() const;
@@ -89,7 +89,11 @@ public:
 
 	// Set the stored value only: no world transform update.
 	void SetRelativeLocation_Direct(const FVector NewRelativeLocation) { RelativeLocation = NewRelativeLocation; }
-	void SetRelativeRotation_Direct(const FRotator NewRelativeRotation) { RelativeRotation = NewRelativeRotation; }
+	void SetRelativeRotation_Direct(const FRotator NewRelativeRotation)
+	{
+		RelativeRotation = NewRelativeRotation;
+		bWorldRotationComposed = false;
+	}
 	void SetRelativeScale3D_Direct(const FVector NewRelativeScale3D) { RelativeScale3D = NewRelativeScale3D; }
 
 	// ---- Moving: sweeps arrive with collision; until then every move teleports -----------------------------
@@ -149,7 +153,17 @@ public:
 	// Recomputes the world transform from the relative one and the parent's socket, and pushes it down to the
 	// children when it changed.
 	void UpdateComponentToWorld(EUpdateTransformFlags UpdateTransformFlags = EUpdateTransformFlags::None,
-								ETeleportType Teleport = ETeleportType::None);
+								ETeleportType Teleport = ETeleportType::None)
+	{
+		// The conversion cache gives the relative quaternion of the last composition again only while it still holds
+		// the relative rotator (one written through reflection would not match it).
+		if (bWorldRotationComposed && AttachParent && RelativeRotationCache.GetCachedRotator() == RelativeRotation)
+		{
+			UpdateComponentToWorldKeepingRotation(UpdateTransformFlags, Teleport);
+			return;
+		}
+		UpdateComponentToWorldWithParent(AttachParent, AttachSocketName, UpdateTransformFlags, RelativeQuatOf(RelativeRotation), Teleport);
+	}
 	FTransform CalcNewComponentToWorld(const FTransform& NewRelativeTransform, const USceneComponent* Parent = nullptr,
 									   FName SocketName = NAME_None) const;
 
@@ -207,6 +221,19 @@ private:
 	void ApplyDetachmentRules(const FDetachmentTransformRules& DetachmentRules);
 	void UpdateComponentToWorldWithParent(USceneComponent* Parent, FName SocketName, EUpdateTransformFlags UpdateTransformFlags,
 										  const FQuat& RelativeRotationQuat, ETeleportType Teleport);
+	FQuat RelativeQuatOf(const FRotator& InRotator) const
+	{
+		// A conversion that changes the cache's pair leaves a composed world rotation that the next conversion of
+		// the relative rotator would no longer reproduce.
+		if (bWorldRotationComposed && RelativeRotationCache.GetCachedRotator() != InRotator)
+		{
+			bWorldRotationComposed = false;
+		}
+		return RelativeRotationCache.RotatorToQuat(InRotator);
+	}
+	void UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	void SetComponentToWorld(const FTransform& NewTransform, bool bRotationKept, EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	void SetAttachment(USceneComponent* InParent, FName InSocketName);
 	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
 	void NoteAttachChildrenChanged() { FirstAttachChild = AttachChildren.Num() > 0 ? AttachChildren[0] : nullptr; }
 	void AppendDescendants(TArray<USceneComponent*>& Children) const;
@@ -226,6 +253,13 @@ private:
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering", meta = (AllowPrivateAccess = "true"))
 	bool bVisible = true;
+
+	// A child's world rotation is its parent's times its relative one. While neither factor changed since the last
+	// composition, the rotation in place is that product bit for bit, and a parent that only walks (a character's
+	// capsule carrying its mesh) needs no new quaternion product. Set when a composition under the parent's own
+	// transform is stored; cleared when the parent's rotation or scale, the attachment, the relative rotation or its
+	// conversion cache change. In the padding after bVisible: scene components do not grow.
+	mutable bool bWorldRotationComposed = false;
 
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;

@@ -178,9 +178,9 @@ public:
 
 	// ---- Transform (through the root component; an actor without one sits at the origin) ---------------------
 
-	FVector GetActorLocation() const;
-	FRotator GetActorRotation() const;
-	FQuat GetActorQuat() const;
+	FVector GetActorLocation() const { return RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector; }
+	FRotator GetActorRotation() const { return RootComponent ? RootComponent->GetComponentRotation() : FRotator::ZeroRotator; }
+	FQuat GetActorQuat() const { return RootComponent ? RootComponent->GetComponentQuat() : FQuat::Identity; }
 	FVector GetActorScale3D() const;
 	FVector GetActorScale() const { return GetActorScale3D(); }
 	const FTransform& GetActorTransform() const { return GetTransform(); }

@@ -1,0 +1,143 @@
+#include "CorePrinters.h"
+#include "WorldTestFixture.h"
+
+#include "Components/SkeletalMeshComponent.h"
+#include "Headless/ContentClass.h"
+#include <cstring>
+#include <functional>
+
+namespace
+{
+	template<typename T>
+	USceneComponent* AddComponent(AActor* Owner, USceneComponent* Parent, FName Socket, const FVector& Location, const FRotator& Rotation)
+	{
+		T* Component = NewObject<T>(Owner);
+		Component->SetupAttachment(Parent, Socket);
+		Component->SetRelativeLocation_Direct(Location);
+		Component->SetRelativeRotation_Direct(Rotation);
+		Component->RegisterComponent();
+		return Component;
+	}
+
+	// What composing the relative transform with the parent's socket gives now, as a full update computes it.
+	FTransform ComposedWorldTransform(const USceneComponent* Component)
+	{
+		const USceneComponent* Parent = Component->GetAttachParent();
+		if (!Parent)
+		{
+			return Component->GetRelativeTransform();
+		}
+		const FName Socket = Component->GetAttachSocketName();
+		return Component->GetRelativeTransform() * (Socket.IsNone() ? Parent->GetComponentTransform() : Parent->GetSocketTransform(Socket));
+	}
+
+	bool IsSameBits(const FTransform& A, const FTransform& B)
+	{
+		return std::memcmp(&A.GetRotation(), &B.GetRotation(), sizeof(FQuat)) == 0 &&
+			   std::memcmp(&A.GetTranslation(), &B.GetTranslation(), sizeof(FVector)) == 0 &&
+			   std::memcmp(&A.GetScale3D(), &B.GetScale3D(), sizeof(FVector)) == 0;
+	}
+}
+
+// A walking parent carries its children without a new rotation product: the rotation each keeps must still be the
+// one a full composition gives, bit for bit, after whatever changed one of its factors. The tree: a root carrying a
+// turned child with a grandchild and a skeletal mesh holding a component at a socket; a second actor to move the
+// child to, and a component set up on the root that registers late.
+TEST_F(FWorldTest, ChildrenCarriedByAWalkingParentKeepExactlyTheRotationAFullCompositionGives)
+{
+	AWorldTestUnrootedActor* Actor = Spawn<AWorldTestUnrootedActor>(TEXT("Carrier"), FVector(10.f, 20.f, 30.f));
+	AWorldTestUnrootedActor* OtherActor = Spawn<AWorldTestUnrootedActor>(TEXT("Other"), FVector(-300.f, 40.f, 0.f));
+	USceneComponent* Root = Actor->Parent;
+	USceneComponent* Mid = Actor->Child;
+	USceneComponent* OtherRoot = OtherActor->Parent;
+	OtherRoot->SetWorldRotation(FRotator(0.0, 71.0, 0.0));
+	Mid->SetRelativeLocationAndRotation(FVector(0.1, -40.3, 7.7), FRotator(0.0, -90.0, 0.0));
+	const FName Hand(TEXT("Hand"));
+	USceneComponent* Leaf = AddComponent<USceneComponent>(Actor, Mid, NAME_None, FVector(5.0, 0.0, 1.0), FRotator(10.0, 20.0, 30.0));
+	USceneComponent* Mesh = AddComponent<USkeletalMeshComponent>(Actor, Root, NAME_None, FVector(0.0, 0.0, -88.0), FRotator(0.0, -90.0, 0.0));
+	Headless::AddSocket(Cast<USkeletalMeshComponent>(Mesh), Hand, FTransform(FRotator(0.0, 15.0, 0.0), FVector(10.0, 0.0, 5.0)));
+	USceneComponent* Held = AddComponent<USceneComponent>(Actor, Mesh, Hand, FVector(1.0, 2.0, 3.0), FRotator(0.0, 0.0, 45.0));
+	// Made on the way and registered late, as a component added at run time is: until then its parent does not
+	// list it, so only its own moves place it.
+	USceneComponent* Pending = nullptr;
+
+	const auto Walk = [](USceneComponent* Component)
+	{ return [Component] { Component->SetWorldLocation(Component->GetComponentLocation() + FVector(0.3, -0.7, 0.1)); }; };
+	const auto Then = [](std::function<void()> First, std::function<void()> Second)
+	{
+		return [First, Second]
+		{
+			First();
+			Second();
+		};
+	};
+	struct FStep
+	{
+		const char* Name;
+		std::function<void()> Apply;
+	};
+	const FStep Steps[] = {
+		{"root walks", Walk(Root)},
+		{"root walks on", Walk(Root)},
+		{"root turns", [Root] { Root->SetWorldRotation(FRotator(0.0, 33.3, 0.0)); }},
+		{"root walks turned", Walk(Root)},
+		{"root grows", [Root] { Root->SetRelativeScale3D(FVector(1.5, 0.7, 2.0)); }},
+		{"root walks grown", Walk(Root)},
+		{"root mirrored", [Root] { Root->SetRelativeScale3D(FVector(-1.0, 1.0, 1.0)); }},
+		{"root walks mirrored", Walk(Root)},
+		{"child turned directly", Then([Mid] { Mid->SetRelativeRotation_Direct(FRotator(0.0, 45.0, 0.0)); }, Walk(Root))},
+		{"child turned past a half turn directly", Then([Mid] { Mid->SetRelativeRotation_Direct(FRotator(0.0, 270.0, 0.0)); }, Walk(Root))},
+		{"child turned through reflection",
+		 Then([Mid] { ASSERT_TRUE(Headless::SetPropertyValue<FRotator>(Mid, TEXT("RelativeRotation"), FRotator(0.0, 12.0, 0.0))); }, Walk(Root))},
+		{"child shrunk directly", Then([Mid] { Mid->SetRelativeScale3D_Direct(FVector(0.5, 0.5, 0.5)); }, Walk(Root))},
+		{"child turns", [Mid] { Mid->SetRelativeRotation(FRotator(5.0, 6.0, 7.0)); }},
+		{"root walks after the child turned", Walk(Root)},
+		{"child moves in the world", [Mid] { Mid->SetWorldLocation(FVector(-5.5, 6.6, 7.7)); }},
+		{"grandchild walks in its parent", [Leaf] { Leaf->SetRelativeLocation(Leaf->GetRelativeLocation() + FVector(0.0, 1.0, 0.0)); }},
+		{"socket moved on the mesh",
+		 Then([Mesh, Hand] { Headless::AddSocket(Cast<USkeletalMeshComponent>(Mesh), Hand, FTransform(FRotator(0.0, -20.0, 0.0), FVector(0.0, 9.0, 0.0))); },
+			  Walk(Root))},
+		{"child moved to the other actor", [Mid, OtherRoot] { Mid->AttachToComponent(OtherRoot, FAttachmentTransformRules::KeepRelativeTransform); }},
+		{"other actor walks", Walk(OtherRoot)},
+		{"root walks without the child", Walk(Root)},
+		{"child back on the root", [Mid, Root] { Mid->AttachToComponent(Root, FAttachmentTransformRules::KeepRelativeTransform); }},
+		{"root walks with the child again", Walk(Root)},
+		{"a component set up on the root is placed before it registers",
+		 [Actor, Root, &Pending]
+		 {
+			 Pending = NewObject<USceneComponent>(Actor);
+			 Pending->SetupAttachment(Root);
+			 Pending->SetRelativeRotation_Direct(FRotator(0.0, 30.0, 0.0));
+			 Pending->SetRelativeLocation(FVector(0.0, 3.0, 0.0));
+		 }},
+		{"root turns and it moves before it registers",
+		 [Root, &Pending]
+		 {
+			 Root->SetWorldRotation(FRotator(0.0, -12.0, 0.0));
+			 Pending->SetRelativeLocation(FVector(0.0, 4.0, 0.0));
+		 }},
+		{"it registers", [&Pending] { Pending->RegisterComponent(); }},
+		{"root walks with it", Walk(Root)},
+		{"child detached", [Mid] { Mid->DetachFromComponent(FDetachmentTransformRules::KeepRelativeTransform); }},
+		{"child walks alone", Walk(Mid)},
+	};
+	const USceneComponent* const* const Checked[] = {&Root, &Mid, &Leaf, &Mesh, &Held, &Pending};
+	const TCHAR* const CheckedNames[] = {TEXT("root"), TEXT("child"), TEXT("grandchild"), TEXT("mesh"), TEXT("held"), TEXT("late")};
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Name);
+		Step.Apply();
+		for (int32 Index = 0; Index < 6; ++Index)
+		{
+			const USceneComponent* Component = *Checked[Index];
+			if (!Component)
+			{
+				continue;
+			}
+			const FTransform Expected = ComposedWorldTransform(Component);
+			const FTransform& Actual = Component->GetComponentTransform();
+			EXPECT_TRUE(IsSameBits(Actual, Expected)) << *FString(CheckedNames[Index]) << ": " << *Actual.ToString() << " instead of "
+													 << *Expected.ToString();
+		}
+	}
+}
