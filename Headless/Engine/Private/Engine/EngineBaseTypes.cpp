@@ -163,13 +163,9 @@ FString FActorComponentTickFunction::DiagnosticMessage()
 	return Target ? Target->GetPathName() + TEXT("[TickComponent]") : FString(TEXT("[TickComponent]"));
 }
 
-bool FTickFunction::ClassHasScriptTick(const UClass* Class) const
+bool FTickFunction::AskClassForScriptTick(const UClass* Class, uint32 Generation) const
 {
-	const uint32 Generation = UClass::GetScriptOverridesGeneration();
-	if (ScriptTickAnswer.Generation != Generation || ScriptTickAnswer.Class != Class)
-	{
-		static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));
-		ScriptTickAnswer = FScriptTickAnswer{Class, Generation, Class->FindScriptOverride(NAME_ReceiveTick) != nullptr};
-	}
+	static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));
+	ScriptTickAnswer = FScriptTickAnswer{Class, Generation, Class->FindScriptOverride(NAME_ReceiveTick) != nullptr};
 	return ScriptTickAnswer.bHasScriptTick;
 }
