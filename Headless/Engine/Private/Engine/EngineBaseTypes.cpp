@@ -124,33 +124,9 @@ float FTickFunction::CalculateDeltaTime(const Headless::FTickContext& Context)
 	return DeltaTime;
 }
 
-void FActorTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
-{
-	if (!IsValid(Target) || Target->IsActorBeingDestroyed())
-	{
-		return;
-	}
-	Target->TickActor(DeltaTime * Target->CustomTimeDilation, TickType, *this);
-}
-
 FString FActorTickFunction::DiagnosticMessage()
 {
 	return Target ? Target->GetName() + TEXT("[TickActor]") : FString(TEXT("[TickActor]"));
-}
-
-void FActorComponentTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
-{
-	if (!IsValid(Target) || !Target->IsRegistered() || Target->IsBeingDestroyed())
-	{
-		return;
-	}
-	AActor* Owner = Target->GetOwner();
-	if (Owner && Owner->IsPendingKillPending())
-	{
-		return;
-	}
-	const float TimeDilation = Owner ? Owner->CustomTimeDilation : 1.f;
-	Target->TickComponent(DeltaTime * TimeDilation, TickType, this);
 }
 
 AActor* FActorComponentTickFunction::GetTickingActor() const
