@@ -86,9 +86,10 @@ TEST_F(FWorldTest, ChildrenCarriedByAWalkingParentKeepExactlyTheRotationAFullCom
 		{"root mirrored", [Root] { Root->SetRelativeScale3D(FVector(-1.0, 1.0, 1.0)); }},
 		{"root walks mirrored", Walk(Root)},
 		{"child turned directly", Then([Mid] { Mid->SetRelativeRotation_Direct(FRotator(0.0, 45.0, 0.0)); }, Walk(Root))},
-		{"child turned past a half turn directly", Then([Mid] { Mid->SetRelativeRotation_Direct(FRotator(0.0, 270.0, 0.0)); }, Walk(Root))},
+		// While the conversion cache still holds the rotator that was set directly.
 		{"child turned through reflection",
 		 Then([Mid] { ASSERT_TRUE(Headless::SetPropertyValue<FRotator>(Mid, TEXT("RelativeRotation"), FRotator(0.0, 12.0, 0.0))); }, Walk(Root))},
+		{"child turned past a half turn directly", Then([Mid] { Mid->SetRelativeRotation_Direct(FRotator(0.0, 270.0, 0.0)); }, Walk(Root))},
 		{"child shrunk directly", Then([Mid] { Mid->SetRelativeScale3D_Direct(FVector(0.5, 0.5, 0.5)); }, Walk(Root))},
 		{"child turns", [Mid] { Mid->SetRelativeRotation(FRotator(5.0, 6.0, 7.0)); }},
 		{"root walks after the child turned", Walk(Root)},
