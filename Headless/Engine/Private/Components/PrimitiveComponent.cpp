@@ -460,17 +460,25 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	MarkOverlapBoundsMoved();
 	// A component that takes no part in overlaps and has none to end has nothing to look for (a character's mesh,
 	// carried along by every move of its capsule): it leaves by the shortest way.
-	if (OverlappingComponents.Num() == 0 && !CanEverOverlap())
+	const bool bCanEverOverlap = CanEverOverlap();
+	if (!bCanEverOverlap && OverlappingComponents.Num() == 0)
 	{
 		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
 	}
-	return UpdateOverlapsOfShape(bDoNotifies);
+	return UpdateOverlapsOfShape(bDoNotifies, bCanEverOverlap);
 }
 
-bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies)
+// Nothing to begin or end, and its moves would only mark bounds it knows it lacks. Every input here but the
+// recorded pairs moves the walk clock when it changes, and a primitive that cannot overlap gains no pairs.
+bool UPrimitiveComponent::IsOverlapUpdateIdle() const
+{
+	return OverlappingComponents.Num() == 0 && bKnownWithoutShape && HasNoCollisionGeometry() && !CanEverOverlap() && Super::IsOverlapUpdateIdle();
+}
+
+bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverOverlap)
 {
 	UWorld* World = GetWorld();
-	const Headless::FOverlapShape MyShape = World && CanEverOverlap() ? GetOverlapShape() : Headless::FOverlapShape();
+	const Headless::FOverlapShape MyShape = World && bCanEverOverlap ? GetOverlapShape() : Headless::FOverlapShape();
 	// Two moves need no query, as nothing begins or ends: one that left the shape as its last clean update saw it,
 	// with nothing else changed since, and one of a primitive that ignores every object type in the world (the
 	// cursor's wide plane, which only blocks the cursor's trace channel) and has nothing recorded to end. The slot

@@ -894,23 +894,17 @@ namespace Headless
 		Emit(OutPrimitives);
 	}
 
-	bool FOverlapBroadPhase::AreCellsUnchangedSince(const FSlot& Slot, uint32 Time, uint32 SinceGeneration) const
+	uint32 FOverlapBroadPhase::LatestCellChangeOf(const FSlot& Slot) const
 	{
-		if (SinceGeneration != Generation)
-		{
-			return false;
-		}
+		uint32 Latest = 0;
 		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
 		{
 			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
 			{
-				if (CellChangeTimes[ChangeTimeIndex(X, Y)] > Time)
-				{
-					return false;
-				}
+				Latest = FMath::Max(Latest, CellChangeTimes[ChangeTimeIndex(X, Y)]);
 			}
 		}
-		return true;
+		return Latest;
 	}
 
 	// Every other actor's slot in the primitive's cells and on the large list, in the world's list order. Any
@@ -975,8 +969,11 @@ namespace Headless
 			return nullptr;
 		}
 		FAsker& Asker = Askers[size_t(SlotIndex)];
-		bool bKept = Asker.bHasNeighbours && AreCellsUnchangedSince(Slot, Asker.NeighboursTime, Asker.NeighboursGeneration);
-		if (!bKept && AreCellsUnchangedSince(Slot, Asker.LastAskTime, Asker.LastAskGeneration))
+		// The cells unchanged since a time: no change in them after it, and the large list and clock as they were.
+		// One walk over the cells answers both times asked about.
+		const uint32 LatestChange = LatestCellChangeOf(Slot);
+		bool bKept = Asker.bHasNeighbours && Asker.NeighboursGeneration == Generation && LatestChange <= Asker.NeighboursTime;
+		if (!bKept && Asker.LastAskGeneration == Generation && LatestChange <= Asker.LastAskTime)
 		{
 			KeepNeighbourhood(SlotIndex);
 			bKept = true;

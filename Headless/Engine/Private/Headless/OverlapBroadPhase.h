@@ -97,7 +97,8 @@ namespace Headless
 		void NoteCellChanged(int64 Key);
 		void NoteLargeChanged();
 		void NoteSlotChanged(int32 SlotIndex);
-		bool AreCellsUnchangedSince(const FSlot& Slot, uint32 Time, uint32 SinceGeneration) const;
+		// The latest time on the cell change clock at which one of the slot's cells gained or lost a slot.
+		uint32 LatestCellChangeOf(const FSlot& Slot) const;
 		void KeepNeighbourhood(int32 SlotIndex);
 		// The slot's kept neighbourhood when it is still good (kept anew once its cells stayed unchanged since the
 		// last ask), or null when the ask needs a query of its own.

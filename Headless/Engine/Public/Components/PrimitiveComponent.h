@@ -160,6 +160,7 @@ protected:
 	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport = ETeleportType::None) override;
 	bool UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps = nullptr, bool bDoNotifies = true,
 							const TOverlapArrayView* OverlapsAtEndLocation = nullptr) override;
+	bool IsOverlapUpdateIdle() const override;
 	// Headless: a shape's size changed without an overlap update; traces and queries must see the new bounds.
 	void MarkShapeChanged();
 	// Headless: true while nothing could give this primitive a shape but a change that marks it (new bounds, a
@@ -173,8 +174,9 @@ private:
 	bool CanOverlapWith(const UPrimitiveComponent& Other) const;
 	// CanOverlapWith, and the other's actor takes part in overlaps at all (see Headless::GOverlapFilterChanges).
 	bool PassesOverlapFilter(const UPrimitiveComponent& Other) const;
-	// The overlap update of a component that may overlap or has overlaps to end, once the cheap exits are past.
-	bool UpdateOverlapsOfShape(bool bDoNotifies);
+	// The overlap update of a component that may overlap or has overlaps to end, once the cheap exits are past;
+	// bCanEverOverlap is CanEverOverlap() as its caller has just found it.
+	bool UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverOverlap);
 	bool RespondsToAnyObjectTypeInUse() const;
 	void MarkOverlapBoundsStale();
 	// A transform change: skipped for a primitive known to have no shape.
@@ -236,6 +238,13 @@ namespace Headless
 	{
 		++GOverlapRuleChanges;
 		++GOverlapFilterChanges;
+	}
+	// Moves whenever the children of any scene component may start or stop having something to do in an overlap
+	// update: a filter change (which covers whether a primitive can overlap at all and whether it has geometry) or
+	// an attachment change. Both counters only grow, so their sum stays exactly while both do.
+	inline uint64 OverlapWalkClock()
+	{
+		return GOverlapFilterChanges + GAttachmentChanges;
 	}
 	// A pair began or ended: what primitives have recorded changed, not which of them may overlap.
 	inline void NoteOverlapPairsChanged()

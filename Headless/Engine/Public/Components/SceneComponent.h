@@ -20,6 +20,12 @@ enum class EUpdateTransformFlags : int32
 };
 ENUM_CLASS_FLAGS(EUpdateTransformFlags)
 
+namespace Headless
+{
+	// Advanced whenever a scene component gains or loses a child: what an overlap update of its parents reaches.
+	inline uint64 GAttachmentChanges = 0;
+}
+
 #define SCENECOMPONENT_QUAT_TOLERANCE (1.e-8f)
 #define SCENECOMPONENT_ROTATOR_TOLERANCE (1.e-4f)
 
@@ -180,6 +186,9 @@ protected:
 								   EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
 	virtual bool UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps = nullptr, bool bDoNotifies = true,
 									const TOverlapArrayView* OverlapsAtEndLocation = nullptr);
+	// Headless: whether an overlap update of this component and everything below it would do nothing at all, and
+	// keeps doing nothing until a collision setting, shape, registration, destruction or attachment changes.
+	virtual bool IsOverlapUpdateIdle() const;
 	// Called after the world transform changed (also when a parent's move carried this component along).
 	virtual void OnUpdateTransform(EUpdateTransformFlags /*UpdateTransformFlags*/, ETeleportType /*Teleport*/ = ETeleportType::None) {}
 
@@ -208,7 +217,11 @@ private:
 	void UpdateComponentToWorldWithParent(USceneComponent* Parent, FName SocketName, EUpdateTransformFlags UpdateTransformFlags,
 										  const FQuat& RelativeRotationQuat, ETeleportType Teleport);
 	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
-	void NoteAttachChildrenChanged() { FirstAttachChild = AttachChildren.Num() > 0 ? AttachChildren[0] : nullptr; }
+	void NoteAttachChildrenChanged()
+	{
+		FirstAttachChild = AttachChildren.Num() > 0 ? AttachChildren[0] : nullptr;
+		++Headless::GAttachmentChanges;
+	}
 	void AppendDescendants(TArray<USceneComponent*>& Children) const;
 	FTransform GetParentSocketTransform() const;
 	static const FTransform& GetSocketTransformOf(const USceneComponent* Parent, FName SocketName, FTransform& Scratch);
@@ -226,6 +239,10 @@ private:
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering", meta = (AllowPrivateAccess = "true"))
 	bool bVisible = true;
+	// Headless: the clock (Headless::OverlapWalkClock, its low half) at which every child was found with nothing to
+	// do in an overlap update, 0 for none: until the clock moves, updates pass the children over. It sits in the
+	// padding after bVisible, so the component does not grow.
+	uint32 IdleOverlapWalkClock = 0;
 
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
