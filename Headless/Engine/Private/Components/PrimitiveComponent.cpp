@@ -340,11 +340,11 @@ namespace
 
 bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape) const
 {
+	// The shape first: a walker's move changes its centre, and that alone answers.
 	const FKeptOverlaps& Kept = KeptOverlaps;
-	return Kept.bValid && Kept.Rules == Headless::GOverlapRuleChanges && Kept.GarbageMarks == Headless::GGarbageMarkChanges &&
-		   Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner()) && MyShape.Kind == Headless::FOverlapShape::EKind::Capsule &&
-		   Kept.Center == MyShape.Center && Kept.Axis == MyShape.Axis && Kept.Radius == MyShape.Radius &&
-		   Kept.SegmentHalfLength == MyShape.SegmentHalfLength;
+	return Kept.bValid && MyShape.Kind == Headless::FOverlapShape::EKind::Capsule && Kept.Center == MyShape.Center && Kept.Axis == MyShape.Axis &&
+		   Kept.Radius == MyShape.Radius && Kept.SegmentHalfLength == MyShape.SegmentHalfLength && Kept.Rules == Headless::GOverlapRuleChanges &&
+		   Kept.GarbageMarks == Headless::GGarbageMarkChanges && Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner());
 }
 
 void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
@@ -447,6 +447,12 @@ void UPrimitiveComponent::EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& N
 	}
 }
 
+// The scene component's part, without its call while the children have nothing to do.
+inline bool UPrimitiveComponent::UpdateChildOverlaps(bool bDoNotifies)
+{
+	return AreChildOverlapUpdatesIdle(uint32(Headless::OverlapWalkClock())) || Super::UpdateOverlapsImpl(nullptr, bDoNotifies, nullptr);
+}
+
 bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps, bool bDoNotifies, const TOverlapArrayView* OverlapsAtEndLocation)
 {
 	// An actor still being set up (placed by its spawn, or moved before a deferred spawn finishes) has no overlaps
@@ -487,7 +493,7 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 	{
 		World->GetOverlapBroadPhase().UpdateBounds(this, MyShape.GetBounds());
 		// The scene component's part (its children's updates) reads neither of the overlap lists.
-		return Super::UpdateOverlapsImpl(nullptr, bDoNotifies, nullptr);
+		return UpdateChildOverlaps(bDoNotifies);
 	}
 	const uint64 RulesBefore = Headless::GOverlapRuleChanges;
 	const uint64 GarbageMarksBefore = Headless::GGarbageMarkChanges;
@@ -518,7 +524,7 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 	{
 		KeepOverlaps(MyShape);
 	}
-	return Super::UpdateOverlapsImpl(nullptr, bDoNotifies, nullptr);
+	return UpdateChildOverlaps(bDoNotifies);
 }
 
 // ---- Queries -----------------------------------------------------------------------------------------------------

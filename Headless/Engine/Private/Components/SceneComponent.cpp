@@ -735,14 +735,9 @@ bool USceneComponent::UpdateOverlapsImpl(const TOverlapArrayView* /*PendingOverl
 										 const TOverlapArrayView* /*OverlapsAtEndLocation*/)
 {
 	bool bCanSkipUpdateOverlaps = true;
-	if (AttachChildren.Num() == 0)
-	{
-		return bCanSkipUpdateOverlaps;
-	}
 	// Children found with nothing to do (a character's mesh, without overlap events or geometry) are passed over
 	// until something that could give them work changes.
-	const uint32 WalkClock = uint32(Headless::OverlapWalkClock());
-	if (IdleOverlapWalkClock == WalkClock && WalkClock != 0)
+	if (AreChildOverlapUpdatesIdle(uint32(Headless::OverlapWalkClock())))
 	{
 		return bCanSkipUpdateOverlaps;
 	}

@@ -700,7 +700,22 @@ namespace Headless
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
-	void FOverlapBroadPhase::PlaceSlot(int32 SlotIndex, const FBox& Bounds)
+	// Most moves of a slot that has moved before stay within its cells: only the bounds on its hot line change.
+	inline void FOverlapBroadPhase::PlaceSlot(int32 SlotIndex, const FBox& Bounds)
+	{
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Bounds.IsValid && Slot.bMoved && Slot.Place != FSlot::EPlace::None && IsInCell(Bounds.Min.X, Slot.MinX) &&
+			IsInCell(Bounds.Min.Y, Slot.MinY) && IsInCell(Bounds.Max.X, Slot.MaxX) && IsInCell(Bounds.Max.Y, Slot.MaxY))
+		{
+			FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+			HotSlot.Min = Bounds.Min;
+			HotSlot.Max = Bounds.Max;
+			return;
+		}
+		PlaceSlotAnew(SlotIndex, Bounds);
+	}
+
+	void FOverlapBroadPhase::PlaceSlotAnew(int32 SlotIndex, const FBox& Bounds)
 	{
 		if (!Bounds.IsValid)
 		{

@@ -88,6 +88,8 @@ namespace Headless
 		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
+		// PlaceSlot past its common case: a first move, other cells, no shape.
+		void PlaceSlotAnew(int32 SlotIndex, const FBox& Bounds);
 		void Unbucket(int32 SlotIndex);
 		// A slot in cells moves to other cells, still in cells.
 		void MoveCells(int32 SlotIndex, int32 MinX, int32 MinY, int32 MaxX, int32 MaxY);

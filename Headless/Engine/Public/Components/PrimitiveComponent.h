@@ -177,6 +177,7 @@ private:
 	// The overlap update of a component that may overlap or has overlaps to end, once the cheap exits are past;
 	// bCanEverOverlap is CanEverOverlap() as its caller has just found it.
 	bool UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverOverlap);
+	bool UpdateChildOverlaps(bool bDoNotifies);
 	bool RespondsToAnyObjectTypeInUse() const;
 	void MarkOverlapBoundsStale();
 	// A transform change: skipped for a primitive known to have no shape.

@@ -189,6 +189,12 @@ protected:
 	// Headless: whether an overlap update of this component and everything below it would do nothing at all, and
 	// keeps doing nothing until a collision setting, shape, registration, destruction or attachment changes.
 	virtual bool IsOverlapUpdateIdle() const;
+	// Headless: whether this component's overlap update can pass its children over, the walk clock being WalkClock:
+	// it has none, or all were found idle at that clock.
+	bool AreChildOverlapUpdatesIdle(uint32 WalkClock) const
+	{
+		return AttachChildren.Num() == 0 || (IdleOverlapWalkClock == WalkClock && WalkClock != 0);
+	}
 	// Called after the world transform changed (also when a parent's move carried this component along).
 	virtual void OnUpdateTransform(EUpdateTransformFlags /*UpdateTransformFlags*/, ETeleportType /*Teleport*/ = ETeleportType::None) {}
 
