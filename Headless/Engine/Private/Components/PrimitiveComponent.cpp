@@ -273,6 +273,11 @@ Headless::FOverlapShape UPrimitiveComponent::GetOverlapShape() const
 	return Headless::FOverlapShape::MakeBox(GetComponentTransform(), LocalBox);
 }
 
+FBox UPrimitiveComponent::GetOverlapBounds() const
+{
+	return GetOverlapShape().GetBounds();
+}
+
 bool UPrimitiveComponent::CanEverOverlap() const
 {
 	const AActor* Owner = GetOwner();

@@ -652,6 +652,24 @@ Headless::FOverlapShape Headless::FOverlapShape::MakeBox(const FTransform& InLoc
 	return Shape;
 }
 
+namespace
+{
+	float CapsuleSegmentHalfLength(float HalfHeight, float Radius)
+	{
+		return FMath::Max(0.f, HalfHeight - Radius);
+	}
+
+	// The two end spheres' boxes joined: adding the same reach to both ends keeps their order, so the smaller end
+	// less the reach is the smaller of the two ends less the reach, bit for bit. The ends are SegmentEnd's.
+	FBox CapsuleBoundsOf(const FVector& Center, const FVector& Axis, float SegmentHalfLength, float Radius)
+	{
+		const FVector Reach(Radius);
+		const FVector Bottom = Center + Axis * (-1.f * SegmentHalfLength);
+		const FVector Top = Center + Axis * (1.f * SegmentHalfLength);
+		return FBox(Bottom.ComponentMin(Top) - Reach, Bottom.ComponentMax(Top) + Reach);
+	}
+}
+
 Headless::FOverlapShape Headless::FOverlapShape::MakeCapsule(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius)
 {
 	FOverlapShape Shape;
@@ -659,8 +677,13 @@ Headless::FOverlapShape Headless::FOverlapShape::MakeCapsule(const FVector& InCe
 	Shape.Center = InCenter;
 	Shape.Axis = InAxis;
 	Shape.Radius = InRadius;
-	Shape.SegmentHalfLength = FMath::Max(0.f, InHalfHeight - InRadius);
+	Shape.SegmentHalfLength = CapsuleSegmentHalfLength(InHalfHeight, InRadius);
 	return Shape;
+}
+
+FBox Headless::FOverlapShape::CapsuleBounds(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius)
+{
+	return CapsuleBoundsOf(InCenter, InAxis, CapsuleSegmentHalfLength(InHalfHeight, InRadius), InRadius);
 }
 
 FBox Headless::FOverlapShape::GetBounds() const
@@ -678,12 +701,7 @@ FBox Headless::FOverlapShape::GetBounds() const
 	}
 	if (Kind == EKind::Capsule)
 	{
-		// The two end spheres' boxes joined: adding the same reach to both ends keeps their order, so the smaller
-		// end less the reach is the smaller of the two ends less the reach, bit for bit.
-		const FVector Reach(Radius);
-		const FVector Bottom = SegmentEnd(*this, -1.f);
-		const FVector Top = SegmentEnd(*this, 1.f);
-		return FBox(Bottom.ComponentMin(Top) - Reach, Bottom.ComponentMax(Top) + Reach);
+		return CapsuleBoundsOf(Center, Axis, SegmentHalfLength, Radius);
 	}
 	return FBox(ForceInit);
 }

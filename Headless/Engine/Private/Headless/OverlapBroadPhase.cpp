@@ -694,7 +694,7 @@ namespace Headless
 			Unbucket(SlotIndex);
 			return;
 		}
-		const FBox Bounds = Component->GetOverlapShape().GetBounds();
+		const FBox Bounds = Component->GetOverlapBounds();
 		// Without geometry, moves cannot give it a shape: until its geometry changes, it need not be re-read.
 		Component->bKnownWithoutShape = !Bounds.IsValid;
 		PlaceSlot(SlotIndex, Bounds);

@@ -109,6 +109,9 @@ public:
 
 	// Headless: the shape that overlap tests use; a plain primitive's is its local collision box.
 	virtual Headless::FOverlapShape GetOverlapShape() const;
+	// Headless: GetOverlapShape()'s world-space bounds, which a shape may give without building itself (the broad
+	// phase re-reads a moved primitive's bounds alone).
+	virtual FBox GetOverlapBounds() const;
 	// Whether this component takes part in overlaps at all, whatever the other side says.
 	bool CanEverOverlap() const;
 
