@@ -795,14 +795,28 @@ namespace Headless
 	void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
 	{
 		const int32 SlotIndex = SlotOf(Component);
-		// A stale entry for this slot stays in the stale list and is skipped there.
-		Slots[size_t(SlotIndex)].bStale = false;
+		// A stale entry for this slot stays in the stale list and is skipped there, unless it is the last one (its
+		// move has just marked it): then it leaves, and the next query finds the list as it was before the move.
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.bStale && Stale.back() == SlotIndex)
+		{
+			Stale.pop_back();
+		}
+		Slot.bStale = false;
 		Component->bOverlapBoundsStale = false;
 		Component->bKnownWithoutShape = !Bounds.IsValid;
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
-	void FOverlapBroadPhase::Refresh()
+	inline void FOverlapBroadPhase::Refresh()
+	{
+		if (!Stale.empty())
+		{
+			RefreshStale();
+		}
+	}
+
+	void FOverlapBroadPhase::RefreshStale()
 	{
 		for (const int32 SlotIndex : Stale)
 		{

@@ -85,6 +85,8 @@ namespace Headless
 		// A new slot for the primitive, which has none here.
 		int32 MakeSlot(UPrimitiveComponent* Component);
 		void Refresh();
+		// Refresh with slots on the stale list.
+		void RefreshStale();
 		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
