@@ -312,11 +312,72 @@ namespace
 							   B.Axis.Y + B.Axis.Z);
 	}
 
+	// A capsule standing exactly upright (a character's: it only ever turns about Z) with a segment long enough for
+	// the segment distance to use it.
+	bool IsUprightCapsule(const FOverlapShape& Capsule)
+	{
+		return Capsule.Axis.X == 0.0 && Capsule.Axis.Y == 0.0 && Capsule.Axis.Z == 1.0 && Capsule.SegmentHalfLength > 0.f;
+	}
+
+	// SegmentSegmentDistanceSquared of an upright capsule's segment and a sphere's point, given in the same order
+	// as the general call, with the terms that multiply the segment's zero X and Y and the sphere's zero-length
+	// offset left out. With finite numbers whose differences are finite those terms add exact zeros (at most a
+	// zero's sign changes, which squaring drops), so the distance is the same number. False, and nothing said,
+	// when the pair is not of that form or a number could make a left-out term other than zero.
+	bool UprightSegmentPointDistanceSquared(const FOverlapShape& A, const FOverlapShape& B, double& OutDistanceSquared)
+	{
+		const bool bCapsuleFirst = IsUprightCapsule(A) && B.SegmentHalfLength == 0.f;
+		if (!bCapsuleFirst && !(IsUprightCapsule(B) && A.SegmentHalfLength == 0.f))
+		{
+			return false;
+		}
+		const FOverlapShape& Capsule = bCapsuleFirst ? A : B;
+		const FOverlapShape& Sphere = bCapsuleFirst ? B : A;
+		// The first segment's start less the second's, as the general solution takes it.
+		const double Dx = A.Center.X - B.Center.X;
+		const double Dy = A.Center.Y - B.Center.Y;
+		const double HalfLength = double(Capsule.SegmentHalfLength);
+		// A sum of finite numbers is finite or overflows; one of infinity or NaN makes it infinite or NaN.
+		if (!FMath::IsFinite(Dx + Dy + A.Center.X + A.Center.Y + A.Center.Z + B.Center.X + B.Center.Y + B.Center.Z + Sphere.Axis.X + Sphere.Axis.Y +
+							 Sphere.Axis.Z + HalfLength))
+		{
+			return false;
+		}
+		const double Bottom = Capsule.Center.Z - HalfLength;
+		const double Length = (Capsule.Center.Z + HalfLength) - Bottom;
+		const double LengthSquared = Length * Length;
+		if (LengthSquared <= ParallelTolerance)
+		{
+			return false;
+		}
+		double Dz;
+		if (bCapsuleFirst)
+		{
+			// The sphere's point is the second segment: the first's parameter is clamped, the second's is zero.
+			const double Along = FMath::Clamp(-(Length * (Bottom - Sphere.Center.Z)) / LengthSquared, 0.0, 1.0);
+			Dz = (Bottom + Length * Along) - Sphere.Center.Z;
+		}
+		else
+		{
+			const double Along = FMath::Clamp((Length * (Sphere.Center.Z - Bottom)) / LengthSquared, 0.0, 1.0);
+			Dz = Sphere.Center.Z - (Bottom + Length * Along);
+		}
+		OutDistanceSquared = Dx * Dx + Dy * Dy + Dz * Dz;
+		return true;
+	}
+
 	bool CapsulesOverlap(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
 	{
 		const double Reach = double(A.Radius) + double(B.Radius);
-		const double DistanceSquared = AreFiniteSpheres(A, B) ? (A.Center - B.Center).SizeSquared()
-															   : SegmentSegmentDistanceSquared(SegmentEnd(A, -1.f), SegmentEnd(A, 1.f), SegmentEnd(B, -1.f), SegmentEnd(B, 1.f));
+		double DistanceSquared = 0.0;
+		if (AreFiniteSpheres(A, B))
+		{
+			DistanceSquared = (A.Center - B.Center).SizeSquared();
+		}
+		else if (!UprightSegmentPointDistanceSquared(A, B, DistanceSquared))
+		{
+			DistanceSquared = SegmentSegmentDistanceSquared(SegmentEnd(A, -1.f), SegmentEnd(A, 1.f), SegmentEnd(B, -1.f), SegmentEnd(B, 1.f));
+		}
 		return Contact == EContact::TouchingOverlaps ? DistanceSquared <= Reach * Reach : WithinReach(FMath::Sqrt(DistanceSquared) - Reach, Contact);
 	}
 
