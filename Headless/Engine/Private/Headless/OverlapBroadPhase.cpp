@@ -1,6 +1,8 @@
 #include "Headless/OverlapBroadPhase.h"
 
+#include "Components/BoxComponent.h"
 #include "Components/PrimitiveComponent.h"
+#include "Components/SphereComponent.h"
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
 #include <algorithm>
@@ -158,6 +160,8 @@ namespace Headless
 		FVector Max = FVector(TNumericLimits<double>::Lowest());
 		const AActor* Owner = nullptr;
 		uint32 Stamp = 0;
+		// The placement clock's reading when the slot was last placed (see FKeptShape).
+		uint32 Placed = 0;
 
 		bool Intersects(const FBox& Query) const { return BoundsMeet(Min, Max, Query); }
 	};
@@ -248,6 +252,18 @@ namespace Headless
 			Neighbours = std::move(Kept);
 			Neighbours.clear();
 		}
+	};
+
+	// A primitive's overlap shape as the tests of others last read it. A sphere's or a box's shape follows from its
+	// transform and its own radius or extent: a transform change marks it stale, so the slot is placed again before
+	// any test reads it, and a size change, a registration or a destruction advances the filter changes. A tower's
+	// range then gives every walker inside it the shape it read once, instead of building it for every test.
+	struct FOverlapBroadPhase::FKeptShape
+	{
+		FOverlapShape Shape;
+		uint64 FilterChanges = 0;
+		// The slot's placement it was read at; 0 for none.
+		uint32 Placed = 0;
 	};
 
 	struct FOverlapBroadPhase::FCandidate
@@ -547,6 +563,7 @@ namespace Headless
 			Slots.emplace_back();
 			Hot.emplace_back();
 			Askers.emplace_back();
+			KeptShapes.emplace_back();
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
@@ -709,6 +726,7 @@ namespace Headless
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+		HotSlot.Placed = NextPlacement();
 		if (!Slot.bMoved && Slot.Place != FSlot::EPlace::None && !(HotSlot.Min == Bounds.Min && HotSlot.Max == Bounds.Max))
 		{
 			// Lists that copied its bounds are stale now.
@@ -987,6 +1005,46 @@ namespace Headless
 		return bKept ? &Asker : nullptr;
 	}
 
+	uint32 FOverlapBroadPhase::NextPlacement()
+	{
+		if (++PlacementClock != 0)
+		{
+			return PlacementClock;
+		}
+		// Wrapped: every slot reads as placed at 1 and nothing is kept, so no old reading can come round again.
+		for (FHotSlot& Slot : Hot)
+		{
+			Slot.Placed = 1;
+		}
+		for (FKeptShape& Kept : KeptShapes)
+		{
+			Kept.Placed = 0;
+		}
+		PlacementClock = 2;
+		return PlacementClock;
+	}
+
+	inline const FOverlapShape& FOverlapBroadPhase::ShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component)
+	{
+		const FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
+		if (Kept.Placed == Hot[size_t(SlotIndex)].Placed && Kept.FilterChanges == GOverlapFilterChanges)
+		{
+			return Kept.Shape;
+		}
+		return ReadShape(SlotIndex, Component);
+	}
+
+	const FOverlapShape& FOverlapBroadPhase::ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component)
+	{
+		FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
+		const uint32 Placed = Hot[size_t(SlotIndex)].Placed;
+		Kept.Shape = Component.GetOverlapShape();
+		// Other primitives' shapes may follow from more than the slot's placement (a mesh's asset): read every time.
+		Kept.Placed = Component.IsA<USphereComponent>() || Component.IsA<UBoxComponent>() ? Placed : 0;
+		Kept.FilterChanges = GOverlapFilterChanges;
+		return Kept.Shape;
+	}
+
 	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps)
 	{
 		// The bounds are built once: the primitive's own slot takes them, and the query uses them.
@@ -998,8 +1056,9 @@ namespace Headless
 		{
 			QueryRefreshed(Bounds, OutOverlaps, Component->GetOwner());
 			// One pass, the cheapest test first.
-			OutOverlaps.RemoveAll([Component, &Shape](const UPrimitiveComponent* Candidate)
-								  { return !Component->PassesOverlapFilter(*Candidate) || !ShapesOverlap(Shape, Candidate->GetOverlapShape()); });
+			OutOverlaps.RemoveAll(
+				[this, Component, &Shape](const UPrimitiveComponent* Candidate)
+				{ return !Component->PassesOverlapFilter(*Candidate) || !ShapesOverlap(Shape, ShapeOf(Candidate->BroadPhaseSlot, *Candidate)); });
 			return;
 		}
 		if (Asker->Neighbours.empty())
@@ -1009,6 +1068,12 @@ namespace Headless
 		Asker->KeepVerdictsCurrent();
 		for (FNeighbour& Neighbour : Asker->Neighbours)
 		{
+			// Most neighbours that pass the bounds are turned away by the filter (a walker's neighbours are mostly
+			// blocking scenery and other walkers): a verdict already known goes first, as it needs no bounds.
+			if (Neighbour.bDecided && !Neighbour.bPasses)
+			{
+				continue;
+			}
 			if ((Neighbour.bSettled && !Neighbour.MayMeet(Bounds)) || !Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
 			{
 				continue;
@@ -1018,7 +1083,7 @@ namespace Headless
 				Neighbour.bPasses = Component->PassesOverlapFilter(*Neighbour.Component);
 				Neighbour.bDecided = true;
 			}
-			if (Neighbour.bPasses && ShapesOverlap(Shape, Neighbour.Component->GetOverlapShape()))
+			if (Neighbour.bPasses && ShapesOverlap(Shape, ShapeOf(Neighbour.SlotIndex, *Neighbour.Component)))
 			{
 				OutOverlaps.Add(Neighbour.Component);
 			}
