@@ -7,6 +7,8 @@
 #include "Headless/CollisionMath.h"
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <type_traits>
 
 namespace
 {
@@ -264,7 +266,11 @@ namespace Headless
 		uint64 FilterChanges = 0;
 		// The slot's placement it was read at; 0 for none.
 		uint32 Placed = 0;
+		// Whether the primitive last read here has a shape that may be kept: decided once per primitive.
+		bool bKeepable = false;
+		const UPrimitiveComponent* Component = nullptr;
 	};
+	static_assert(std::is_trivially_destructible_v<FOverlapShape>, "kept shapes are built over the last one in place");
 
 	struct FOverlapBroadPhase::FCandidate
 	{
@@ -1037,10 +1043,17 @@ namespace Headless
 	const FOverlapShape& FOverlapBroadPhase::ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component)
 	{
 		FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
-		const uint32 Placed = Hot[size_t(SlotIndex)].Placed;
-		Kept.Shape = Component.GetOverlapShape();
-		// Other primitives' shapes may follow from more than the slot's placement (a mesh's asset): read every time.
-		Kept.Placed = Component.IsA<USphereComponent>() || Component.IsA<UBoxComponent>() ? Placed : 0;
+		if (Kept.Component != &Component)
+		{
+			// Other primitives' shapes may follow from more than the slot's placement (a mesh's asset): they are
+			// read every time.
+			Kept.Component = &Component;
+			Kept.bKeepable = Component.IsA<USphereComponent>() || Component.IsA<UBoxComponent>();
+		}
+		// Built where it is kept, without a copy: most reads are of primitives that move every frame (a bobbing
+		// pile of bags) or are never kept.
+		new (&Kept.Shape) FOverlapShape(Component.GetOverlapShape());
+		Kept.Placed = Kept.bKeepable ? Hot[size_t(SlotIndex)].Placed : 0;
 		Kept.FilterChanges = GOverlapFilterChanges;
 		return Kept.Shape;
 	}
