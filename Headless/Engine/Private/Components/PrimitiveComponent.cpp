@@ -386,6 +386,7 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 
 void UPrimitiveComponent::MarkShapeChanged()
 {
+	++Headless::GOverlapShapeChanges;
 	Headless::NoteOverlapRulesChanged();
 	if (IsRegistered())
 	{

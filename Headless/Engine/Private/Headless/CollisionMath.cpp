@@ -431,8 +431,8 @@ namespace
 		return Scale * ClampToBox(Box.LocalBox, Turned * FTransform::GetSafeScaleReciprocal(Scale));
 	}
 
-	// Distance from a point to a box in the box's own space, so scale and rotation are honoured.
-	double PointBoxDistanceSquared(const FOverlapShape& Box, const FVector& WorldPoint)
+	// From a point to the box's closest point, in the box's own space, so scale and rotation are honoured.
+	FVector PointToBox(const FOverlapShape& Box, const FVector& WorldPoint)
 	{
 		const FQuat& Rotation = Box.LocalToWorld.GetRotation();
 		const FVector Offset = WorldPoint - Box.LocalToWorld.GetTranslation();
@@ -443,7 +443,7 @@ namespace
 			const FVector Scaled = ClosestInUnscaledAxes(Box, Offset);
 			if (IsFiniteVector(Scaled))
 			{
-				return ((Scaled + Box.LocalToWorld.GetTranslation()) - WorldPoint).SizeSquared();
+				return (Scaled + Box.LocalToWorld.GetTranslation()) - WorldPoint;
 			}
 		}
 		if (IsTurnAboutZ(Rotation) && CanTurnExactly(Offset))
@@ -453,12 +453,63 @@ namespace
 			const FVector Scaled = ClosestInUnscaledAxes(Box, RotateAboutZ(-Rotation.Z, Rotation.W, Offset));
 			if (CanTurnExactly(Scaled))
 			{
-				return ((RotateAboutZ(Rotation.Z, Rotation.W, Scaled) + Box.LocalToWorld.GetTranslation()) - WorldPoint).SizeSquared();
+				return (RotateAboutZ(Rotation.Z, Rotation.W, Scaled) + Box.LocalToWorld.GetTranslation()) - WorldPoint;
 			}
 		}
 		const FVector Local = Box.LocalToWorld.InverseTransformPosition(WorldPoint);
-		return (Box.LocalToWorld.TransformPosition(ClampToBox(Box.LocalBox, Local)) - WorldPoint).SizeSquared();
+		return Box.LocalToWorld.TransformPosition(ClampToBox(Box.LocalBox, Local)) - WorldPoint;
 	}
+
+	double PointBoxDistanceSquared(const FOverlapShape& Box, const FVector& WorldPoint)
+	{
+		return PointToBox(Box, WorldPoint).SizeSquared();
+	}
+
+	// PointBoxDistanceSquared along an upright capsule's segment, for a box turned about Z alone (or not at all) at
+	// unit scale: the points share X and Y, and turning about Z leaves Z alone, so the X and Y of every point's gap
+	// to the box are the same numbers and only Z is worked out per point, by the same steps. Taken only where
+	// every number on the way is finite for every point of the segment, so the same branch is taken for each.
+	class FUprightGapToBox
+	{
+	public:
+		// False when the pair is not of that form.
+		bool Begin(const FOverlapShape& Capsule, const FOverlapShape& Box, const FVector& Start, const FVector& Delta)
+		{
+			const FQuat& Rotation = Box.LocalToWorld.GetRotation();
+			const FVector& Translation = Box.LocalToWorld.GetTranslation();
+			if (!(Capsule.Axis.X == 0.0 && Capsule.Axis.Y == 0.0 && Capsule.Axis.Z == 1.0 && Rotation.X == 0.0 && Rotation.Y == 0.0 &&
+				  FMath::Abs(Rotation.Z) <= 2.0 && FMath::Abs(Rotation.W) <= 2.0 && IsUnitScale(Box.LocalToWorld.GetScale3D())))
+			{
+				return false;
+			}
+			// Small enough that no point's offset, turn or clamp can overflow (and a NaN fails the comparison).
+			const double Magnitude = FMath::Abs(Start.X) + FMath::Abs(Start.Y) + FMath::Abs(Start.Z) + FMath::Abs(Delta.Z) + FMath::Abs(Translation.X) +
+									 FMath::Abs(Translation.Y) + FMath::Abs(Translation.Z) + FMath::Abs(Box.LocalBox.Min.X) + FMath::Abs(Box.LocalBox.Min.Y) +
+									 FMath::Abs(Box.LocalBox.Min.Z) + FMath::Abs(Box.LocalBox.Max.X) + FMath::Abs(Box.LocalBox.Max.Y) + FMath::Abs(Box.LocalBox.Max.Z);
+			if (!(Magnitude < 1.e250))
+			{
+				return false;
+			}
+			const FVector Gap = PointToBox(Box, Start);
+			GapXY = Gap.X * Gap.X + Gap.Y * Gap.Y;
+			TranslationZ = Translation.Z;
+			MinZ = Box.LocalBox.Min.Z;
+			MaxZ = Box.LocalBox.Max.Z;
+			return true;
+		}
+
+		double operator()(const FVector& Point) const
+		{
+			const double GapZ = (FMath::Clamp(Point.Z - TranslationZ, MinZ, MaxZ) + TranslationZ) - Point.Z;
+			return GapXY + GapZ * GapZ;
+		}
+
+	private:
+		double GapXY = 0.0;
+		double TranslationZ = 0.0;
+		double MinZ = 0.0;
+		double MaxZ = 0.0;
+	};
 
 	// A capsule against a box: the closest segment point is found by a short golden-section search, since the
 	// distance to a convex box along a segment is convex.
@@ -471,15 +522,17 @@ namespace
 		return Scale.X > 0.0 && Scale.X == Scale.Y && Scale.X == Scale.Z;
 	}
 
-	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box, EContact Contact)
+	// The capsule's segment from Start along Delta against the box, with DistanceSquared giving
+	// PointBoxDistanceSquared(Box, Point) for any point of the segment.
+	template <typename FDistanceSquared>
+	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box, EContact Contact, const FVector& Start, const FVector& Delta,
+						   const FDistanceSquared& DistanceSquaredAt)
 	{
-		const FVector Start = SegmentEnd(Capsule, -1.f);
-		const FVector Delta = SegmentEnd(Capsule, 1.f) - Start;
 		if (IsUniformlyScaled(Box.LocalToWorld))
 		{
 			constexpr double Slack = 1.e-3;
 			const double Length = Delta.Size();
-			const double MiddleDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start + Delta * 0.5));
+			const double MiddleDistance = FMath::Sqrt(DistanceSquaredAt(Start + Delta * 0.5));
 			if (MiddleDistance + Slack + Length * 1.e-5 <= double(Capsule.Radius))
 			{
 				return true;
@@ -491,8 +544,8 @@ namespace
 			// The distance is convex along the segment, so the lines through the middle and either end bound it
 			// from below on the other half; and it is no more than at either end. A capsule standing beside a wall
 			// is settled here: its distance is the same all along.
-			const double StartDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start));
-			const double EndDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start + Delta));
+			const double StartDistance = FMath::Sqrt(DistanceSquaredAt(Start));
+			const double EndDistance = FMath::Sqrt(DistanceSquaredAt(Start + Delta));
 			const double Lowest = FMath::Min(MiddleDistance, FMath::Min(2.0 * MiddleDistance - StartDistance, 2.0 * MiddleDistance - EndDistance));
 			if (Lowest > double(Capsule.Radius) + Slack)
 			{
@@ -510,7 +563,7 @@ namespace
 		{
 			const double Left = High - (High - Low) * Ratio;
 			const double Right = Low + (High - Low) * Ratio;
-			if (PointBoxDistanceSquared(Box, Start + Delta * Left) < PointBoxDistanceSquared(Box, Start + Delta * Right))
+			if (DistanceSquaredAt(Start + Delta * Left) < DistanceSquaredAt(Start + Delta * Right))
 			{
 				High = Right;
 			}
@@ -520,8 +573,22 @@ namespace
 			}
 		}
 		const double Radius = Capsule.Radius;
-		const double DistanceSquared = PointBoxDistanceSquared(Box, Start + Delta * ((Low + High) * 0.5));
+		const double DistanceSquared = DistanceSquaredAt(Start + Delta * ((Low + High) * 0.5));
 		return Contact == EContact::TouchingOverlaps ? DistanceSquared <= Radius * Radius + 1.e-6 : WithinReach(FMath::Sqrt(DistanceSquared) - Radius, Contact);
+	}
+
+	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box, EContact Contact)
+	{
+		const FVector Start = SegmentEnd(Capsule, -1.f);
+		const FVector Delta = SegmentEnd(Capsule, 1.f) - Start;
+		// A character's capsule pressed against a building is too close to call without the search: the gap is
+		// worked out along Z alone there.
+		FUprightGapToBox UprightGap;
+		if (UprightGap.Begin(Capsule, Box, Start, Delta))
+		{
+			return CapsuleBoxOverlap(Capsule, Box, Contact, Start, Delta, UprightGap);
+		}
+		return CapsuleBoxOverlap(Capsule, Box, Contact, Start, Delta, [&Box](const FVector& Point) { return PointBoxDistanceSquared(Box, Point); });
 	}
 
 	// A box as its centre, unit axes and half sizes along them: its extent along any axis follows from those,

@@ -258,12 +258,12 @@ namespace Headless
 
 	// A primitive's overlap shape as the tests of others last read it. A sphere's or a box's shape follows from its
 	// transform and its own radius or extent: a transform change marks it stale, so the slot is placed again before
-	// any test reads it, and a size change, a registration or a destruction advances the filter changes. A tower's
+	// any test reads it, and a size change advances the shape changes (see Headless::GOverlapShapeChanges). A tower's
 	// range then gives every walker inside it the shape it read once, instead of building it for every test.
 	struct FOverlapBroadPhase::FKeptShape
 	{
 		FOverlapShape Shape;
-		uint64 FilterChanges = 0;
+		uint64 ShapeChanges = 0;
 		// The slot's placement it was read at; 0 for none.
 		uint32 Placed = 0;
 		// Whether the primitive last read here has a shape that may be kept: decided once per primitive.
@@ -1033,7 +1033,7 @@ namespace Headless
 	inline const FOverlapShape& FOverlapBroadPhase::ShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component)
 	{
 		const FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
-		if (Kept.Placed == Hot[size_t(SlotIndex)].Placed && Kept.FilterChanges == GOverlapFilterChanges)
+		if (Kept.Placed == Hot[size_t(SlotIndex)].Placed && Kept.ShapeChanges == GOverlapShapeChanges)
 		{
 			return Kept.Shape;
 		}
@@ -1054,7 +1054,7 @@ namespace Headless
 		// pile of bags) or are never kept.
 		new (&Kept.Shape) FOverlapShape(Component.GetOverlapShape());
 		Kept.Placed = Kept.bKeepable ? Hot[size_t(SlotIndex)].Placed : 0;
-		Kept.FilterChanges = GOverlapFilterChanges;
+		Kept.ShapeChanges = GOverlapShapeChanges;
 		return Kept.Shape;
 	}
 

@@ -100,9 +100,9 @@ namespace Headless
 		void NoteSlotChanged(int32 SlotIndex);
 		bool AreCellsUnchangedSince(const FSlot& Slot, uint32 Time, uint32 SinceGeneration) const;
 		void KeepNeighbourhood(int32 SlotIndex);
-		// The primitive's overlap shape, which is in that slot: kept from its last placement while no collision
-		// setting, shape, registration or destruction has changed since, for primitives whose shape comes from
-		// their transform and their own size alone (spheres and boxes); built anew for the others.
+		// The primitive's overlap shape, which is in that slot: kept from its last placement while no primitive's
+		// size has changed since, for primitives whose shape comes from their transform and their own size alone
+		// (spheres and boxes); built anew for the others.
 		const FOverlapShape& ShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component);
 		// ShapeOf when nothing is kept for the slot's placement: reads the shape and keeps it where it may.
 		const FOverlapShape& ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component);
