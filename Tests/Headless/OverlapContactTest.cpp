@@ -131,6 +131,9 @@ namespace
 			 Stretched.Scale = FVector(2.0, 1.0, 0.5);
 			 return FPair{Stretched, Sphere(20.0, InFrame(FVector::ZeroVector, Kept(Yawed), FVector(0.0, 60.0 + Gap, 10.0)))};
 		 }},
+		{"capsule beside a face", [](double Gap, const FKeptRotation&) { return FPair{Box(FVector(50.0, 40.0, 30.0), FVector::ZeroVector), Capsule(20.0, 60.0, FVector(70.0 + Gap, 10.0, 5.0))}; }},
+		{"capsule hanging under a bottom", [](double Gap, const FKeptRotation&) { return FPair{Box(FVector(50.0, 40.0, 30.0), FVector::ZeroVector), Capsule(20.0, 60.0, FVector(10.0, 5.0, -90.0 - Gap))}; },
+		 EExactContact::ReadsApart},
 		{"capsule beside a yawed face",
 		 [](double Gap, const FKeptRotation& Kept)
 		 {
