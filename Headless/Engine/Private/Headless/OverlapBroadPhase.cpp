@@ -707,6 +707,16 @@ namespace Headless
 		++NumInCells;
 	}
 
+	// Every move places its slot: the clock's wrap is left to a call of its own.
+	inline uint32 FOverlapBroadPhase::NextPlacement()
+	{
+		if (++PlacementClock == 0)
+		{
+			RestartPlacementClock();
+		}
+		return PlacementClock;
+	}
+
 	void FOverlapBroadPhase::RefreshSlot(int32 SlotIndex)
 	{
 		FSlot& Slot = Slots[size_t(SlotIndex)];
@@ -720,10 +730,12 @@ namespace Headless
 		const FBox Bounds = Component->GetOverlapShape().GetBounds();
 		// Without geometry, moves cannot give it a shape: until its geometry changes, it need not be re-read.
 		Component->bKnownWithoutShape = !Bounds.IsValid;
+		// Placed anew: what was kept of its shape is stale.
+		Hot[size_t(SlotIndex)].Placed = NextPlacement();
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
-	void FOverlapBroadPhase::PlaceSlot(int32 SlotIndex, const FBox& Bounds)
+	inline void FOverlapBroadPhase::PlaceSlot(int32 SlotIndex, const FBox& Bounds)
 	{
 		if (!Bounds.IsValid)
 		{
@@ -732,7 +744,6 @@ namespace Headless
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
-		HotSlot.Placed = NextPlacement();
 		if (!Slot.bMoved && Slot.Place != FSlot::EPlace::None && !(HotSlot.Min == Bounds.Min && HotSlot.Max == Bounds.Max))
 		{
 			// Lists that copied its bounds are stale now.
@@ -808,6 +819,8 @@ namespace Headless
 		Slots[size_t(SlotIndex)].bStale = false;
 		Component->bOverlapBoundsStale = false;
 		Component->bKnownWithoutShape = !Bounds.IsValid;
+		// Placed anew: what was kept of its shape is stale.
+		Hot[size_t(SlotIndex)].Placed = NextPlacement();
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
@@ -1011,13 +1024,9 @@ namespace Headless
 		return bKept ? &Asker : nullptr;
 	}
 
-	uint32 FOverlapBroadPhase::NextPlacement()
+	void FOverlapBroadPhase::RestartPlacementClock()
 	{
-		if (++PlacementClock != 0)
-		{
-			return PlacementClock;
-		}
-		// Wrapped: every slot reads as placed at 1 and nothing is kept, so no old reading can come round again.
+		// Every slot reads as placed at 1 and nothing is kept, so no old reading can come round again.
 		for (FHotSlot& Slot : Hot)
 		{
 			Slot.Placed = 1;
@@ -1027,7 +1036,6 @@ namespace Headless
 			Kept.Placed = 0;
 		}
 		PlacementClock = 2;
-		return PlacementClock;
 	}
 
 	inline const FOverlapShape& FOverlapBroadPhase::ShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component)

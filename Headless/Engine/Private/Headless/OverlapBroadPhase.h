@@ -108,6 +108,8 @@ namespace Headless
 		const FOverlapShape& ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component);
 		// A reading of the placement clock for a slot being placed; never 0, which no kept shape matches.
 		uint32 NextPlacement();
+		// The placement clock wrapped.
+		void RestartPlacementClock();
 		// The slot's kept neighbourhood when it is still good (kept anew once its cells stayed unchanged since the
 		// last ask), or null when the ask needs a query of its own.
 		FAsker* KeptAskerOf(int32 SlotIndex);
