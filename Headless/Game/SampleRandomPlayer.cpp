@@ -103,6 +103,7 @@ namespace QuillmoorSample
 		{
 			ReleaseTime = KeyUp;
 		}
+		EarliestRelease = 0.0;
 		NextChoiceTime = 0.0;
 		Goal = EGoal::None;
 		GoalActor = nullptr;
@@ -112,12 +113,22 @@ namespace QuillmoorSample
 
 	void FSampleRandomPlayer::ReleaseDueKeys(APlayerController* Controller, double Time)
 	{
+		if (Time < EarliestRelease)
+		{
+			return;
+		}
+		// Keys let go earlier (by a walk's end or a goal) only leave the bound lower than it need be.
+		EarliestRelease = TNumericLimits<double>::Max();
 		for (int32 Index = 0; Index < KeyCount; ++Index)
 		{
 			if (ReleaseTimes[Index] >= 0.0 && Time >= ReleaseTimes[Index])
 			{
 				ReleaseTimes[Index] = KeyUp;
 				Headless::ReleaseKey(Controller, KeyOf(Index));
+			}
+			else if (ReleaseTimes[Index] >= 0.0)
+			{
+				EarliestRelease = FMath::Min(EarliestRelease, ReleaseTimes[Index]);
 			}
 		}
 	}
@@ -129,6 +140,7 @@ namespace QuillmoorSample
 			Headless::PressKey(Controller, KeyOf(KeyIndex));
 		}
 		ReleaseTimes[KeyIndex] = FMath::Max(ReleaseTimes[KeyIndex], Time + Seconds);
+		EarliestRelease = FMath::Min(EarliestRelease, ReleaseTimes[KeyIndex]);
 	}
 
 	void FSampleRandomPlayer::Tap(APlayerController* Controller, int32 KeyIndex, double Time)

@@ -56,6 +56,8 @@ namespace QuillmoorSample
 		FRandomStream Stream;
 		// When each of the player's keys is let go; negative for a key that is up.
 		TArray<double> ReleaseTimes;
+		// No held key is due before this: most frames release nothing, and then the keys need not be walked.
+		double EarliestRelease = 0.0;
 		double NextChoiceTime = 0.0;
 		EGoal Goal = EGoal::None;
 		TWeakObjectPtr<AActor> GoalActor;

@@ -8,6 +8,9 @@ namespace
 	struct FTickableEntry
 	{
 		FTickableGameObject* Object = nullptr;
+		// The object as a UObject, or null for a plain tickable: cast once when it joins, since a dynamic cast on
+		// every frame costs more than most ticks.
+		const UObject* AsObject = nullptr;
 		ETickableTickType TickType = ETickableTickType::Conditional;
 	};
 
@@ -37,7 +40,7 @@ namespace
 			const ETickableTickType TickType = Object->GetTickableTickType();
 			if (TickType != ETickableTickType::Never)
 			{
-				List.Entries.Add(FTickableEntry{Object, TickType});
+				List.Entries.Add(FTickableEntry{Object, dynamic_cast<const UObject*>(Object), TickType});
 			}
 		}
 	}
@@ -55,16 +58,15 @@ namespace
 
 	// Headless memory outlives destroyed objects until the end of the run; the engine would have collected them
 	// (and so unregistered them), so a destroyed object's tick is skipped.
-	bool IsDestroyedObject(const FTickableGameObject* Tickable)
+	bool IsDestroyedObject(const FTickableEntry& Entry)
 	{
-		const UObject* AsObject = dynamic_cast<const UObject*>(Tickable);
-		return AsObject && !IsValid(AsObject);
+		return Entry.AsObject && !IsValid(Entry.AsObject);
 	}
 
 	bool ShouldTick(const FTickableEntry& Entry, UWorld* World, bool bIsPaused)
 	{
 		FTickableGameObject* Object = Entry.Object;
-		if (!Object || IsDestroyedObject(Object))
+		if (!Object || IsDestroyedObject(Entry))
 		{
 			return false;
 		}

@@ -307,5 +307,5 @@ bool UActorComponent::RunsNativeTickOf(const UClass* Class) const
 // Every implementable event is logged when raised, so the tick is raised only when there is script to run.
 bool UActorComponent::HasScriptTick() const
 {
-	return IsContentClass() && PrimaryComponentTick.ClassHasScriptTick(GetClass());
+	return IsContentClass() && PrimaryComponentTick.ClassHasScriptTick(GetClass(), UClass::GetScriptOverridesGeneration());
 }

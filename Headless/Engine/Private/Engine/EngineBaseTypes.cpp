@@ -124,33 +124,9 @@ float FTickFunction::CalculateDeltaTime(const Headless::FTickContext& Context)
 	return DeltaTime;
 }
 
-void FActorTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
-{
-	if (!IsValid(Target) || Target->IsActorBeingDestroyed())
-	{
-		return;
-	}
-	Target->TickActor(DeltaTime * Target->CustomTimeDilation, TickType, *this);
-}
-
 FString FActorTickFunction::DiagnosticMessage()
 {
 	return Target ? Target->GetName() + TEXT("[TickActor]") : FString(TEXT("[TickActor]"));
-}
-
-void FActorComponentTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
-{
-	if (!IsValid(Target) || !Target->IsRegistered() || Target->IsBeingDestroyed())
-	{
-		return;
-	}
-	AActor* Owner = Target->GetOwner();
-	if (Owner && Owner->IsPendingKillPending())
-	{
-		return;
-	}
-	const float TimeDilation = Owner ? Owner->CustomTimeDilation : 1.f;
-	Target->TickComponent(DeltaTime * TimeDilation, TickType, this);
 }
 
 AActor* FActorComponentTickFunction::GetTickingActor() const
@@ -163,13 +139,9 @@ FString FActorComponentTickFunction::DiagnosticMessage()
 	return Target ? Target->GetPathName() + TEXT("[TickComponent]") : FString(TEXT("[TickComponent]"));
 }
 
-bool FTickFunction::ClassHasScriptTick(const UClass* Class) const
+bool FTickFunction::AskClassForScriptTick(const UClass* Class, uint32 Generation) const
 {
-	const uint32 Generation = UClass::GetScriptOverridesGeneration();
-	if (ScriptTickAnswer.Generation != Generation || ScriptTickAnswer.Class != Class)
-	{
-		static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));
-		ScriptTickAnswer = FScriptTickAnswer{Class, Generation, Class->FindScriptOverride(NAME_ReceiveTick) != nullptr};
-	}
+	static const FName NAME_ReceiveTick(TEXT("ReceiveTick"));
+	ScriptTickAnswer = FScriptTickAnswer{Class, Generation, Class->FindScriptOverride(NAME_ReceiveTick) != nullptr};
 	return ScriptTickAnswer.bHasScriptTick;
 }

@@ -737,7 +737,8 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 	for (TickingCursor = 0; TickingCursor < TickEntries.Num(); ++TickingCursor)
 	{
 		PrefetchTickEntry(TickingCursor + PrefetchDistance);
-		const FTickEntry Entry = TickEntries[TickingCursor];
+		// In range by the loop's own test; a copy, as a tick may add entries and move the array.
+		const FTickEntry Entry = TickEntries.GetData()[TickingCursor];
 		AActor* Actor = Entry.Actor;
 		if (!Actor)
 		{

@@ -718,7 +718,7 @@ void AActor::NoteTickWorkChanged(UActorComponent* Component)
 
 bool AActor::HasScriptTick() const
 {
-	return PrimaryActorTick.ClassHasScriptTick(GetClass());
+	return PrimaryActorTick.ClassHasScriptTick(GetClass(), UClass::GetScriptOverridesGeneration());
 }
 
 // ---- Spawning ------------------------------------------------------------------------------------------------

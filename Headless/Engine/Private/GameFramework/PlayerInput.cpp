@@ -174,14 +174,18 @@ void UPlayerInput::CollectAxes(UInputComponent& Component, bool bGamePaused, con
 			continue;
 		}
 		float Value = 0.f;
-		for (int32 MappingIndex = 0; MappingIndex < Mappings.Num(); ++MappingIndex)
+		// Raw views: every binding walks every mapping on every frame, and both arrays hold still meanwhile.
+		const FInputAxisKeyMapping* MappingData = Mappings.GetData();
+		const float* Values = MappingValues.GetData();
+		const int32 NumMappings = Mappings.Num();
+		for (int32 MappingIndex = 0; MappingIndex < NumMappings; ++MappingIndex)
 		{
-			const FInputAxisKeyMapping& Mapping = Mappings[MappingIndex];
+			const FInputAxisKeyMapping& Mapping = MappingData[MappingIndex];
 			if (Mapping.AxisName != Binding.AxisName || ConsumedKeys.Contains(Mapping.Key))
 			{
 				continue;
 			}
-			Value += MappingValues[MappingIndex] * Mapping.Scale;
+			Value += Values[MappingIndex] * Mapping.Scale;
 			if (Binding.bConsumeInput)
 			{
 				KeysToConsume.AddUnique(Mapping.Key);

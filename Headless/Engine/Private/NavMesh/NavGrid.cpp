@@ -204,34 +204,48 @@ namespace Headless
 		const int32 NumCells = NumX * NumY;
 		Regions.Init(INDEX_NONE, NumCells);
 		RegionQueue.Reset();
+		// Raw views of the labels and areas, which hold still meanwhile: every change of what is passable floods the
+		// whole grid again.
+		int32* Labels = Regions.GetData();
+		const uint8* Areas = CellAreas.GetData();
 		int32 NextRegion = 0;
+		const auto Reach = [Labels, Areas, &NextRegion, this](int32 Next)
+		{
+			if (Areas[Next] != NullArea && Labels[Next] == INDEX_NONE)
+			{
+				Labels[Next] = NextRegion;
+				RegionQueue.Add(Next);
+			}
+		};
 		for (int32 Seed = 0; Seed < NumCells; ++Seed)
 		{
-			if (Regions[Seed] != INDEX_NONE || CellAreas[Seed] == NullArea)
+			if (Labels[Seed] != INDEX_NONE || Areas[Seed] == NullArea)
 			{
 				continue;
 			}
-			Regions[Seed] = NextRegion;
+			Labels[Seed] = NextRegion;
 			RegionQueue.Reset();
 			RegionQueue.Add(Seed);
 			for (int32 Head = 0; Head < RegionQueue.Num(); ++Head)
 			{
 				const int32 Cell = RegionQueue[Head];
-				const int32 X = Cell % NumX;
 				const int32 Y = Cell / NumX;
-				const int32 Neighbours[4][2] = {{X + 1, Y}, {X - 1, Y}, {X, Y + 1}, {X, Y - 1}};
-				for (const auto& Neighbour : Neighbours)
+				const int32 X = Cell - Y * NumX;
+				if (X + 1 < NumX)
 				{
-					if (!IsCellPassable(Neighbour[0], Neighbour[1]))
-					{
-						continue;
-					}
-					const int32 Next = CellIndex(Neighbour[0], Neighbour[1]);
-					if (Regions[Next] == INDEX_NONE)
-					{
-						Regions[Next] = NextRegion;
-						RegionQueue.Add(Next);
-					}
+					Reach(Cell + 1);
+				}
+				if (X > 0)
+				{
+					Reach(Cell - 1);
+				}
+				if (Y + 1 < NumY)
+				{
+					Reach(Cell + NumX);
+				}
+				if (Y > 0)
+				{
+					Reach(Cell - NumX);
 				}
 			}
 			++NextRegion;

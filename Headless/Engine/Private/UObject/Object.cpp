@@ -60,7 +60,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	}
 	if (Function->IsImplementableEvent() && Headless::FEventLog::Get().CountsBlueprintEvents())
 	{
-		Headless::FEventLog::Get().CountBlueprintEvent(Function->GetFName().GetPlainNameCString());
+		Headless::FEventLog::Get().CountBlueprintEvent(Function->GetPlainNameCString());
 	}
 	else if (Function->IsImplementableEvent() && Headless::FEventLog::Get().IsActive())
 	{
@@ -68,7 +68,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 		std::string Text = "BP ";
 		Text += NamePrivate.GetPlainNameCString();
 		Text += '.';
-		Text += Function->GetFName().GetPlainNameCString();
+		Text += Function->GetPlainNameCString();
 		Text += Function->Describe ? Function->Describe(Parms) : std::string("()");
 		Headless::FEventLog::Get().Add(Headless::EEventKind::BlueprintEvent, MoveTemp(Text));
 	}

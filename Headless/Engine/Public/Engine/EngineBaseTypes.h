@@ -99,10 +99,18 @@ public:
 		return true;
 	}
 
-	// Headless: whether Class has content for its tick event (ReceiveTick). The answer is remembered for the class
-	// until an override is added or a class goes away (UClass::GetScriptOverridesGeneration), so the tick need not
-	// ask the class every frame.
-	bool ClassHasScriptTick(const UClass* Class) const;
+	// Headless: whether Class has content for its tick event (ReceiveTick); Generation is the content overrides'
+	// current one (UClass::GetScriptOverridesGeneration). The answer is remembered for the class until an override
+	// is added or a class goes away, so the tick need not ask the class every frame: inline, since every tick of
+	// every actor asks.
+	bool ClassHasScriptTick(const UClass* Class, uint32 Generation) const
+	{
+		if (ScriptTickAnswer.Generation == Generation && ScriptTickAnswer.Class == Class)
+		{
+			return ScriptTickAnswer.bHasScriptTick;
+		}
+		return AskClassForScriptTick(Class, Generation);
+	}
 
 protected:
 	// Headless: the actor whose ticks this function belongs to; the world's tick pass walks the registered
@@ -115,6 +123,7 @@ private:
 	bool StartIntervalTickIfDue(const Headless::FTickContext& Context, float& OutDeltaTime);
 	bool IsDueThisFrame(float DeltaSeconds);
 	float CalculateDeltaTime(const Headless::FTickContext& Context);
+	bool AskClassForScriptTick(const UClass* Class, uint32 Generation) const;
 
 	bool bRegistered = false;
 	bool bEnabled = false;

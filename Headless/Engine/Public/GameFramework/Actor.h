@@ -405,3 +405,29 @@ public:
 		}
 	}
 };
+
+// The tick functions' bodies, here where both their classes are complete: the world's tick pass runs them for every
+// actor and component on every frame, and inline they cost no call of their own.
+inline void FActorTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
+{
+	if (!IsValid(Target) || Target->IsActorBeingDestroyed())
+	{
+		return;
+	}
+	Target->TickActor(DeltaTime * Target->CustomTimeDilation, TickType, *this);
+}
+
+inline void FActorComponentTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
+{
+	if (!IsValid(Target) || !Target->IsRegistered() || Target->IsBeingDestroyed())
+	{
+		return;
+	}
+	AActor* Owner = Target->GetOwner();
+	if (Owner && Owner->IsPendingKillPending())
+	{
+		return;
+	}
+	const float TimeDilation = Owner ? Owner->CustomTimeDilation : 1.f;
+	Target->TickComponent(DeltaTime * TimeDilation, TickType, this);
+}

@@ -95,6 +95,7 @@ public:
 		: UStruct(InName)
 		, FunctionFlags(InFlags)
 		, Owner(InOwner)
+		, PlainName(InName.GetPlainNameCString())
 	{
 	}
 
@@ -104,6 +105,8 @@ public:
 
 	// A BlueprintImplementableEvent: no native body; every call is written to the event log.
 	bool IsImplementableEvent() const { return bImplementableEvent; }
+	// Headless: the name's text, read once: events raised every frame count or log it on every call.
+	const TCHAR* GetPlainNameCString() const { return PlainName; }
 
 	UClass* Owner = nullptr;
 	bool bImplementableEvent = false;
@@ -111,6 +114,10 @@ public:
 	const std::type_info* ParmsType = nullptr;
 	FDescribe Describe = nullptr;           // formats the arguments for the event log
 	Headless::FScriptFunction Script;       // a content class's own custom event
+
+private:
+	// The name table never moves an entry's text, so it stays valid for the process.
+	const TCHAR* PlainName = nullptr;
 };
 
 class UClass : public UStruct
