@@ -1038,14 +1038,16 @@ namespace Headless
 		PlacementClock = 2;
 	}
 
-	inline const FOverlapShape& FOverlapBroadPhase::ShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component)
+	inline bool FOverlapBroadPhase::MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled)
 	{
 		const FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
 		if (Kept.Placed == Hot[size_t(SlotIndex)].Placed && Kept.ShapeChanges == GOverlapShapeChanges)
 		{
-			return Kept.Shape;
+			return ShapesOverlap(Shape, Kept.Shape);
 		}
-		return ReadShape(SlotIndex, Component);
+		// Only what has stayed where it was first placed is kept: the shapes of primitives on the move would only
+		// crowd the cache.
+		return ShapesOverlap(Shape, bSettled ? ReadShape(SlotIndex, Component) : Component.GetOverlapShape());
 	}
 
 	const FOverlapShape& FOverlapBroadPhase::ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component)
@@ -1079,7 +1081,7 @@ namespace Headless
 			// One pass, the cheapest test first.
 			OutOverlaps.RemoveAll(
 				[this, Component, &Shape](const UPrimitiveComponent* Candidate)
-				{ return !Component->PassesOverlapFilter(*Candidate) || !ShapesOverlap(Shape, ShapeOf(Candidate->BroadPhaseSlot, *Candidate)); });
+				{ return !Component->PassesOverlapFilter(*Candidate) || !MeetsShapeOf(Shape, Candidate->BroadPhaseSlot, *Candidate, !Slots[size_t(Candidate->BroadPhaseSlot)].bMoved); });
 			return;
 		}
 		if (Asker->Neighbours.empty())
@@ -1104,7 +1106,7 @@ namespace Headless
 				Neighbour.bPasses = Component->PassesOverlapFilter(*Neighbour.Component);
 				Neighbour.bDecided = true;
 			}
-			if (Neighbour.bPasses && ShapesOverlap(Shape, ShapeOf(Neighbour.SlotIndex, *Neighbour.Component)))
+			if (Neighbour.bPasses && MeetsShapeOf(Shape, Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled))
 			{
 				OutOverlaps.Add(Neighbour.Component);
 			}

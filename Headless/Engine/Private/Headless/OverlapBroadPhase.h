@@ -103,8 +103,10 @@ namespace Headless
 		// The primitive's overlap shape, which is in that slot: kept from its last placement while no primitive's
 		// size has changed since, for primitives whose shape comes from their transform and their own size alone
 		// (spheres and boxes); built anew for the others.
-		const FOverlapShape& ShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component);
-		// ShapeOf when nothing is kept for the slot's placement: reads the shape and keeps it where it may.
+		// Whether Shape meets it; the shape is kept only for a settled slot (one that has not moved since it was first
+		// placed).
+		bool MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled);
+		// What is read when nothing is kept for the slot's placement: reads the shape and keeps it where it may.
 		const FOverlapShape& ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component);
 		// A reading of the placement clock for a slot being placed; never 0, which no kept shape matches.
 		uint32 NextPlacement();
@@ -122,7 +124,7 @@ namespace Headless
 		// Side by side with Slots, index for index: what queries read of every slot they pass.
 		std::vector<FHotSlot> Hot;
 		std::vector<FAsker> Askers;
-		// Side by side with Slots: the shapes that overlap tests of others kept (see ShapeOf).
+		// Side by side with Slots: the shapes that overlap tests of others kept (see MeetsShapeOf).
 		std::vector<FKeptShape> KeptShapes;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
