@@ -391,6 +391,7 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 
 void UPrimitiveComponent::MarkShapeChanged()
 {
+	++Headless::GOverlapShapeChanges;
 	Headless::NoteOverlapRulesChanged();
 	if (IsRegistered())
 	{

@@ -1,10 +1,14 @@
 #include "Headless/OverlapBroadPhase.h"
 
+#include "Components/BoxComponent.h"
 #include "Components/PrimitiveComponent.h"
+#include "Components/SphereComponent.h"
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <type_traits>
 
 namespace
 {
@@ -158,6 +162,8 @@ namespace Headless
 		FVector Max = FVector(TNumericLimits<double>::Lowest());
 		const AActor* Owner = nullptr;
 		uint32 Stamp = 0;
+		// The placement clock's reading when the slot was last placed (see FKeptShape).
+		uint32 Placed = 0;
 
 		bool Intersects(const FBox& Query) const { return BoundsMeet(Min, Max, Query); }
 	};
@@ -249,6 +255,22 @@ namespace Headless
 			Neighbours.clear();
 		}
 	};
+
+	// A primitive's overlap shape as the tests of others last read it. A sphere's or a box's shape follows from its
+	// transform and its own radius or extent: a transform change marks it stale, so the slot is placed again before
+	// any test reads it, and a size change advances the shape changes (see Headless::GOverlapShapeChanges). A tower's
+	// range then gives every walker inside it the shape it read once, instead of building it for every test.
+	struct FOverlapBroadPhase::FKeptShape
+	{
+		FOverlapShape Shape;
+		uint64 ShapeChanges = 0;
+		// The slot's placement it was read at; 0 for none.
+		uint32 Placed = 0;
+		// Whether the primitive last read here has a shape that may be kept: decided once per primitive.
+		bool bKeepable = false;
+		const UPrimitiveComponent* Component = nullptr;
+	};
+	static_assert(std::is_trivially_destructible_v<FOverlapShape>, "kept shapes are built over the last one in place");
 
 	struct FOverlapBroadPhase::FCandidate
 	{
@@ -547,6 +569,7 @@ namespace Headless
 			Slots.emplace_back();
 			Hot.emplace_back();
 			Askers.emplace_back();
+			KeptShapes.emplace_back();
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
@@ -684,6 +707,16 @@ namespace Headless
 		++NumInCells;
 	}
 
+	// Every move places its slot: the clock's wrap is left to a call of its own.
+	inline uint32 FOverlapBroadPhase::NextPlacement()
+	{
+		if (++PlacementClock == 0)
+		{
+			RestartPlacementClock();
+		}
+		return PlacementClock;
+	}
+
 	void FOverlapBroadPhase::RefreshSlot(int32 SlotIndex)
 	{
 		FSlot& Slot = Slots[size_t(SlotIndex)];
@@ -697,6 +730,8 @@ namespace Headless
 		const FBox Bounds = Component->GetOverlapBounds();
 		// Without geometry, moves cannot give it a shape: until its geometry changes, it need not be re-read.
 		Component->bKnownWithoutShape = !Bounds.IsValid;
+		// Placed anew: what was kept of its shape is stale.
+		Hot[size_t(SlotIndex)].Placed = NextPlacement();
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
@@ -805,6 +840,8 @@ namespace Headless
 		Slot.bStale = false;
 		Component->bOverlapBoundsStale = false;
 		Component->bKnownWithoutShape = !Bounds.IsValid;
+		// Placed anew: what was kept of its shape is stale.
+		Hot[size_t(SlotIndex)].Placed = NextPlacement();
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
@@ -1013,6 +1050,50 @@ namespace Headless
 		return bKept ? &Asker : nullptr;
 	}
 
+	void FOverlapBroadPhase::RestartPlacementClock()
+	{
+		// Every slot reads as placed at 1 and nothing is kept, so no old reading can come round again.
+		for (FHotSlot& Slot : Hot)
+		{
+			Slot.Placed = 1;
+		}
+		for (FKeptShape& Kept : KeptShapes)
+		{
+			Kept.Placed = 0;
+		}
+		PlacementClock = 2;
+	}
+
+	inline bool FOverlapBroadPhase::MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled)
+	{
+		const FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
+		if (Kept.Placed == Hot[size_t(SlotIndex)].Placed && Kept.ShapeChanges == GOverlapShapeChanges)
+		{
+			return ShapesOverlap(Shape, Kept.Shape);
+		}
+		// Only what has stayed where it was first placed is kept: the shapes of primitives on the move would only
+		// crowd the cache.
+		return ShapesOverlap(Shape, bSettled ? ReadShape(SlotIndex, Component) : Component.GetOverlapShape());
+	}
+
+	const FOverlapShape& FOverlapBroadPhase::ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component)
+	{
+		FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
+		if (Kept.Component != &Component)
+		{
+			// Other primitives' shapes may follow from more than the slot's placement (a mesh's asset): they are
+			// read every time.
+			Kept.Component = &Component;
+			Kept.bKeepable = Component.IsA<USphereComponent>() || Component.IsA<UBoxComponent>();
+		}
+		// Built where it is kept, without a copy: most reads are of primitives that move every frame (a bobbing
+		// pile of bags) or are never kept.
+		new (&Kept.Shape) FOverlapShape(Component.GetOverlapShape());
+		Kept.Placed = Kept.bKeepable ? Hot[size_t(SlotIndex)].Placed : 0;
+		Kept.ShapeChanges = GOverlapShapeChanges;
+		return Kept.Shape;
+	}
+
 	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps)
 	{
 		// The bounds are built once: the primitive's own slot takes them, and the query uses them.
@@ -1024,8 +1105,9 @@ namespace Headless
 		{
 			QueryRefreshed(Bounds, OutOverlaps, Component->GetOwner());
 			// One pass, the cheapest test first.
-			OutOverlaps.RemoveAll([Component, &Shape](const UPrimitiveComponent* Candidate)
-								  { return !Component->PassesOverlapFilter(*Candidate) || !ShapesOverlap(Shape, Candidate->GetOverlapShape()); });
+			OutOverlaps.RemoveAll(
+				[this, Component, &Shape](const UPrimitiveComponent* Candidate)
+				{ return !Component->PassesOverlapFilter(*Candidate) || !MeetsShapeOf(Shape, Candidate->BroadPhaseSlot, *Candidate, !Slots[size_t(Candidate->BroadPhaseSlot)].bMoved); });
 			return;
 		}
 		if (Asker->Neighbours.empty())
@@ -1035,6 +1117,12 @@ namespace Headless
 		Asker->KeepVerdictsCurrent();
 		for (FNeighbour& Neighbour : Asker->Neighbours)
 		{
+			// Most neighbours that pass the bounds are turned away by the filter (a walker's neighbours are mostly
+			// blocking scenery and other walkers): a verdict already known goes first, as it needs no bounds.
+			if (Neighbour.bDecided && !Neighbour.bPasses)
+			{
+				continue;
+			}
 			if ((Neighbour.bSettled && !Neighbour.MayMeet(Bounds)) || !Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
 			{
 				continue;
@@ -1044,7 +1132,7 @@ namespace Headless
 				Neighbour.bPasses = Component->PassesOverlapFilter(*Neighbour.Component);
 				Neighbour.bDecided = true;
 			}
-			if (Neighbour.bPasses && ShapesOverlap(Shape, Neighbour.Component->GetOverlapShape()))
+			if (Neighbour.bPasses && MeetsShapeOf(Shape, Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled))
 			{
 				OutOverlaps.Add(Neighbour.Component);
 			}

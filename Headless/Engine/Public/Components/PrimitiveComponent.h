@@ -250,6 +250,9 @@ namespace Headless
 	{
 		return GOverlapFilterChanges + GAttachmentChanges;
 	}
+	// Advanced by every change of a primitive's size or geometry other than a move (a radius, an extent, a mesh's
+	// bounds), with or without an overlap update: shapes that the broad phase kept must be read again.
+	inline uint64 GOverlapShapeChanges = 0;
 	// A pair began or ended: what primitives have recorded changed, not which of them may overlap.
 	inline void NoteOverlapPairsChanged()
 	{
