@@ -97,6 +97,20 @@ namespace
 			 return FPair{Capsule(20.0, 60.0, FVector(5.0, 5.0, 5.0), Tilted), Capsule(15.0, 50.0, FVector(5.0, 5.0, 5.0) + Side * (35.0 + Gap), Tilted)};
 		 },
 		 EExactContact::Unsettled},
+		// An upright capsule (a character's) against a sphere: beside its side, on its top cap and aslant over the
+		// cap's rim; then a tilted one, which has no upright shortcut.
+		{"sphere beside an upright capsule",
+		 [](double Gap, const FKeptRotation&) { return FPair{Capsule(30.0, 90.0, FVector(100.0, -50.0, 100.0)), Sphere(20.0, FVector(100.0 + 0.6 * (50.0 + Gap), -50.0 + 0.8 * (50.0 + Gap), 130.0))}; }},
+		{"sphere on an upright capsule's cap", [](double Gap, const FKeptRotation&) { return FPair{Capsule(30.0, 90.0, FVector(-20.0, 10.0, 0.0)), Sphere(20.0, FVector(-20.0, 10.0, 110.0 + Gap))}; }},
+		{"sphere aslant over an upright capsule's cap",
+		 [](double Gap, const FKeptRotation&) { return FPair{Capsule(30.0, 90.0, FVector::ZeroVector), Sphere(20.0, FVector(0.6 * (50.0 + Gap), 0.0, 60.0 + 0.8 * (50.0 + Gap)))}; }},
+		{"sphere beside a tilted capsule",
+		 [](double Gap, const FKeptRotation& Kept)
+		 {
+			 const FVector Side = Kept(Tilted).RotateVector(FVector(1.0, 0.0, 0.0));
+			 return FPair{Capsule(20.0, 60.0, FVector(5.0, 5.0, 5.0), Tilted), Sphere(15.0, FVector(5.0, 5.0, 5.0) + Side * (35.0 + Gap))};
+		 },
+		 EExactContact::Unsettled},
 		{"sphere against a face", [](double Gap, const FKeptRotation&) { return FPair{Box(FVector(50.0, 40.0, 30.0), FVector::ZeroVector), Sphere(20.0, FVector(70.0 + Gap, 10.0, -5.0))}; }},
 		{"sphere against a yawed face",
 		 [](double Gap, const FKeptRotation& Kept)
@@ -117,6 +131,9 @@ namespace
 			 Stretched.Scale = FVector(2.0, 1.0, 0.5);
 			 return FPair{Stretched, Sphere(20.0, InFrame(FVector::ZeroVector, Kept(Yawed), FVector(0.0, 60.0 + Gap, 10.0)))};
 		 }},
+		{"capsule beside a face", [](double Gap, const FKeptRotation&) { return FPair{Box(FVector(50.0, 40.0, 30.0), FVector::ZeroVector), Capsule(20.0, 60.0, FVector(70.0 + Gap, 10.0, 5.0))}; }},
+		{"capsule hanging under a bottom", [](double Gap, const FKeptRotation&) { return FPair{Box(FVector(50.0, 40.0, 30.0), FVector::ZeroVector), Capsule(20.0, 60.0, FVector(10.0, 5.0, -90.0 - Gap))}; },
+		 EExactContact::ReadsApart},
 		{"capsule beside a yawed face",
 		 [](double Gap, const FKeptRotation& Kept)
 		 {

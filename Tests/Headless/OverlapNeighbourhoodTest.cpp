@@ -216,3 +216,131 @@ TEST_F(FWorldTest, ATurningCapsuleReachesWhatItsNewAxisReaches)
 		ClearLog();
 	}
 }
+
+// A walker standing about tests its neighbours by the shapes that the broad phase kept of them: every change of a
+// neighbour's place, size or turn, and a newcomer taking a destroyed neighbour's place, must show on the walker's
+// next step as the neighbour now stands. Each change leaves the neighbour's bounds meeting the walker's, so that
+// only its shape can tell.
+TEST_F(FWorldTest, AWalkerStandingAboutSeesItsNeighboursNewShape)
+{
+	// Beside the neighbour at the origin, and across its corner.
+	const FVector Beside(40.0, 0.0, 0.0);
+	const FVector Across(30.0, 30.0, 0.0);
+	struct FCase
+	{
+		const char* Name;
+		// Spawns the neighbour at the origin, before play.
+		std::function<AActor*(FWorldTest& Test)> SpawnNeighbour;
+		FVector Spot;
+		std::function<FLines(FWorldTest& Test, AActor* Neighbour)> Change;
+	};
+	const auto SpawnSphere = [](float Radius)
+	{
+		return [Radius](FWorldTest& Test)
+		{
+			AComponentTestSphereActor* Sphere = Test.Spawn<AComponentTestSphereActor>(TEXT("Neighbour"));
+			Sphere->Sphere->InitSphereRadius(Radius);
+			return Sphere;
+		};
+	};
+	const auto SpawnBox = [](const FVector& Extent)
+	{
+		return [Extent](FWorldTest& Test)
+		{
+			AComponentTestBoxActor* Box = Test.Spawn<AComponentTestBoxActor>(TEXT("Neighbour"));
+			Box->Box->InitBoxExtent(Extent);
+			return Box;
+		};
+	};
+	const auto SphereOf = [](AActor* Neighbour) { return CastChecked<AComponentTestSphereActor>(Neighbour)->Sphere; };
+	// Out of the walker's reach once it steps beside, its bounds still meeting the walker's.
+	const FVector Aslant(-8.0, -50.0, 0.0);
+	const FCase Cases[] = {
+		{"the neighbour shrinks without an overlap update", SpawnSphere(32.f), Across,
+		 [SphereOf](FWorldTest&, AActor* Neighbour)
+		 {
+			 SphereOf(Neighbour)->SetSphereRadius(10.f, false);
+			 return Ended("Walker", "Neighbour");
+		 }},
+		{"the neighbour grows without an overlap update", SpawnSphere(10.f), Across,
+		 [SphereOf](FWorldTest&, AActor* Neighbour)
+		 {
+			 SphereOf(Neighbour)->SetSphereRadius(32.f, false);
+			 return Began("Walker", "Neighbour");
+		 }},
+		{"the neighbour steps out of reach", SpawnSphere(32.f), Beside,
+		 [Aslant](FWorldTest&, AActor* Neighbour)
+		 {
+			 Neighbour->SetActorLocation(Aslant);
+			 return Ended("Neighbour", "Walker");
+		 }},
+		{"the neighbour's scale shrinks", SpawnSphere(32.f), Across,
+		 [](FWorldTest&, AActor* Neighbour)
+		 {
+			 Neighbour->SetActorScale3D(FVector(0.25));
+			 return Ended("Neighbour", "Walker");
+		 }},
+		{"the neighbour box's extent shrinks without an overlap update", SpawnBox(FVector(32.0)), Across,
+		 [](FWorldTest&, AActor* Neighbour)
+		 {
+			 CastChecked<AComponentTestBoxActor>(Neighbour)->Box->SetBoxExtent(FVector(5.0), false);
+			 return Ended("Walker", "Neighbour");
+		 }},
+		{"the neighbour box turns its thin side to the walker", SpawnBox(FVector(32.0, 4.0, 32.0)), Across,
+		 [](FWorldTest&, AActor* Neighbour)
+		 {
+			 Neighbour->SetActorRotation(FRotator(0.0, -45.0, 0.0));
+			 return Ended("Neighbour", "Walker");
+		 }},
+		{"a newcomer out of reach takes the destroyed neighbour's slot", SpawnSphere(32.f), Beside,
+		 [Aslant](FWorldTest& Test, AActor* Neighbour)
+		 {
+			 Neighbour->Destroy();
+			 Test.Spawn<AComponentTestSphereActor>(TEXT("Newcomer"), Aslant);
+			 return Ended("Neighbour", "Walker");
+		 }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AActor* Neighbour = nullptr;
+		AComponentTestSphereActor* Walker = nullptr;
+		LoadLevel(
+			[this, &Case, &Neighbour, &Walker]
+			{
+				Neighbour = Case.SpawnNeighbour(*this);
+				Walker = Spawn<AComponentTestSphereActor>(TEXT("Walker"), Case.Spot);
+			});
+		ListenTo(CastChecked<UPrimitiveComponent>(Neighbour->GetRootComponent()));
+		ListenTo(Walker->Sphere);
+		StandAbout(Walker, Case.Spot);
+		ClearLog();
+
+		const FLines Expected = Case.Change(*this, Neighbour);
+		Walker->SetActorLocation(Case.Spot + FVector(2.0, 0.0, 0.0));
+
+		EXPECT_EQ(GameLines(), Expected);
+	}
+}
+
+// A neighbour whose actor is still spawning has no overlaps of its own yet, and a new size given to it with an
+// overlap update stops short of one; the walker's next step still sees the new size.
+TEST_F(FWorldTest, AWalkerStandingAboutSeesTheNewSizeOfANeighbourStillSpawning)
+{
+	const FVector Inside(40.0, 0.0, 0.0);
+	AComponentTestSphereActor* Walker = nullptr;
+	LoadLevel([this, &Walker, &Inside] { Walker = Spawn<AComponentTestSphereActor>(TEXT("Walker"), Inside); });
+	AComponentTestSphereActor* Neighbour =
+		World->SpawnActorDeferred<AComponentTestSphereActor>(AComponentTestSphereActor::StaticClass(), FTransform(FVector::ZeroVector));
+	ListenTo(Neighbour->Sphere);
+	ListenTo(Walker->Sphere);
+	StandAbout(Walker, Inside);
+	const FLines WhileSpawning = GameLines();
+	ClearLog();
+
+	Neighbour->Sphere->SetSphereRadius(5.f, true);
+	Walker->SetActorLocation(Inside + FVector(2.0, 0.0, 0.0));
+
+	EXPECT_EQ(WhileSpawning, Began("Walker", NameOf(Neighbour)));
+	EXPECT_EQ(GameLines(), Ended("Walker", NameOf(Neighbour)));
+}

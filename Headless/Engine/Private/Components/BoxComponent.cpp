@@ -7,6 +7,8 @@ void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
 	BoxExtent = InBoxExtent;
 	if (bUpdateOverlaps && IsRegistered())
 	{
+		// A new size even where the update stops short (an actor still spawning has no overlaps yet).
+		++Headless::GOverlapShapeChanges;
 		UpdateOverlaps();
 		return;
 	}

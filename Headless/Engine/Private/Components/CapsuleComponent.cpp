@@ -24,16 +24,29 @@ bool UCapsuleComponent::LineTraceComponent(FHitResult& OutHit, const FVector Sta
 									  OutHit);
 }
 
-Headless::FOverlapShape UCapsuleComponent::GetOverlapShape() const
+inline const FVector& UCapsuleComponent::OverlapAxisFor(const FQuat& Rotation) const
 {
-	const FTransform& Transform = GetComponentTransform();
-	const FQuat& Rotation = Transform.GetRotation();
 	if (!(Rotation.X == OverlapAxisRotation.X && Rotation.Y == OverlapAxisRotation.Y && Rotation.Z == OverlapAxisRotation.Z &&
 		  Rotation.W == OverlapAxisRotation.W))
 	{
 		OverlapAxisRotation = Rotation;
 		OverlapAxis = Rotation.GetUpVector();
 	}
+	return OverlapAxis;
+}
+
+Headless::FOverlapShape UCapsuleComponent::GetOverlapShape() const
+{
+	const FTransform& Transform = GetComponentTransform();
+	const FVector& Axis = OverlapAxisFor(Transform.GetRotation());
 	const float Scale = GetShapeScale();
-	return Headless::FOverlapShape::MakeCapsule(Transform.GetTranslation(), OverlapAxis, CapsuleHalfHeight * Scale, CapsuleRadius * Scale);
+	return Headless::FOverlapShape::MakeCapsule(Transform.GetTranslation(), Axis, CapsuleHalfHeight * Scale, CapsuleRadius * Scale);
+}
+
+FBox UCapsuleComponent::GetOverlapBounds() const
+{
+	const FTransform& Transform = GetComponentTransform();
+	const FVector& Axis = OverlapAxisFor(Transform.GetRotation());
+	const float Scale = GetShapeScale();
+	return Headless::FOverlapShape::CapsuleBounds(Transform.GetTranslation(), Axis, CapsuleHalfHeight * Scale, CapsuleRadius * Scale);
 }

@@ -273,6 +273,11 @@ Headless::FOverlapShape UPrimitiveComponent::GetOverlapShape() const
 	return Headless::FOverlapShape::MakeBox(GetComponentTransform(), LocalBox);
 }
 
+FBox UPrimitiveComponent::GetOverlapBounds() const
+{
+	return GetOverlapShape().GetBounds();
+}
+
 bool UPrimitiveComponent::CanEverOverlap() const
 {
 	const AActor* Owner = GetOwner();
@@ -340,11 +345,11 @@ namespace
 
 bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape) const
 {
+	// The shape first: a walker's move changes its centre, and that alone answers.
 	const FKeptOverlaps& Kept = KeptOverlaps;
-	return Kept.bValid && Kept.Rules == Headless::GOverlapRuleChanges && Kept.GarbageMarks == Headless::GGarbageMarkChanges &&
-		   Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner()) && MyShape.Kind == Headless::FOverlapShape::EKind::Capsule &&
-		   Kept.Center == MyShape.Center && Kept.Axis == MyShape.Axis && Kept.Radius == MyShape.Radius &&
-		   Kept.SegmentHalfLength == MyShape.SegmentHalfLength;
+	return Kept.bValid && MyShape.Kind == Headless::FOverlapShape::EKind::Capsule && Kept.Center == MyShape.Center && Kept.Axis == MyShape.Axis &&
+		   Kept.Radius == MyShape.Radius && Kept.SegmentHalfLength == MyShape.SegmentHalfLength && Kept.Rules == Headless::GOverlapRuleChanges &&
+		   Kept.GarbageMarks == Headless::GGarbageMarkChanges && Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner());
 }
 
 void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
@@ -386,6 +391,7 @@ void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransfor
 
 void UPrimitiveComponent::MarkShapeChanged()
 {
+	++Headless::GOverlapShapeChanges;
 	Headless::NoteOverlapRulesChanged();
 	if (IsRegistered())
 	{
@@ -447,6 +453,12 @@ void UPrimitiveComponent::EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& N
 	}
 }
 
+// The scene component's part, without its call while the children have nothing to do.
+inline bool UPrimitiveComponent::UpdateChildOverlaps(bool bDoNotifies)
+{
+	return AreChildOverlapUpdatesIdle(uint32(Headless::OverlapWalkClock())) || Super::UpdateOverlapsImpl(nullptr, bDoNotifies, nullptr);
+}
+
 bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps, bool bDoNotifies, const TOverlapArrayView* OverlapsAtEndLocation)
 {
 	// An actor still being set up (placed by its spawn, or moved before a deferred spawn finishes) has no overlaps
@@ -460,17 +472,25 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	MarkOverlapBoundsMoved();
 	// A component that takes no part in overlaps and has none to end has nothing to look for (a character's mesh,
 	// carried along by every move of its capsule): it leaves by the shortest way.
-	if (OverlappingComponents.Num() == 0 && !CanEverOverlap())
+	const bool bCanEverOverlap = CanEverOverlap();
+	if (!bCanEverOverlap && OverlappingComponents.Num() == 0)
 	{
 		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
 	}
-	return UpdateOverlapsOfShape(bDoNotifies);
+	return UpdateOverlapsOfShape(bDoNotifies, bCanEverOverlap);
 }
 
-bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies)
+// Nothing to begin or end, and its moves would only mark bounds it knows it lacks. Every input here but the
+// recorded pairs moves the walk clock when it changes, and a primitive that cannot overlap gains no pairs.
+bool UPrimitiveComponent::IsOverlapUpdateIdle() const
+{
+	return OverlappingComponents.Num() == 0 && bKnownWithoutShape && HasNoCollisionGeometry() && !CanEverOverlap() && Super::IsOverlapUpdateIdle();
+}
+
+bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverOverlap)
 {
 	UWorld* World = GetWorld();
-	const Headless::FOverlapShape MyShape = World && CanEverOverlap() ? GetOverlapShape() : Headless::FOverlapShape();
+	const Headless::FOverlapShape MyShape = World && bCanEverOverlap ? GetOverlapShape() : Headless::FOverlapShape();
 	// Two moves need no query, as nothing begins or ends: one that left the shape as its last clean update saw it,
 	// with nothing else changed since, and one of a primitive that ignores every object type in the world (the
 	// cursor's wide plane, which only blocks the cursor's trace channel) and has nothing recorded to end. The slot
@@ -479,7 +499,7 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies)
 	{
 		World->GetOverlapBroadPhase().UpdateBounds(this, MyShape.GetBounds());
 		// The scene component's part (its children's updates) reads neither of the overlap lists.
-		return Super::UpdateOverlapsImpl(nullptr, bDoNotifies, nullptr);
+		return UpdateChildOverlaps(bDoNotifies);
 	}
 	const uint64 RulesBefore = Headless::GOverlapRuleChanges;
 	const uint64 GarbageMarksBefore = Headless::GGarbageMarkChanges;
@@ -510,7 +530,7 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies)
 	{
 		KeepOverlaps(MyShape);
 	}
-	return Super::UpdateOverlapsImpl(nullptr, bDoNotifies, nullptr);
+	return UpdateChildOverlaps(bDoNotifies);
 }
 
 // ---- Queries -----------------------------------------------------------------------------------------------------

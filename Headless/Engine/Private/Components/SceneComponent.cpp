@@ -1,5 +1,6 @@
 #include "Components/SceneComponent.h"
 
+#include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
 #include "Headless/ScratchArray.h"
 
@@ -773,25 +774,44 @@ bool USceneComponent::UpdateOverlapsImpl(const TOverlapArrayView* /*PendingOverl
 										 const TOverlapArrayView* /*OverlapsAtEndLocation*/)
 {
 	bool bCanSkipUpdateOverlaps = true;
-	if (AttachChildren.Num() == 0)
+	// Children found with nothing to do (a character's mesh, without overlap events or geometry) are passed over
+	// until something that could give them work changes.
+	if (AreChildOverlapUpdatesIdle(uint32(Headless::OverlapWalkClock())))
 	{
 		return bCanSkipUpdateOverlaps;
 	}
 	if (AttachChildren.Num() == 1)
 	{
 		USceneComponent* Child = FirstAttachChild;
-		return Child ? Child->UpdateOverlaps(nullptr, bDoNotifies) : bCanSkipUpdateOverlaps;
+		bCanSkipUpdateOverlaps = Child ? Child->UpdateOverlaps(nullptr, bDoNotifies) : bCanSkipUpdateOverlaps;
 	}
-	const Headless::TListSnapshot<USceneComponent*> Children(AttachChildren);
-	for (USceneComponent* Child : Children)
+	else
 	{
-		if (Child)
+		const Headless::TListSnapshot<USceneComponent*> Children(AttachChildren);
+		for (USceneComponent* Child : Children)
 		{
-			// The end-location overlaps belong to this component only.
-			bCanSkipUpdateOverlaps &= Child->UpdateOverlaps(nullptr, bDoNotifies);
+			if (Child)
+			{
+				// The end-location overlaps belong to this component only.
+				bCanSkipUpdateOverlaps &= Child->UpdateOverlaps(nullptr, bDoNotifies);
+			}
 		}
 	}
+	// Read after the walk: its handlers may have changed what the children have to do.
+	IdleOverlapWalkClock = USceneComponent::IsOverlapUpdateIdle() ? uint32(Headless::OverlapWalkClock()) : 0u;
 	return bCanSkipUpdateOverlaps;
+}
+
+bool USceneComponent::IsOverlapUpdateIdle() const
+{
+	for (const USceneComponent* Child : AttachChildren)
+	{
+		if (Child && !Child->IsOverlapUpdateIdle())
+		{
+			return false;
+		}
+	}
+	return true;
 }
 
 // ---- Visibility ----------------------------------------------------------------------------------------------

@@ -7,6 +7,8 @@ void USphereComponent::SetSphereRadius(float InSphereRadius, bool bUpdateOverlap
 	SphereRadius = InSphereRadius;
 	if (bUpdateOverlaps && IsRegistered())
 	{
+		// A new size even where the update stops short (an actor still spawning has no overlaps yet).
+		++Headless::GOverlapShapeChanges;
 		UpdateOverlaps();
 		return;
 	}

@@ -15,6 +15,8 @@ bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
 		return false;
 	}
 	StaticMesh = NewMesh;
+	// The geometry comes with the mesh.
+	MarkShapeChanged();
 	if (IsRegistered())
 	{
 		UpdateOverlaps();

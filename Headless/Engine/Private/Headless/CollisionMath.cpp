@@ -312,11 +312,72 @@ namespace
 							   B.Axis.Y + B.Axis.Z);
 	}
 
+	// A capsule standing exactly upright (a character's: it only ever turns about Z) with a segment long enough for
+	// the segment distance to use it.
+	bool IsUprightCapsule(const FOverlapShape& Capsule)
+	{
+		return Capsule.Axis.X == 0.0 && Capsule.Axis.Y == 0.0 && Capsule.Axis.Z == 1.0 && Capsule.SegmentHalfLength > 0.f;
+	}
+
+	// SegmentSegmentDistanceSquared of an upright capsule's segment and a sphere's point, given in the same order
+	// as the general call, with the terms that multiply the segment's zero X and Y and the sphere's zero-length
+	// offset left out. With finite numbers whose differences are finite those terms add exact zeros (at most a
+	// zero's sign changes, which squaring drops), so the distance is the same number. False, and nothing said,
+	// when the pair is not of that form or a number could make a left-out term other than zero.
+	bool UprightSegmentPointDistanceSquared(const FOverlapShape& A, const FOverlapShape& B, double& OutDistanceSquared)
+	{
+		const bool bCapsuleFirst = IsUprightCapsule(A) && B.SegmentHalfLength == 0.f;
+		if (!bCapsuleFirst && !(IsUprightCapsule(B) && A.SegmentHalfLength == 0.f))
+		{
+			return false;
+		}
+		const FOverlapShape& Capsule = bCapsuleFirst ? A : B;
+		const FOverlapShape& Sphere = bCapsuleFirst ? B : A;
+		// The first segment's start less the second's, as the general solution takes it.
+		const double Dx = A.Center.X - B.Center.X;
+		const double Dy = A.Center.Y - B.Center.Y;
+		const double HalfLength = double(Capsule.SegmentHalfLength);
+		// A sum of finite numbers is finite or overflows; one of infinity or NaN makes it infinite or NaN.
+		if (!FMath::IsFinite(Dx + Dy + A.Center.X + A.Center.Y + A.Center.Z + B.Center.X + B.Center.Y + B.Center.Z + Sphere.Axis.X + Sphere.Axis.Y +
+							 Sphere.Axis.Z + HalfLength))
+		{
+			return false;
+		}
+		const double Bottom = Capsule.Center.Z - HalfLength;
+		const double Length = (Capsule.Center.Z + HalfLength) - Bottom;
+		const double LengthSquared = Length * Length;
+		if (LengthSquared <= ParallelTolerance)
+		{
+			return false;
+		}
+		double Dz;
+		if (bCapsuleFirst)
+		{
+			// The sphere's point is the second segment: the first's parameter is clamped, the second's is zero.
+			const double Along = FMath::Clamp(-(Length * (Bottom - Sphere.Center.Z)) / LengthSquared, 0.0, 1.0);
+			Dz = (Bottom + Length * Along) - Sphere.Center.Z;
+		}
+		else
+		{
+			const double Along = FMath::Clamp((Length * (Sphere.Center.Z - Bottom)) / LengthSquared, 0.0, 1.0);
+			Dz = Sphere.Center.Z - (Bottom + Length * Along);
+		}
+		OutDistanceSquared = Dx * Dx + Dy * Dy + Dz * Dz;
+		return true;
+	}
+
 	bool CapsulesOverlap(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
 	{
 		const double Reach = double(A.Radius) + double(B.Radius);
-		const double DistanceSquared = AreFiniteSpheres(A, B) ? (A.Center - B.Center).SizeSquared()
-															   : SegmentSegmentDistanceSquared(SegmentEnd(A, -1.f), SegmentEnd(A, 1.f), SegmentEnd(B, -1.f), SegmentEnd(B, 1.f));
+		double DistanceSquared = 0.0;
+		if (AreFiniteSpheres(A, B))
+		{
+			DistanceSquared = (A.Center - B.Center).SizeSquared();
+		}
+		else if (!UprightSegmentPointDistanceSquared(A, B, DistanceSquared))
+		{
+			DistanceSquared = SegmentSegmentDistanceSquared(SegmentEnd(A, -1.f), SegmentEnd(A, 1.f), SegmentEnd(B, -1.f), SegmentEnd(B, 1.f));
+		}
 		return Contact == EContact::TouchingOverlaps ? DistanceSquared <= Reach * Reach : WithinReach(FMath::Sqrt(DistanceSquared) - Reach, Contact);
 	}
 
@@ -370,8 +431,8 @@ namespace
 		return Scale * ClampToBox(Box.LocalBox, Turned * FTransform::GetSafeScaleReciprocal(Scale));
 	}
 
-	// Distance from a point to a box in the box's own space, so scale and rotation are honoured.
-	double PointBoxDistanceSquared(const FOverlapShape& Box, const FVector& WorldPoint)
+	// From a point to the box's closest point, in the box's own space, so scale and rotation are honoured.
+	FVector PointToBox(const FOverlapShape& Box, const FVector& WorldPoint)
 	{
 		const FQuat& Rotation = Box.LocalToWorld.GetRotation();
 		const FVector Offset = WorldPoint - Box.LocalToWorld.GetTranslation();
@@ -382,7 +443,7 @@ namespace
 			const FVector Scaled = ClosestInUnscaledAxes(Box, Offset);
 			if (IsFiniteVector(Scaled))
 			{
-				return ((Scaled + Box.LocalToWorld.GetTranslation()) - WorldPoint).SizeSquared();
+				return (Scaled + Box.LocalToWorld.GetTranslation()) - WorldPoint;
 			}
 		}
 		if (IsTurnAboutZ(Rotation) && CanTurnExactly(Offset))
@@ -392,12 +453,63 @@ namespace
 			const FVector Scaled = ClosestInUnscaledAxes(Box, RotateAboutZ(-Rotation.Z, Rotation.W, Offset));
 			if (CanTurnExactly(Scaled))
 			{
-				return ((RotateAboutZ(Rotation.Z, Rotation.W, Scaled) + Box.LocalToWorld.GetTranslation()) - WorldPoint).SizeSquared();
+				return (RotateAboutZ(Rotation.Z, Rotation.W, Scaled) + Box.LocalToWorld.GetTranslation()) - WorldPoint;
 			}
 		}
 		const FVector Local = Box.LocalToWorld.InverseTransformPosition(WorldPoint);
-		return (Box.LocalToWorld.TransformPosition(ClampToBox(Box.LocalBox, Local)) - WorldPoint).SizeSquared();
+		return Box.LocalToWorld.TransformPosition(ClampToBox(Box.LocalBox, Local)) - WorldPoint;
 	}
+
+	double PointBoxDistanceSquared(const FOverlapShape& Box, const FVector& WorldPoint)
+	{
+		return PointToBox(Box, WorldPoint).SizeSquared();
+	}
+
+	// PointBoxDistanceSquared along an upright capsule's segment, for a box turned about Z alone (or not at all) at
+	// unit scale: the points share X and Y, and turning about Z leaves Z alone, so the X and Y of every point's gap
+	// to the box are the same numbers and only Z is worked out per point, by the same steps. Taken only where
+	// every number on the way is finite for every point of the segment, so the same branch is taken for each.
+	class FUprightGapToBox
+	{
+	public:
+		// False when the pair is not of that form.
+		bool Begin(const FOverlapShape& Capsule, const FOverlapShape& Box, const FVector& Start, const FVector& Delta)
+		{
+			const FQuat& Rotation = Box.LocalToWorld.GetRotation();
+			const FVector& Translation = Box.LocalToWorld.GetTranslation();
+			if (!(Capsule.Axis.X == 0.0 && Capsule.Axis.Y == 0.0 && Capsule.Axis.Z == 1.0 && Rotation.X == 0.0 && Rotation.Y == 0.0 &&
+				  FMath::Abs(Rotation.Z) <= 2.0 && FMath::Abs(Rotation.W) <= 2.0 && IsUnitScale(Box.LocalToWorld.GetScale3D())))
+			{
+				return false;
+			}
+			// Small enough that no point's offset, turn or clamp can overflow (and a NaN fails the comparison).
+			const double Magnitude = FMath::Abs(Start.X) + FMath::Abs(Start.Y) + FMath::Abs(Start.Z) + FMath::Abs(Delta.Z) + FMath::Abs(Translation.X) +
+									 FMath::Abs(Translation.Y) + FMath::Abs(Translation.Z) + FMath::Abs(Box.LocalBox.Min.X) + FMath::Abs(Box.LocalBox.Min.Y) +
+									 FMath::Abs(Box.LocalBox.Min.Z) + FMath::Abs(Box.LocalBox.Max.X) + FMath::Abs(Box.LocalBox.Max.Y) + FMath::Abs(Box.LocalBox.Max.Z);
+			if (!(Magnitude < 1.e250))
+			{
+				return false;
+			}
+			const FVector Gap = PointToBox(Box, Start);
+			GapXY = Gap.X * Gap.X + Gap.Y * Gap.Y;
+			TranslationZ = Translation.Z;
+			MinZ = Box.LocalBox.Min.Z;
+			MaxZ = Box.LocalBox.Max.Z;
+			return true;
+		}
+
+		double operator()(const FVector& Point) const
+		{
+			const double GapZ = (FMath::Clamp(Point.Z - TranslationZ, MinZ, MaxZ) + TranslationZ) - Point.Z;
+			return GapXY + GapZ * GapZ;
+		}
+
+	private:
+		double GapXY = 0.0;
+		double TranslationZ = 0.0;
+		double MinZ = 0.0;
+		double MaxZ = 0.0;
+	};
 
 	// A capsule against a box: the closest segment point is found by a short golden-section search, since the
 	// distance to a convex box along a segment is convex.
@@ -410,15 +522,17 @@ namespace
 		return Scale.X > 0.0 && Scale.X == Scale.Y && Scale.X == Scale.Z;
 	}
 
-	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box, EContact Contact)
+	// The capsule's segment from Start along Delta against the box, with DistanceSquared giving
+	// PointBoxDistanceSquared(Box, Point) for any point of the segment.
+	template <typename FDistanceSquared>
+	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box, EContact Contact, const FVector& Start, const FVector& Delta,
+						   const FDistanceSquared& DistanceSquaredAt)
 	{
-		const FVector Start = SegmentEnd(Capsule, -1.f);
-		const FVector Delta = SegmentEnd(Capsule, 1.f) - Start;
 		if (IsUniformlyScaled(Box.LocalToWorld))
 		{
 			constexpr double Slack = 1.e-3;
 			const double Length = Delta.Size();
-			const double MiddleDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start + Delta * 0.5));
+			const double MiddleDistance = FMath::Sqrt(DistanceSquaredAt(Start + Delta * 0.5));
 			if (MiddleDistance + Slack + Length * 1.e-5 <= double(Capsule.Radius))
 			{
 				return true;
@@ -430,8 +544,8 @@ namespace
 			// The distance is convex along the segment, so the lines through the middle and either end bound it
 			// from below on the other half; and it is no more than at either end. A capsule standing beside a wall
 			// is settled here: its distance is the same all along.
-			const double StartDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start));
-			const double EndDistance = FMath::Sqrt(PointBoxDistanceSquared(Box, Start + Delta));
+			const double StartDistance = FMath::Sqrt(DistanceSquaredAt(Start));
+			const double EndDistance = FMath::Sqrt(DistanceSquaredAt(Start + Delta));
 			const double Lowest = FMath::Min(MiddleDistance, FMath::Min(2.0 * MiddleDistance - StartDistance, 2.0 * MiddleDistance - EndDistance));
 			if (Lowest > double(Capsule.Radius) + Slack)
 			{
@@ -449,7 +563,7 @@ namespace
 		{
 			const double Left = High - (High - Low) * Ratio;
 			const double Right = Low + (High - Low) * Ratio;
-			if (PointBoxDistanceSquared(Box, Start + Delta * Left) < PointBoxDistanceSquared(Box, Start + Delta * Right))
+			if (DistanceSquaredAt(Start + Delta * Left) < DistanceSquaredAt(Start + Delta * Right))
 			{
 				High = Right;
 			}
@@ -459,8 +573,22 @@ namespace
 			}
 		}
 		const double Radius = Capsule.Radius;
-		const double DistanceSquared = PointBoxDistanceSquared(Box, Start + Delta * ((Low + High) * 0.5));
+		const double DistanceSquared = DistanceSquaredAt(Start + Delta * ((Low + High) * 0.5));
 		return Contact == EContact::TouchingOverlaps ? DistanceSquared <= Radius * Radius + 1.e-6 : WithinReach(FMath::Sqrt(DistanceSquared) - Radius, Contact);
+	}
+
+	bool CapsuleBoxOverlap(const FOverlapShape& Capsule, const FOverlapShape& Box, EContact Contact)
+	{
+		const FVector Start = SegmentEnd(Capsule, -1.f);
+		const FVector Delta = SegmentEnd(Capsule, 1.f) - Start;
+		// A character's capsule pressed against a building is too close to call without the search: the gap is
+		// worked out along Z alone there.
+		FUprightGapToBox UprightGap;
+		if (UprightGap.Begin(Capsule, Box, Start, Delta))
+		{
+			return CapsuleBoxOverlap(Capsule, Box, Contact, Start, Delta, UprightGap);
+		}
+		return CapsuleBoxOverlap(Capsule, Box, Contact, Start, Delta, [&Box](const FVector& Point) { return PointBoxDistanceSquared(Box, Point); });
 	}
 
 	// A box as its centre, unit axes and half sizes along them: its extent along any axis follows from those,
@@ -652,6 +780,24 @@ Headless::FOverlapShape Headless::FOverlapShape::MakeBox(const FTransform& InLoc
 	return Shape;
 }
 
+namespace
+{
+	float CapsuleSegmentHalfLength(float HalfHeight, float Radius)
+	{
+		return FMath::Max(0.f, HalfHeight - Radius);
+	}
+
+	// The two end spheres' boxes joined: adding the same reach to both ends keeps their order, so the smaller end
+	// less the reach is the smaller of the two ends less the reach, bit for bit. The ends are SegmentEnd's.
+	FBox CapsuleBoundsOf(const FVector& Center, const FVector& Axis, float SegmentHalfLength, float Radius)
+	{
+		const FVector Reach(Radius);
+		const FVector Bottom = Center + Axis * (-1.f * SegmentHalfLength);
+		const FVector Top = Center + Axis * (1.f * SegmentHalfLength);
+		return FBox(Bottom.ComponentMin(Top) - Reach, Bottom.ComponentMax(Top) + Reach);
+	}
+}
+
 Headless::FOverlapShape Headless::FOverlapShape::MakeCapsule(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius)
 {
 	FOverlapShape Shape;
@@ -659,8 +805,13 @@ Headless::FOverlapShape Headless::FOverlapShape::MakeCapsule(const FVector& InCe
 	Shape.Center = InCenter;
 	Shape.Axis = InAxis;
 	Shape.Radius = InRadius;
-	Shape.SegmentHalfLength = FMath::Max(0.f, InHalfHeight - InRadius);
+	Shape.SegmentHalfLength = CapsuleSegmentHalfLength(InHalfHeight, InRadius);
 	return Shape;
+}
+
+FBox Headless::FOverlapShape::CapsuleBounds(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius)
+{
+	return CapsuleBoundsOf(InCenter, InAxis, CapsuleSegmentHalfLength(InHalfHeight, InRadius), InRadius);
 }
 
 FBox Headless::FOverlapShape::GetBounds() const
@@ -678,12 +829,7 @@ FBox Headless::FOverlapShape::GetBounds() const
 	}
 	if (Kind == EKind::Capsule)
 	{
-		// The two end spheres' boxes joined: adding the same reach to both ends keeps their order, so the smaller
-		// end less the reach is the smaller of the two ends less the reach, bit for bit.
-		const FVector Reach(Radius);
-		const FVector Bottom = SegmentEnd(*this, -1.f);
-		const FVector Top = SegmentEnd(*this, 1.f);
-		return FBox(Bottom.ComponentMin(Top) - Reach, Bottom.ComponentMax(Top) + Reach);
+		return CapsuleBoundsOf(Center, Axis, SegmentHalfLength, Radius);
 	}
 	return FBox(ForceInit);
 }

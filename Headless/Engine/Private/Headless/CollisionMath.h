@@ -46,6 +46,9 @@ namespace Headless
 		static FOverlapShape MakeCapsule(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius);
 		static FOverlapShape MakeSphere(const FVector& InCenter, float InRadius) { return MakeCapsule(InCenter, FVector::UpVector, InRadius, InRadius); }
 
+		// MakeCapsule(...).GetBounds(), to the bit, without building the shape.
+		static FBox CapsuleBounds(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius);
+
 		bool IsValid() const { return Kind != EKind::None; }
 		// World-space bounds, for the broad phase.
 		FBox GetBounds() const;

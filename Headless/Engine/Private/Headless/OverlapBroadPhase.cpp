@@ -1,10 +1,14 @@
 #include "Headless/OverlapBroadPhase.h"
 
+#include "Components/BoxComponent.h"
 #include "Components/PrimitiveComponent.h"
+#include "Components/SphereComponent.h"
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <type_traits>
 
 namespace
 {
@@ -158,6 +162,8 @@ namespace Headless
 		FVector Max = FVector(TNumericLimits<double>::Lowest());
 		const AActor* Owner = nullptr;
 		uint32 Stamp = 0;
+		// The placement clock's reading when the slot was last placed (see FKeptShape).
+		uint32 Placed = 0;
 
 		bool Intersects(const FBox& Query) const { return BoundsMeet(Min, Max, Query); }
 	};
@@ -249,6 +255,22 @@ namespace Headless
 			Neighbours.clear();
 		}
 	};
+
+	// A primitive's overlap shape as the tests of others last read it. A sphere's or a box's shape follows from its
+	// transform and its own radius or extent: a transform change marks it stale, so the slot is placed again before
+	// any test reads it, and a size change advances the shape changes (see Headless::GOverlapShapeChanges). A tower's
+	// range then gives every walker inside it the shape it read once, instead of building it for every test.
+	struct FOverlapBroadPhase::FKeptShape
+	{
+		FOverlapShape Shape;
+		uint64 ShapeChanges = 0;
+		// The slot's placement it was read at; 0 for none.
+		uint32 Placed = 0;
+		// Whether the primitive last read here has a shape that may be kept: decided once per primitive.
+		bool bKeepable = false;
+		const UPrimitiveComponent* Component = nullptr;
+	};
+	static_assert(std::is_trivially_destructible_v<FOverlapShape>, "kept shapes are built over the last one in place");
 
 	struct FOverlapBroadPhase::FCandidate
 	{
@@ -547,6 +569,7 @@ namespace Headless
 			Slots.emplace_back();
 			Hot.emplace_back();
 			Askers.emplace_back();
+			KeptShapes.emplace_back();
 		}
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
@@ -684,6 +707,16 @@ namespace Headless
 		++NumInCells;
 	}
 
+	// Every move places its slot: the clock's wrap is left to a call of its own.
+	inline uint32 FOverlapBroadPhase::NextPlacement()
+	{
+		if (++PlacementClock == 0)
+		{
+			RestartPlacementClock();
+		}
+		return PlacementClock;
+	}
+
 	void FOverlapBroadPhase::RefreshSlot(int32 SlotIndex)
 	{
 		FSlot& Slot = Slots[size_t(SlotIndex)];
@@ -694,13 +727,30 @@ namespace Headless
 			Unbucket(SlotIndex);
 			return;
 		}
-		const FBox Bounds = Component->GetOverlapShape().GetBounds();
+		const FBox Bounds = Component->GetOverlapBounds();
 		// Without geometry, moves cannot give it a shape: until its geometry changes, it need not be re-read.
 		Component->bKnownWithoutShape = !Bounds.IsValid;
+		// Placed anew: what was kept of its shape is stale.
+		Hot[size_t(SlotIndex)].Placed = NextPlacement();
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
-	void FOverlapBroadPhase::PlaceSlot(int32 SlotIndex, const FBox& Bounds)
+	// Most moves of a slot that has moved before stay within its cells: only the bounds on its hot line change.
+	inline void FOverlapBroadPhase::PlaceSlot(int32 SlotIndex, const FBox& Bounds)
+	{
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Bounds.IsValid && Slot.bMoved && Slot.Place != FSlot::EPlace::None && IsInCell(Bounds.Min.X, Slot.MinX) &&
+			IsInCell(Bounds.Min.Y, Slot.MinY) && IsInCell(Bounds.Max.X, Slot.MaxX) && IsInCell(Bounds.Max.Y, Slot.MaxY))
+		{
+			FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+			HotSlot.Min = Bounds.Min;
+			HotSlot.Max = Bounds.Max;
+			return;
+		}
+		PlaceSlotAnew(SlotIndex, Bounds);
+	}
+
+	void FOverlapBroadPhase::PlaceSlotAnew(int32 SlotIndex, const FBox& Bounds)
 	{
 		if (!Bounds.IsValid)
 		{
@@ -780,14 +830,30 @@ namespace Headless
 	void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
 	{
 		const int32 SlotIndex = SlotOf(Component);
-		// A stale entry for this slot stays in the stale list and is skipped there.
-		Slots[size_t(SlotIndex)].bStale = false;
+		// A stale entry for this slot stays in the stale list and is skipped there, unless it is the last one (its
+		// move has just marked it): then it leaves, and the next query finds the list as it was before the move.
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.bStale && Stale.back() == SlotIndex)
+		{
+			Stale.pop_back();
+		}
+		Slot.bStale = false;
 		Component->bOverlapBoundsStale = false;
 		Component->bKnownWithoutShape = !Bounds.IsValid;
+		// Placed anew: what was kept of its shape is stale.
+		Hot[size_t(SlotIndex)].Placed = NextPlacement();
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
-	void FOverlapBroadPhase::Refresh()
+	inline void FOverlapBroadPhase::Refresh()
+	{
+		if (!Stale.empty())
+		{
+			RefreshStale();
+		}
+	}
+
+	void FOverlapBroadPhase::RefreshStale()
 	{
 		for (const int32 SlotIndex : Stale)
 		{
@@ -894,23 +960,17 @@ namespace Headless
 		Emit(OutPrimitives);
 	}
 
-	bool FOverlapBroadPhase::AreCellsUnchangedSince(const FSlot& Slot, uint32 Time, uint32 SinceGeneration) const
+	uint32 FOverlapBroadPhase::LatestCellChangeOf(const FSlot& Slot) const
 	{
-		if (SinceGeneration != Generation)
-		{
-			return false;
-		}
+		uint32 Latest = 0;
 		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
 		{
 			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
 			{
-				if (CellChangeTimes[ChangeTimeIndex(X, Y)] > Time)
-				{
-					return false;
-				}
+				Latest = FMath::Max(Latest, CellChangeTimes[ChangeTimeIndex(X, Y)]);
 			}
 		}
-		return true;
+		return Latest;
 	}
 
 	// Every other actor's slot in the primitive's cells and on the large list, in the world's list order. Any
@@ -975,8 +1035,11 @@ namespace Headless
 			return nullptr;
 		}
 		FAsker& Asker = Askers[size_t(SlotIndex)];
-		bool bKept = Asker.bHasNeighbours && AreCellsUnchangedSince(Slot, Asker.NeighboursTime, Asker.NeighboursGeneration);
-		if (!bKept && AreCellsUnchangedSince(Slot, Asker.LastAskTime, Asker.LastAskGeneration))
+		// The cells unchanged since a time: no change in them after it, and the large list and clock as they were.
+		// One walk over the cells answers both times asked about.
+		const uint32 LatestChange = LatestCellChangeOf(Slot);
+		bool bKept = Asker.bHasNeighbours && Asker.NeighboursGeneration == Generation && LatestChange <= Asker.NeighboursTime;
+		if (!bKept && Asker.LastAskGeneration == Generation && LatestChange <= Asker.LastAskTime)
 		{
 			KeepNeighbourhood(SlotIndex);
 			bKept = true;
@@ -985,6 +1048,50 @@ namespace Headless
 		Asker.LastAskTime = ChangeClock;
 		Asker.LastAskGeneration = Generation;
 		return bKept ? &Asker : nullptr;
+	}
+
+	void FOverlapBroadPhase::RestartPlacementClock()
+	{
+		// Every slot reads as placed at 1 and nothing is kept, so no old reading can come round again.
+		for (FHotSlot& Slot : Hot)
+		{
+			Slot.Placed = 1;
+		}
+		for (FKeptShape& Kept : KeptShapes)
+		{
+			Kept.Placed = 0;
+		}
+		PlacementClock = 2;
+	}
+
+	inline bool FOverlapBroadPhase::MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled)
+	{
+		const FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
+		if (Kept.Placed == Hot[size_t(SlotIndex)].Placed && Kept.ShapeChanges == GOverlapShapeChanges)
+		{
+			return ShapesOverlap(Shape, Kept.Shape);
+		}
+		// Only what has stayed where it was first placed is kept: the shapes of primitives on the move would only
+		// crowd the cache.
+		return ShapesOverlap(Shape, bSettled ? ReadShape(SlotIndex, Component) : Component.GetOverlapShape());
+	}
+
+	const FOverlapShape& FOverlapBroadPhase::ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component)
+	{
+		FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
+		if (Kept.Component != &Component)
+		{
+			// Other primitives' shapes may follow from more than the slot's placement (a mesh's asset): they are
+			// read every time.
+			Kept.Component = &Component;
+			Kept.bKeepable = Component.IsA<USphereComponent>() || Component.IsA<UBoxComponent>();
+		}
+		// Built where it is kept, without a copy: most reads are of primitives that move every frame (a bobbing
+		// pile of bags) or are never kept.
+		new (&Kept.Shape) FOverlapShape(Component.GetOverlapShape());
+		Kept.Placed = Kept.bKeepable ? Hot[size_t(SlotIndex)].Placed : 0;
+		Kept.ShapeChanges = GOverlapShapeChanges;
+		return Kept.Shape;
 	}
 
 	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps)
@@ -998,8 +1105,9 @@ namespace Headless
 		{
 			QueryRefreshed(Bounds, OutOverlaps, Component->GetOwner());
 			// One pass, the cheapest test first.
-			OutOverlaps.RemoveAll([Component, &Shape](const UPrimitiveComponent* Candidate)
-								  { return !Component->PassesOverlapFilter(*Candidate) || !ShapesOverlap(Shape, Candidate->GetOverlapShape()); });
+			OutOverlaps.RemoveAll(
+				[this, Component, &Shape](const UPrimitiveComponent* Candidate)
+				{ return !Component->PassesOverlapFilter(*Candidate) || !MeetsShapeOf(Shape, Candidate->BroadPhaseSlot, *Candidate, !Slots[size_t(Candidate->BroadPhaseSlot)].bMoved); });
 			return;
 		}
 		if (Asker->Neighbours.empty())
@@ -1009,6 +1117,12 @@ namespace Headless
 		Asker->KeepVerdictsCurrent();
 		for (FNeighbour& Neighbour : Asker->Neighbours)
 		{
+			// Most neighbours that pass the bounds are turned away by the filter (a walker's neighbours are mostly
+			// blocking scenery and other walkers): a verdict already known goes first, as it needs no bounds.
+			if (Neighbour.bDecided && !Neighbour.bPasses)
+			{
+				continue;
+			}
 			if ((Neighbour.bSettled && !Neighbour.MayMeet(Bounds)) || !Hot[size_t(Neighbour.SlotIndex)].Intersects(Bounds))
 			{
 				continue;
@@ -1018,7 +1132,7 @@ namespace Headless
 				Neighbour.bPasses = Component->PassesOverlapFilter(*Neighbour.Component);
 				Neighbour.bDecided = true;
 			}
-			if (Neighbour.bPasses && ShapesOverlap(Shape, Neighbour.Component->GetOverlapShape()))
+			if (Neighbour.bPasses && MeetsShapeOf(Shape, Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled))
 			{
 				OutOverlaps.Add(Neighbour.Component);
 			}

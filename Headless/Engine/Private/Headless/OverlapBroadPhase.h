@@ -79,15 +79,20 @@ namespace Headless
 		struct FCandidate;
 		struct FNeighbour;
 		struct FAsker;
+		struct FKeptShape;
 		class FCellMap;
 
 		int32 SlotOf(UPrimitiveComponent* Component);
 		// A new slot for the primitive, which has none here.
 		int32 MakeSlot(UPrimitiveComponent* Component);
 		void Refresh();
+		// Refresh with slots on the stale list.
+		void RefreshStale();
 		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
+		// PlaceSlot past its common case: a first move, other cells, no shape.
+		void PlaceSlotAnew(int32 SlotIndex, const FBox& Bounds);
 		void Unbucket(int32 SlotIndex);
 		// A slot in cells moves to other cells, still in cells.
 		void MoveCells(int32 SlotIndex, int32 MinX, int32 MinY, int32 MaxX, int32 MaxY);
@@ -97,8 +102,21 @@ namespace Headless
 		void NoteCellChanged(int64 Key);
 		void NoteLargeChanged();
 		void NoteSlotChanged(int32 SlotIndex);
-		bool AreCellsUnchangedSince(const FSlot& Slot, uint32 Time, uint32 SinceGeneration) const;
+		// The latest time on the cell change clock at which one of the slot's cells gained or lost a slot.
+		uint32 LatestCellChangeOf(const FSlot& Slot) const;
 		void KeepNeighbourhood(int32 SlotIndex);
+		// The primitive's overlap shape, which is in that slot: kept from its last placement while no primitive's
+		// size has changed since, for primitives whose shape comes from their transform and their own size alone
+		// (spheres and boxes); built anew for the others.
+		// Whether Shape meets it; the shape is kept only for a settled slot (one that has not moved since it was first
+		// placed).
+		bool MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled);
+		// What is read when nothing is kept for the slot's placement: reads the shape and keeps it where it may.
+		const FOverlapShape& ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component);
+		// A reading of the placement clock for a slot being placed; never 0, which no kept shape matches.
+		uint32 NextPlacement();
+		// The placement clock wrapped.
+		void RestartPlacementClock();
 		// The slot's kept neighbourhood when it is still good (kept anew once its cells stayed unchanged since the
 		// last ask), or null when the ask needs a query of its own.
 		FAsker* KeptAskerOf(int32 SlotIndex);
@@ -111,6 +129,8 @@ namespace Headless
 		// Side by side with Slots, index for index: what queries read of every slot they pass.
 		std::vector<FHotSlot> Hot;
 		std::vector<FAsker> Askers;
+		// Side by side with Slots: the shapes that overlap tests of others kept (see MeetsShapeOf).
+		std::vector<FKeptShape> KeptShapes;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
 		std::vector<int32> Large;
@@ -129,5 +149,7 @@ namespace Headless
 		uint32 ChangeClock = 0;
 		// Advanced when the large list changes, and when the clock wraps: every kept neighbourhood is then stale.
 		uint32 Generation = 0;
+		// Advanced by every placement of a slot: a kept shape names the placement it was read at.
+		uint32 PlacementClock = 0;
 	};
 }

@@ -25,7 +25,8 @@ public:
 	FVector GetUnscaledBoxExtent() const { return BoxExtent; }
 
 	bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params) override;
-	Headless::FOverlapShape GetOverlapShape() const override;
+	// Final: the broad phase keeps this shape between placements, as it follows from the transform and the size.
+	Headless::FOverlapShape GetOverlapShape() const final;
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")

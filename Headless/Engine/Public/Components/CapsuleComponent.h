@@ -38,6 +38,7 @@ public:
 
 	bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params) override;
 	Headless::FOverlapShape GetOverlapShape() const override;
+	FBox GetOverlapBounds() const override;
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")
@@ -47,6 +48,9 @@ protected:
 	float CapsuleRadius = 22.f;
 
 private:
+	// Headless: the up axis for the rotation, kept in the two members below.
+	const FVector& OverlapAxisFor(const FQuat& Rotation) const;
+
 	// Headless: the up axis of the rotation last asked for an overlap shape. A walker keeps its rotation for
 	// most of its moves, so its axis is rotated anew only when the rotation changes. The pair starts as the zero
 	// quaternion's, whose rotation leaves the up vector as it is.

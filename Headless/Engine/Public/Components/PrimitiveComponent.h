@@ -109,6 +109,9 @@ public:
 
 	// Headless: the shape that overlap tests use; a plain primitive's is its local collision box.
 	virtual Headless::FOverlapShape GetOverlapShape() const;
+	// Headless: GetOverlapShape()'s world-space bounds, which a shape may give without building itself (the broad
+	// phase re-reads a moved primitive's bounds alone).
+	virtual FBox GetOverlapBounds() const;
 	// Whether this component takes part in overlaps at all, whatever the other side says.
 	bool CanEverOverlap() const;
 
@@ -160,6 +163,7 @@ protected:
 	void OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport = ETeleportType::None) override;
 	bool UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps = nullptr, bool bDoNotifies = true,
 							const TOverlapArrayView* OverlapsAtEndLocation = nullptr) override;
+	bool IsOverlapUpdateIdle() const override;
 	// Headless: a shape's size changed without an overlap update; traces and queries must see the new bounds.
 	void MarkShapeChanged();
 	// Headless: true while nothing could give this primitive a shape but a change that marks it (new bounds, a
@@ -173,8 +177,10 @@ private:
 	bool CanOverlapWith(const UPrimitiveComponent& Other) const;
 	// CanOverlapWith, and the other's actor takes part in overlaps at all (see Headless::GOverlapFilterChanges).
 	bool PassesOverlapFilter(const UPrimitiveComponent& Other) const;
-	// The overlap update of a component that may overlap or has overlaps to end, once the cheap exits are past.
-	bool UpdateOverlapsOfShape(bool bDoNotifies);
+	// The overlap update of a component that may overlap or has overlaps to end, once the cheap exits are past;
+	// bCanEverOverlap is CanEverOverlap() as its caller has just found it.
+	bool UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverOverlap);
+	bool UpdateChildOverlaps(bool bDoNotifies);
 	bool RespondsToAnyObjectTypeInUse() const;
 	void MarkOverlapBoundsStale();
 	// A transform change: skipped for a primitive known to have no shape.
@@ -237,6 +243,16 @@ namespace Headless
 		++GOverlapRuleChanges;
 		++GOverlapFilterChanges;
 	}
+	// Moves whenever the children of any scene component may start or stop having something to do in an overlap
+	// update: a filter change (which covers whether a primitive can overlap at all and whether it has geometry) or
+	// an attachment change. Both counters only grow, so their sum stays exactly while both do.
+	inline uint64 OverlapWalkClock()
+	{
+		return GOverlapFilterChanges + GAttachmentChanges;
+	}
+	// Advanced by every change of a primitive's size or geometry other than a move (a radius, an extent, a mesh's
+	// bounds), with or without an overlap update: shapes that the broad phase kept must be read again.
+	inline uint64 GOverlapShapeChanges = 0;
 	// A pair began or ended: what primitives have recorded changed, not which of them may overlap.
 	inline void NoteOverlapPairsChanged()
 	{

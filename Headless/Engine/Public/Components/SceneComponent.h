@@ -20,6 +20,12 @@ enum class EUpdateTransformFlags : int32
 };
 ENUM_CLASS_FLAGS(EUpdateTransformFlags)
 
+namespace Headless
+{
+	// Advanced whenever a scene component gains or loses a child: what an overlap update of its parents reaches.
+	inline uint64 GAttachmentChanges = 0;
+}
+
 #define SCENECOMPONENT_QUAT_TOLERANCE (1.e-8f)
 #define SCENECOMPONENT_ROTATOR_TOLERANCE (1.e-4f)
 
@@ -194,6 +200,15 @@ protected:
 								   EMoveComponentFlags MoveFlags = MOVECOMP_NoFlags, ETeleportType Teleport = ETeleportType::None);
 	virtual bool UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps = nullptr, bool bDoNotifies = true,
 									const TOverlapArrayView* OverlapsAtEndLocation = nullptr);
+	// Headless: whether an overlap update of this component and everything below it would do nothing at all, and
+	// keeps doing nothing until a collision setting, shape, registration, destruction or attachment changes.
+	virtual bool IsOverlapUpdateIdle() const;
+	// Headless: whether this component's overlap update can pass its children over, the walk clock being WalkClock:
+	// it has none, or all were found idle at that clock.
+	bool AreChildOverlapUpdatesIdle(uint32 WalkClock) const
+	{
+		return AttachChildren.Num() == 0 || (IdleOverlapWalkClock == WalkClock && WalkClock != 0);
+	}
 	// Called after the world transform changed (also when a parent's move carried this component along).
 	virtual void OnUpdateTransform(EUpdateTransformFlags /*UpdateTransformFlags*/, ETeleportType /*Teleport*/ = ETeleportType::None) {}
 
@@ -235,7 +250,11 @@ private:
 	void SetComponentToWorld(const FTransform& NewTransform, bool bRotationKept, EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
 	void SetAttachment(USceneComponent* InParent, FName InSocketName);
 	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
-	void NoteAttachChildrenChanged() { FirstAttachChild = AttachChildren.Num() > 0 ? AttachChildren[0] : nullptr; }
+	void NoteAttachChildrenChanged()
+	{
+		FirstAttachChild = AttachChildren.Num() > 0 ? AttachChildren[0] : nullptr;
+		++Headless::GAttachmentChanges;
+	}
 	void AppendDescendants(TArray<USceneComponent*>& Children) const;
 	FTransform GetParentSocketTransform() const;
 	static const FTransform& GetSocketTransformOf(const USceneComponent* Parent, FName SocketName, FTransform& Scratch);
@@ -253,6 +272,10 @@ private:
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering", meta = (AllowPrivateAccess = "true"))
 	bool bVisible = true;
+	// Headless: the clock (Headless::OverlapWalkClock, its low half) at which every child was found with nothing to
+	// do in an overlap update, 0 for none: until the clock moves, updates pass the children over. It sits in the
+	// padding after bVisible, so the component does not grow.
+	uint32 IdleOverlapWalkClock = 0;
 
 	// A child's world rotation is its parent's times its relative one. While neither factor changed since the last
 	// composition, the rotation in place is that product bit for bit, and a parent that only walks (a character's

@@ -24,7 +24,8 @@ public:
 	float GetUnscaledSphereRadius() const { return SphereRadius; }
 
 	bool LineTraceComponent(FHitResult& OutHit, const FVector Start, const FVector End, const FCollisionQueryParams& Params) override;
-	Headless::FOverlapShape GetOverlapShape() const override;
+	// Final: the broad phase keeps this shape between placements, as it follows from the transform and the size.
+	Headless::FOverlapShape GetOverlapShape() const final;
 
 protected:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Shape")
