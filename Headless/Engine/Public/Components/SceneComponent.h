@@ -272,17 +272,16 @@ private:
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering", meta = (AllowPrivateAccess = "true"))
 	bool bVisible = true;
-	// Headless: the clock (Headless::OverlapWalkClock, its low half) at which every child was found with nothing to
-	// do in an overlap update, 0 for none: until the clock moves, updates pass the children over. It sits in the
-	// padding after bVisible, so the component does not grow.
-	uint32 IdleOverlapWalkClock = 0;
-
 	// A child's world rotation is its parent's times its relative one. While neither factor changed since the last
 	// composition, the rotation in place is that product bit for bit, and a parent that only walks (a character's
 	// capsule carrying its mesh) needs no new quaternion product. Set when a composition under the parent's own
 	// transform is stored; cleared when the parent's rotation or scale, the attachment, the relative rotation or its
-	// conversion cache change. In the padding after bVisible: scene components do not grow.
+	// conversion cache change. In the padding after bVisible, with the field below: scene components do not grow.
 	mutable bool bWorldRotationComposed = false;
+	// Headless: the clock (Headless::OverlapWalkClock, its low half) at which every child was found with nothing to
+	// do in an overlap update, 0 for none: until the clock moves, updates pass the children over. It sits in the
+	// padding after bVisible, so the component does not grow.
+	uint32 IdleOverlapWalkClock = 0;
 
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
