@@ -72,18 +72,28 @@ void UCharacterMovementComponent::PerformMovement(float DeltaTime)
 
 void UCharacterMovementComponent::PhysicsRotation(float DeltaTime)
 {
-	if (!bOrientRotationToMovement || !IsValid(UpdatedComponent) || Velocity.SizeSquared2D() < UE_KINDA_SMALL_NUMBER)
+	if (!bOrientRotationToMovement || !IsValid(UpdatedComponent))
 	{
 		return;
 	}
 	// A walker that already faces its unchanged velocity stays as it is: the same inputs give the same answer, so
-	// the trigonometry is skipped.
-	const FQuat CurrentQuat = UpdatedComponent->GetComponentQuat();
+	// the trigonometry is skipped. A settled velocity was long enough to turn towards, so an equal one is too. The
+	// turn itself is a call of its own, so this test, taken every frame, saves no registers for it.
 	const float Step = AxisStep(RotationRate.Yaw, DeltaTime);
-	if (bFacingSettled && SettledVelocity == Velocity && SettledQuat == CurrentQuat && SettledStep == Step)
+	if (bFacingSettled && IsFacingAsSettled(UpdatedComponent->GetComponentTransform().GetRotation(), Step))
 	{
 		return;
 	}
+	TurnTowardsVelocity(Step);
+}
+
+void UCharacterMovementComponent::TurnTowardsVelocity(float Step)
+{
+	if (Velocity.SizeSquared2D() < UE_KINDA_SMALL_NUMBER)
+	{
+		return;
+	}
+	const FQuat CurrentQuat = UpdatedComponent->GetComponentQuat();
 	const FRotator CurrentRotation = UpdatedComponent->GetComponentRotation();
 	const float DesiredYaw = GetDesiredYaw();
 	FRotator NewRotation = CurrentRotation;
@@ -96,6 +106,16 @@ void UCharacterMovementComponent::PhysicsRotation(float DeltaTime)
 	{
 		UpdatedComponent->SetWorldRotation(NewRotation);
 	}
+}
+
+// The same comparisons as the vectors' and quats' ==, all taken at once rather than one branch each: a settled
+// walker passes every one of them each frame.
+bool UCharacterMovementComponent::IsFacingAsSettled(const FQuat& CurrentQuat, float Step) const
+{
+	const bool bSameVelocity = (Velocity.X == SettledVelocity.X) & (Velocity.Y == SettledVelocity.Y) & (Velocity.Z == SettledVelocity.Z);
+	const bool bSameQuat = (CurrentQuat.X == SettledQuat.X) & (CurrentQuat.Y == SettledQuat.Y) & (CurrentQuat.Z == SettledQuat.Z) &
+						   (CurrentQuat.W == SettledQuat.W);
+	return bSameVelocity & bSameQuat & (Step == SettledStep);
 }
 
 // The yaw that the velocity faces (its rotation's yaw). A walker keeps its velocity for many frames while it turns,

@@ -53,6 +53,10 @@ protected:
 private:
 	FVector CalcWalkingVelocity(const FVector& InputVector, float DeltaTime) const;
 	void PhysicsRotation(float DeltaTime);
+	// Whether the walker's velocity, rotation and turn step are those of the last turn that found it settled.
+	bool IsFacingAsSettled(const FQuat& CurrentQuat, float Step) const;
+	// PhysicsRotation past its settled test: turns the yaw towards the velocity by at most Step degrees.
+	FORCENOINLINE void TurnTowardsVelocity(float Step);
 	float GetDesiredYaw();
 
 	FVector PendingImpulseToApply = FVector::ZeroVector;
