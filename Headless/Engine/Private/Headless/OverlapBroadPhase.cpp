@@ -586,14 +586,42 @@ namespace Headless
 
 	void FOverlapBroadPhase::MarkStale(UPrimitiveComponent* Component)
 	{
-		const int32 SlotIndex = SlotOf(Component);
-		FSlot& Slot = Slots[size_t(SlotIndex)];
+		// Every move of every primitive comes here: the slot it has already is the whole of the common case, and
+		// the rest are calls of their own.
+		const int32 Existing = Component->BroadPhaseSlot;
+		if (Existing == INDEX_NONE || size_t(Existing) >= Slots.size() || Slots[size_t(Existing)].Component != Component)
+		{
+			return MarkStaleInNewSlot(Component);
+		}
 		Component->bOverlapBoundsStale = true;
+		FSlot& Slot = Slots[size_t(Existing)];
+		if (Slot.bStale)
+		{
+			return;
+		}
+		Slot.bStale = true;
+		if (Stale.size() == Stale.capacity())
+		{
+			return GrowStale(Existing);
+		}
+		Stale.push_back(Existing);
+	}
+
+	void FOverlapBroadPhase::MarkStaleInNewSlot(UPrimitiveComponent* Component)
+	{
+		const int32 SlotIndex = MakeSlot(Component);
+		Component->bOverlapBoundsStale = true;
+		FSlot& Slot = Slots[size_t(SlotIndex)];
 		if (!Slot.bStale)
 		{
 			Slot.bStale = true;
 			Stale.push_back(SlotIndex);
 		}
+	}
+
+	void FOverlapBroadPhase::GrowStale(int32 SlotIndex)
+	{
+		Stale.push_back(SlotIndex);
 	}
 
 	void FOverlapBroadPhase::Remove(UPrimitiveComponent* Component)

@@ -83,6 +83,10 @@ namespace Headless
 		class FCellMap;
 
 		int32 SlotOf(UPrimitiveComponent* Component);
+		// MarkStale for a primitive without a slot here yet.
+		FORCENOINLINE void MarkStaleInNewSlot(UPrimitiveComponent* Component);
+		// The stale list's push when it is full, which allocates.
+		FORCENOINLINE void GrowStale(int32 SlotIndex);
 		// A new slot for the primitive, which has none here.
 		int32 MakeSlot(UPrimitiveComponent* Component);
 		void Refresh();
