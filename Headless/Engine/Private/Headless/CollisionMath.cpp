@@ -789,12 +789,23 @@ namespace
 
 	// The two end spheres' boxes joined: adding the same reach to both ends keeps their order, so the smaller end
 	// less the reach is the smaller of the two ends less the reach, bit for bit. The ends are SegmentEnd's.
+	// Every walker's move asks for these, so X and Y go through one pair of lanes: each lane takes exactly the
+	// steps of the vectors' own arithmetic and of FMath::Min/Max (the first of the two when they compare equal).
 	FBox CapsuleBoundsOf(const FVector& Center, const FVector& Axis, float SegmentHalfLength, float Radius)
 	{
-		const FVector Reach(Radius);
-		const FVector Bottom = Center + Axis * (-1.f * SegmentHalfLength);
-		const FVector Top = Center + Axis * (1.f * SegmentHalfLength);
-		return FBox(Bottom.ComponentMin(Top) - Reach, Bottom.ComponentMax(Top) + Reach);
+		using FLanePair = double __attribute__((vector_size(16)));
+		const double Reach = double(Radius);
+		const double Down = double(-1.f * SegmentHalfLength);
+		const double Up = double(1.f * SegmentHalfLength);
+		const FLanePair CenterXY = {Center.X, Center.Y};
+		const FLanePair AxisXY = {Axis.X, Axis.Y};
+		const FLanePair BottomXY = CenterXY + AxisXY * Down;
+		const FLanePair TopXY = CenterXY + AxisXY * Up;
+		const FLanePair MinXY = (BottomXY <= TopXY ? BottomXY : TopXY) - Reach;
+		const FLanePair MaxXY = (BottomXY >= TopXY ? BottomXY : TopXY) + Reach;
+		const double BottomZ = Center.Z + Axis.Z * Down;
+		const double TopZ = Center.Z + Axis.Z * Up;
+		return FBox(FVector(MinXY[0], MinXY[1], FMath::Min(BottomZ, TopZ) - Reach), FVector(MaxXY[0], MaxXY[1], FMath::Max(BottomZ, TopZ) + Reach));
 	}
 }
 
