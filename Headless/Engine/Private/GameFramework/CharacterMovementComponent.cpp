@@ -72,13 +72,13 @@ void UCharacterMovementComponent::PerformMovement(float DeltaTime)
 
 void UCharacterMovementComponent::PhysicsRotation(float DeltaTime)
 {
-	if (!bOrientRotationToMovement || !IsValid(UpdatedComponent))
+	if (!bOrientRotationToMovement || !IsValid(UpdatedComponent) || Velocity.SizeSquared2D() < UE_KINDA_SMALL_NUMBER)
 	{
 		return;
 	}
 	// A walker that already faces its unchanged velocity stays as it is: the same inputs give the same answer, so
-	// the trigonometry is skipped. A settled velocity was long enough to turn towards, so an equal one is too. The
-	// turn itself is a call of its own, so this test, taken every frame, saves no registers for it.
+	// the trigonometry is skipped. The turn itself is a call of its own, so this test, taken every frame, saves no
+	// registers for it.
 	const float Step = AxisStep(RotationRate.Yaw, DeltaTime);
 	if (bFacingSettled && IsFacingAsSettled(UpdatedComponent->GetComponentTransform().GetRotation(), Step))
 	{
@@ -89,10 +89,6 @@ void UCharacterMovementComponent::PhysicsRotation(float DeltaTime)
 
 void UCharacterMovementComponent::TurnTowardsVelocity(float Step)
 {
-	if (Velocity.SizeSquared2D() < UE_KINDA_SMALL_NUMBER)
-	{
-		return;
-	}
 	const FQuat CurrentQuat = UpdatedComponent->GetComponentQuat();
 	const FRotator CurrentRotation = UpdatedComponent->GetComponentRotation();
 	const float DesiredYaw = GetDesiredYaw();

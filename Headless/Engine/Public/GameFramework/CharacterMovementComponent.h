@@ -55,7 +55,7 @@ private:
 	void PhysicsRotation(float DeltaTime);
 	// Whether the walker's velocity, rotation and turn step are those of the last turn that found it settled.
 	bool IsFacingAsSettled(const FQuat& CurrentQuat, float Step) const;
-	// PhysicsRotation past its settled test: turns the yaw towards the velocity by at most Step degrees.
+	// PhysicsRotation past its settled test: turns the yaw towards the (long enough) velocity by at most Step degrees.
 	FORCENOINLINE void TurnTowardsVelocity(float Step);
 	float GetDesiredYaw();
 
