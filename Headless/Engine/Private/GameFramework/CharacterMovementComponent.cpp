@@ -104,14 +104,19 @@ void UCharacterMovementComponent::TurnTowardsVelocity(float Step)
 	}
 }
 
-// The same comparisons as the vectors' and quats' ==, all taken at once rather than one branch each: a settled
-// walker passes every one of them each frame.
+// The same comparisons as the vectors' and quats' ==, taken two lanes at a time rather than one branch each: a
+// settled walker passes every one of them each frame.
 bool UCharacterMovementComponent::IsFacingAsSettled(const FQuat& CurrentQuat, float Step) const
 {
-	const bool bSameVelocity = (Velocity.X == SettledVelocity.X) & (Velocity.Y == SettledVelocity.Y) & (Velocity.Z == SettledVelocity.Z);
-	const bool bSameQuat = (CurrentQuat.X == SettledQuat.X) & (CurrentQuat.Y == SettledQuat.Y) & (CurrentQuat.Z == SettledQuat.Z) &
-						   (CurrentQuat.W == SettledQuat.W);
-	return bSameVelocity & bSameQuat & (Step == SettledStep);
+	using FLanePair = double __attribute__((vector_size(16)));
+	const FLanePair VelocityXY = {Velocity.X, Velocity.Y};
+	const FLanePair SettledVelocityXY = {SettledVelocity.X, SettledVelocity.Y};
+	const FLanePair QuatXY = {CurrentQuat.X, CurrentQuat.Y};
+	const FLanePair SettledQuatXY = {SettledQuat.X, SettledQuat.Y};
+	const FLanePair QuatZW = {CurrentQuat.Z, CurrentQuat.W};
+	const FLanePair SettledQuatZW = {SettledQuat.Z, SettledQuat.W};
+	const auto AllSame = (VelocityXY == SettledVelocityXY) & (QuatXY == SettledQuatXY) & (QuatZW == SettledQuatZW);
+	return (AllSame[0] & AllSame[1]) != 0 && Velocity.Z == SettledVelocity.Z && Step == SettledStep;
 }
 
 // The yaw that the velocity faces (its rotation's yaw). A walker keeps its velocity for many frames while it turns,
