@@ -292,6 +292,16 @@ TEST_F(FWorldTest, AWalkerStandingAboutSeesItsNeighboursNewShape)
 			 Neighbour->SetActorRotation(FRotator(0.0, -45.0, 0.0));
 			 return Ended("Neighbour", "Walker");
 		 }},
+		{"the neighbour on the move steps out of reach while it generates no overlap events", SpawnSphere(32.f), Beside,
+		 [Aslant, SphereOf](FWorldTest&, AActor* Neighbour)
+		 {
+			 // A step of its own first, still in reach: it asks for its overlaps on the move.
+			 Neighbour->SetActorLocation(FVector(1.0, 0.0, 0.0));
+			 SphereOf(Neighbour)->SetGenerateOverlapEvents(false);
+			 Neighbour->SetActorLocation(Aslant);
+			 SphereOf(Neighbour)->SetGenerateOverlapEvents(true);
+			 return Ended("Neighbour", "Walker");
+		 }},
 		{"a newcomer out of reach takes the destroyed neighbour's slot", SpawnSphere(32.f), Beside,
 		 [Aslant](FWorldTest& Test, AActor* Neighbour)
 		 {

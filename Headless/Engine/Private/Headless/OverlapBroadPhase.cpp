@@ -272,6 +272,20 @@ namespace Headless
 	};
 	static_assert(std::is_trivially_destructible_v<FOverlapShape>, "kept shapes are built over the last one in place");
 
+	// A sphere's shape as its own last ask for its overlaps built it: its centre and radius (and the segment that
+	// makes it a sphere) are all that differ from any other sphere's. A bag of a bobbing pile moves every frame and
+	// is tested by every other bag of the pile in between, so the others read these few numbers instead of building
+	// its whole shape for every test. Good for the placement it was kept at while no primitive's size has changed.
+	struct FOverlapBroadPhase::FKeptSphere
+	{
+		FVector Center = FVector::ZeroVector;
+		float Radius = 0.f;
+		float SegmentHalfLength = 0.f;
+		uint64 ShapeChanges = 0;
+		// 0 for none.
+		uint32 Placed = 0;
+	};
+
 	struct FOverlapBroadPhase::FCandidate
 	{
 		int64 ActorOrder;
@@ -500,7 +514,8 @@ namespace Headless
 	};
 
 	FOverlapBroadPhase::FOverlapBroadPhase()
-		: Cells(new FCellMap())
+		: SphereOfKept(new FOverlapShape(FOverlapShape::MakeSphere(FVector::ZeroVector, 0.f)))
+		, Cells(new FCellMap())
 		, CellChangeTimes(NumCellChangeTimes, 0)
 	{
 	}
@@ -570,7 +585,9 @@ namespace Headless
 			Hot.emplace_back();
 			Askers.emplace_back();
 			KeptShapes.emplace_back();
+			KeptSpheres.emplace_back();
 		}
+		KeptSpheres[size_t(SlotIndex)].Placed = 0;
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
 		Askers[size_t(SlotIndex)].Reset();
@@ -1089,11 +1106,29 @@ namespace Headless
 		{
 			Kept.Placed = 0;
 		}
+		for (FKeptSphere& Kept : KeptSpheres)
+		{
+			Kept.Placed = 0;
+		}
 		PlacementClock = 2;
 	}
 
 	inline bool FOverlapBroadPhase::MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled)
 	{
+		if (!bSettled)
+		{
+			// A slot that has moved since it was first placed was placed again since any shape was kept for it: only
+			// what a sphere's own ask kept of it in this placement may be good.
+			const FKeptSphere& Sphere = KeptSpheres[size_t(SlotIndex)];
+			if (Sphere.Placed == Hot[size_t(SlotIndex)].Placed && Sphere.ShapeChanges == GOverlapShapeChanges)
+			{
+				SphereOfKept->Center = Sphere.Center;
+				SphereOfKept->Radius = Sphere.Radius;
+				SphereOfKept->SegmentHalfLength = Sphere.SegmentHalfLength;
+				return ShapesOverlap(Shape, *SphereOfKept);
+			}
+			return ShapesOverlap(Shape, Component.GetOverlapShape());
+		}
 		const FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
 		if (Kept.Placed == Hot[size_t(SlotIndex)].Placed && Kept.ShapeChanges == GOverlapShapeChanges)
 		{
@@ -1122,11 +1157,31 @@ namespace Headless
 		return Kept.Shape;
 	}
 
+	inline void FOverlapBroadPhase::KeepSphere(int32 SlotIndex, const FOverlapShape& Shape)
+	{
+		// A sphere's shape comes from its transform and radius alone, and stands upright: the kept numbers with the
+		// shared sphere's upright axis rebuild it exactly.
+		if (Shape.Axis != FVector::UpVector)
+		{
+			return;
+		}
+		FKeptSphere& Sphere = KeptSpheres[size_t(SlotIndex)];
+		Sphere.Center = Shape.Center;
+		Sphere.Radius = Shape.Radius;
+		Sphere.SegmentHalfLength = Shape.SegmentHalfLength;
+		Sphere.ShapeChanges = GOverlapShapeChanges;
+		Sphere.Placed = Hot[size_t(SlotIndex)].Placed;
+	}
+
 	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps)
 	{
 		// The bounds are built once: the primitive's own slot takes them, and the query uses them.
 		const FBox Bounds = Shape.GetBounds();
 		UpdateBounds(Component, Bounds);
+		if (Shape.Kind == FOverlapShape::EKind::Capsule && Component->IsA<USphereComponent>())
+		{
+			KeepSphere(Component->BroadPhaseSlot, Shape);
+		}
 		Refresh();
 		FAsker* Asker = KeptAskerOf(Component->BroadPhaseSlot);
 		if (!Asker)

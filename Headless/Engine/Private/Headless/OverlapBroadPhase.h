@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -80,6 +81,7 @@ namespace Headless
 		struct FNeighbour;
 		struct FAsker;
 		struct FKeptShape;
+		struct FKeptSphere;
 		class FCellMap;
 
 		int32 SlotOf(UPrimitiveComponent* Component);
@@ -115,6 +117,8 @@ namespace Headless
 		// Whether Shape meets it; the shape is kept only for a settled slot (one that has not moved since it was first
 		// placed).
 		bool MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled);
+		// A sphere's own ask keeps its centre and radius for the tests of others until its slot is placed again.
+		void KeepSphere(int32 SlotIndex, const FOverlapShape& Shape);
 		// What is read when nothing is kept for the slot's placement: reads the shape and keeps it where it may.
 		const FOverlapShape& ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component);
 		// A reading of the placement clock for a slot being placed; never 0, which no kept shape matches.
@@ -135,6 +139,10 @@ namespace Headless
 		std::vector<FAsker> Askers;
 		// Side by side with Slots: the shapes that overlap tests of others kept (see MeetsShapeOf).
 		std::vector<FKeptShape> KeptShapes;
+		// Side by side with Slots: what a sphere on the move found of itself when it last asked (see KeepSphere).
+		std::vector<FKeptSphere> KeptSpheres;
+		// A sphere's shape that tests of a kept sphere fill in: only its centre, radius and segment differ.
+		std::unique_ptr<FOverlapShape> SphereOfKept;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
 		std::vector<int32> Large;
