@@ -477,8 +477,8 @@ namespace
 		{
 			const FQuat& Rotation = Box.LocalToWorld.GetRotation();
 			const FVector& Translation = Box.LocalToWorld.GetTranslation();
-			if (!(Capsule.Axis.X == 0.0 && Capsule.Axis.Y == 0.0 && Capsule.Axis.Z == 1.0 && Rotation.X == 0.0 && Rotation.Y == 0.0 &&
-				  FMath::Abs(Rotation.Z) <= 2.0 && FMath::Abs(Rotation.W) <= 2.0 && IsUnitScale(Box.LocalToWorld.GetScale3D())))
+			if (!(Capsule.Axis.X == 0.0 && Capsule.Axis.Y == 0.0 && Capsule.Axis.Z == 1.0 && IsTurnAboutZ(Rotation) &&
+				  IsUnitScale(Box.LocalToWorld.GetScale3D())))
 			{
 				return false;
 			}

@@ -49,6 +49,12 @@ namespace
 		return double(Cell) <= Scaled && Scaled < double(Cell) + 1.0;
 	}
 
+	// Whether bounds lie in exactly the cells from (MinX, MinY) to (MaxX, MaxY).
+	bool AreBoundsInCells(const FBox& Bounds, int32 MinX, int32 MinY, int32 MaxX, int32 MaxY)
+	{
+		return IsInCell(Bounds.Min.X, MinX) && IsInCell(Bounds.Min.Y, MinY) && IsInCell(Bounds.Max.X, MaxX) && IsInCell(Bounds.Max.Y, MaxY);
+	}
+
 	int64 CellKey(int32 X, int32 Y)
 	{
 		return (int64(X) << 32) | int64(uint32(Y));
@@ -784,8 +790,7 @@ namespace Headless
 	inline void FOverlapBroadPhase::PlaceSlot(int32 SlotIndex, const FBox& Bounds)
 	{
 		const FSlot& Slot = Slots[size_t(SlotIndex)];
-		if (Bounds.IsValid && Slot.bMoved && Slot.Place != FSlot::EPlace::None && IsInCell(Bounds.Min.X, Slot.MinX) &&
-			IsInCell(Bounds.Min.Y, Slot.MinY) && IsInCell(Bounds.Max.X, Slot.MaxX) && IsInCell(Bounds.Max.Y, Slot.MaxY))
+		if (Bounds.IsValid && Slot.bMoved && Slot.Place != FSlot::EPlace::None && AreBoundsInCells(Bounds, Slot.MinX, Slot.MinY, Slot.MaxX, Slot.MaxY))
 		{
 			FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
 			HotSlot.Min = Bounds.Min;
@@ -813,8 +818,7 @@ namespace Headless
 		HotSlot.Min = Bounds.Min;
 		HotSlot.Max = Bounds.Max;
 		// Most moves stay within the same cells: only the bounds change.
-		if (Slot.Place != FSlot::EPlace::None && IsInCell(Bounds.Min.X, Slot.MinX) && IsInCell(Bounds.Min.Y, Slot.MinY) &&
-			IsInCell(Bounds.Max.X, Slot.MaxX) && IsInCell(Bounds.Max.Y, Slot.MaxY))
+		if (Slot.Place != FSlot::EPlace::None && AreBoundsInCells(Bounds, Slot.MinX, Slot.MinY, Slot.MaxX, Slot.MaxY))
 		{
 			return;
 		}
@@ -1115,6 +1119,8 @@ namespace Headless
 
 	inline bool FOverlapBroadPhase::MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled)
 	{
+		// Only what has stayed where it was first placed keeps its whole shape: the shapes of primitives on the move
+		// would only crowd the cache.
 		if (!bSettled)
 		{
 			// A slot that has moved since it was first placed was placed again since any shape was kept for it: only
@@ -1134,9 +1140,7 @@ namespace Headless
 		{
 			return ShapesOverlap(Shape, Kept.Shape);
 		}
-		// Only what has stayed where it was first placed is kept: the shapes of primitives on the move would only
-		// crowd the cache.
-		return ShapesOverlap(Shape, bSettled ? ReadShape(SlotIndex, Component) : Component.GetOverlapShape());
+		return ShapesOverlap(Shape, ReadShape(SlotIndex, Component));
 	}
 
 	const FOverlapShape& FOverlapBroadPhase::ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component)
