@@ -36,6 +36,13 @@ namespace
 		return std::memcmp(&A.GetScale3D(), &B.GetScale3D(), sizeof(FVector)) == 0;
 	}
 
+	// The transform's Equals, its three parts asked in another order: a walking move fails on the translation
+	// first, so the rotation and scale that it keeps are never compared.
+	bool EqualsTranslationFirst(const FTransform& A, const FTransform& B, double Tolerance)
+	{
+		return A.TranslationEquals(B, Tolerance) && A.RotationEquals(B, Tolerance) && A.Scale3DEquals(B, Tolerance);
+	}
+
 	// A zero scale axis gives zero rather than infinity.
 	FVector GetSafeScaleReciprocal(const FVector& InScale)
 	{
@@ -450,20 +457,34 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 	}
 	// A socket's transform changes without telling the children, and a parent does not tell a child that is not
 	// registered yet (it is not among the parent's children): only a listed child follows its parent's own transform.
-	bWorldRotationComposed = Parent && Parent == AttachParent && SocketName.IsNone() && SocketName == AttachSocketName && IsRegistered();
+	// A root's rotation is its relative one's conversion, whatever its registration.
+	bWorldRotationComposed = Parent ? Parent == AttachParent && SocketName.IsNone() && SocketName == AttachSocketName && IsRegistered()
+									: AttachParent == nullptr;
 	SetComponentToWorld(NewTransform, false, UpdateTransformFlags, Teleport);
 }
 
-// The full composition with the parent's transform, term by term as the transform product computes it, but for
-// the rotation: the product already in place, as neither of its factors changed.
+// The full composition with the parent's transform (a root's: its relative transform), term by term as the
+// transform product computes it, but for the rotation: the product (conversion) already in place, as none of its
+// factors changed.
 void USceneComponent::UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
+	if (!AttachParent)
+	{
+		const FTransform NewTransform(ComponentToWorld.GetRotation(), GetRelativeLocation(), GetRelativeScale3D());
+		// Unchanged, the rotation in place is still exactly the conversion.
+		if (EqualsTranslationFirst(ComponentToWorld, NewTransform, SMALL_NUMBER) && Teleport == ETeleportType::None)
+		{
+			return;
+		}
+		SetComponentToWorld(NewTransform, true, UpdateTransformFlags, Teleport);
+		return;
+	}
 	const FTransform& ParentToWorld = AttachParent->ComponentToWorld;
 	const FTransform NewTransform(ComponentToWorld.GetRotation(),
 								  ParentToWorld.GetRotation().RotateVector(ParentToWorld.GetScale3D() * GetRelativeLocation()) +
 									  ParentToWorld.GetTranslation(),
 								  GetRelativeScale3D() * ParentToWorld.GetScale3D());
-	if (ComponentToWorld.Equals(NewTransform, SMALL_NUMBER) && Teleport == ETeleportType::None)
+	if (EqualsTranslationFirst(ComponentToWorld, NewTransform, SMALL_NUMBER) && Teleport == ETeleportType::None)
 	{
 		return;
 	}
