@@ -580,7 +580,9 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 		}
 	}
 
-	const FRotator NewRelativeRotation = RelativeRotationCache.QuatToRotator_ReadOnly(NewRotationQuat);
+	// The cache's read-only conversion, keeping whether it held the pair: then converting the rotator back is a no-op.
+	const bool bCachedPair = RelativeRotationCache.GetCachedQuat() == NewRotationQuat;
+	const FRotator NewRelativeRotation = bCachedPair ? RelativeRotationCache.GetCachedRotator() : NewRotationQuat.Rotator();
 	// Most moves keep the rotation exactly: the wrapped comparison (three fmod calls) is only needed otherwise.
 	const bool bDiffLocation = !NewLocation.Equals(GetRelativeLocation());
 	const bool bDiffRotation = NewRelativeRotation != GetRelativeRotation() && !NewRelativeRotation.Equals(GetRelativeRotation());
@@ -591,9 +593,13 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 	SetRelativeLocation_Direct(NewLocation);
 	if (bDiffRotation)
 	{
-		// The world transform is built from the stored rotator, so that it reads back exactly as it was set.
+		// The world transform is built from the stored rotator, so that it reads back exactly as it was set. A pair
+		// that held a quaternion without NaN holds a rotator without NaN: the cache already gives it back.
 		SetRelativeRotation_Direct(NewRelativeRotation);
-		RelativeQuatOf(NewRelativeRotation);
+		if (!bCachedPair)
+		{
+			RelativeQuatOf(NewRelativeRotation);
+		}
 	}
 	UpdateComponentToWorld(EUpdateTransformFlags::None, Teleport);
 	return true;

@@ -238,12 +238,14 @@ private:
 										  const FQuat& RelativeRotationQuat, ETeleportType Teleport);
 	FQuat RelativeQuatOf(const FRotator& InRotator) const
 	{
+		// The cache's own test, asked once: a rotator it holds gives its quaternion back.
+		if (RelativeRotationCache.GetCachedRotator() == InRotator)
+		{
+			return RelativeRotationCache.GetCachedQuat();
+		}
 		// A conversion that changes the cache's pair leaves a composed world rotation that the next conversion of
 		// the relative rotator would no longer reproduce.
-		if (bWorldRotationComposed && RelativeRotationCache.GetCachedRotator() != InRotator)
-		{
-			bWorldRotationComposed = false;
-		}
+		bWorldRotationComposed = false;
 		return RelativeRotationCache.RotatorToQuat(InRotator);
 	}
 	void UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
