@@ -31,18 +31,6 @@ namespace
 		return Difference == 0;
 	}
 
-	bool HasSameScaleBits(const FTransform& A, const FTransform& B)
-	{
-		return std::memcmp(&A.GetScale3D(), &B.GetScale3D(), sizeof(FVector)) == 0;
-	}
-
-	// The transform's Equals, its three parts asked in another order: a walking move fails on the translation
-	// first, so the rotation and scale that it keeps are never compared.
-	bool EqualsTranslationFirst(const FTransform& A, const FTransform& B, double Tolerance)
-	{
-		return A.TranslationEquals(B, Tolerance) && A.RotationEquals(B, Tolerance) && A.Scale3DEquals(B, Tolerance);
-	}
-
 	// A zero scale axis gives zero rather than infinity.
 	FVector GetSafeScaleReciprocal(const FVector& InScale)
 	{
@@ -414,21 +402,44 @@ FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativ
 	return NewRelativeTransform * GetSocketTransformOf(Parent, SocketName, Scratch);
 }
 
-FORCEINLINE void USceneComponent::SetComponentToWorld(const FTransform& NewTransform, bool bRotationKept,
-													  EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+FORCEINLINE void USceneComponent::SetComponentToWorld(const FTransform& NewTransform, EUpdateTransformFlags UpdateTransformFlags,
+													  ETeleportType Teleport)
 {
 	// The children's rotations in place were composed with the rotation and scale that this replaces.
-	if (AttachChildren.Num() > 0 && !(bRotationKept ? HasSameScaleBits(ComponentToWorld, NewTransform) : HasSameRotationAndScaleBits(ComponentToWorld, NewTransform)))
+	if (AttachChildren.Num() > 0 && !HasSameRotationAndScaleBits(ComponentToWorld, NewTransform))
 	{
-		for (USceneComponent* Child : AttachChildren)
-		{
-			if (Child)
-			{
-				Child->bWorldRotationComposed = false;
-			}
-		}
+		ForgetChildrenComposedRotations();
 	}
 	ComponentToWorld = NewTransform;
+	NoteComponentToWorldChanged(UpdateTransformFlags, Teleport);
+}
+
+// The rotation in place stays: only the translation and scale are written.
+FORCEINLINE void USceneComponent::SetComponentToWorldKeepingRotation(const FVector& NewTranslation, const FVector& NewScale3D,
+																	 EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
+	if (AttachChildren.Num() > 0 && std::memcmp(&ComponentToWorld.GetScale3D(), &NewScale3D, sizeof(FVector)) != 0)
+	{
+		ForgetChildrenComposedRotations();
+	}
+	ComponentToWorld.SetTranslation(NewTranslation);
+	ComponentToWorld.SetScale3D(NewScale3D);
+	NoteComponentToWorldChanged(UpdateTransformFlags, Teleport);
+}
+
+void USceneComponent::ForgetChildrenComposedRotations()
+{
+	for (USceneComponent* Child : AttachChildren)
+	{
+		if (Child)
+		{
+			Child->bWorldRotationComposed = false;
+		}
+	}
+}
+
+FORCEINLINE void USceneComponent::NoteComponentToWorldChanged(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
 	if (TransformUpdated.IsBound())
 	{
@@ -460,7 +471,7 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 	// A root's rotation is its relative one's conversion, whatever its registration.
 	bWorldRotationComposed = Parent ? Parent == AttachParent && SocketName.IsNone() && SocketName == AttachSocketName && IsRegistered()
 									: AttachParent == nullptr;
-	SetComponentToWorld(NewTransform, false, UpdateTransformFlags, Teleport);
+	SetComponentToWorld(NewTransform, UpdateTransformFlags, Teleport);
 }
 
 // The full composition with the parent's transform (a root's: its relative transform), term by term as the
@@ -468,27 +479,23 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 // factors changed.
 void USceneComponent::UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-	if (!AttachParent)
+	FVector NewTranslation = GetRelativeLocation();
+	FVector NewScale3D = GetRelativeScale3D();
+	if (AttachParent)
 	{
-		const FTransform NewTransform(ComponentToWorld.GetRotation(), GetRelativeLocation(), GetRelativeScale3D());
-		// Unchanged, the rotation in place is still exactly the conversion.
-		if (EqualsTranslationFirst(ComponentToWorld, NewTransform, SMALL_NUMBER) && Teleport == ETeleportType::None)
-		{
-			return;
-		}
-		SetComponentToWorld(NewTransform, true, UpdateTransformFlags, Teleport);
-		return;
+		const FTransform& ParentToWorld = AttachParent->ComponentToWorld;
+		NewTranslation = ParentToWorld.GetRotation().RotateVector(ParentToWorld.GetScale3D() * NewTranslation) + ParentToWorld.GetTranslation();
+		NewScale3D = NewScale3D * ParentToWorld.GetScale3D();
 	}
-	const FTransform& ParentToWorld = AttachParent->ComponentToWorld;
-	const FTransform NewTransform(ComponentToWorld.GetRotation(),
-								  ParentToWorld.GetRotation().RotateVector(ParentToWorld.GetScale3D() * GetRelativeLocation()) +
-									  ParentToWorld.GetTranslation(),
-								  GetRelativeScale3D() * ParentToWorld.GetScale3D());
-	if (EqualsTranslationFirst(ComponentToWorld, NewTransform, SMALL_NUMBER) && Teleport == ETeleportType::None)
+	// The transform's Equals, its parts asked translation first: a walking move fails there, and the rotation it
+	// keeps is only compared with itself. Unchanged, the rotation in place is still exactly the composition.
+	const FQuat& Rotation = ComponentToWorld.GetRotation();
+	if (ComponentToWorld.GetTranslation().Equals(NewTranslation, SMALL_NUMBER) && Rotation.Equals(Rotation, SMALL_NUMBER) &&
+		ComponentToWorld.GetScale3D().Equals(NewScale3D, SMALL_NUMBER) && Teleport == ETeleportType::None)
 	{
 		return;
 	}
-	SetComponentToWorld(NewTransform, true, UpdateTransformFlags, Teleport);
+	SetComponentToWorldKeepingRotation(NewTranslation, NewScale3D, UpdateTransformFlags, Teleport);
 }
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)

@@ -249,7 +249,12 @@ private:
 		return RelativeRotationCache.RotatorToQuat(InRotator);
 	}
 	void UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
-	void SetComponentToWorld(const FTransform& NewTransform, bool bRotationKept, EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	void SetComponentToWorld(const FTransform& NewTransform, EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	void SetComponentToWorldKeepingRotation(const FVector& NewTranslation, const FVector& NewScale3D, EUpdateTransformFlags UpdateTransformFlags,
+											ETeleportType Teleport);
+	void ForgetChildrenComposedRotations();
+	// What follows a new world transform: the component's own reaction, the event, the children's updates.
+	void NoteComponentToWorldChanged(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
 	void SetAttachment(USceneComponent* InParent, FName InSocketName);
 	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
 	void NoteAttachChildrenChanged()
