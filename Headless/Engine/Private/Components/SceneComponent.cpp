@@ -500,10 +500,6 @@ void USceneComponent::UpdateComponentToWorldKeepingRotation(EUpdateTransformFlag
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-	if (AttachChildren.Num() == 0)
-	{
-		return;
-	}
 	if (AttachChildren.Num() == 1)
 	{
 		USceneComponent* Child = FirstAttachChild;
@@ -513,6 +509,15 @@ void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransfor
 		}
 		return;
 	}
+	if (AttachChildren.Num() > 1)
+	{
+		UpdateListedChildTransforms(UpdateTransformFlags, Teleport);
+	}
+}
+
+// Apart from the one-child case, so that a move with one child or none does not set up the snapshot's frame.
+void USceneComponent::UpdateListedChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
 	// A child's update may change the list (an overlap handler attaching or detaching something): a snapshot, kept
 	// off the heap since this runs on every move.
 	const Headless::TListSnapshot<USceneComponent*> Children(AttachChildren);

@@ -257,6 +257,7 @@ private:
 	void NoteComponentToWorldChanged(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
 	void SetAttachment(USceneComponent* InParent, FName InSocketName);
 	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	FORCENOINLINE void UpdateListedChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
 	void NoteAttachChildrenChanged()
 	{
 		FirstAttachChild = AttachChildren.Num() > 0 ? AttachChildren[0] : nullptr;
