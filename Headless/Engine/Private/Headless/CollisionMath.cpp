@@ -625,10 +625,27 @@ namespace
 		double Magnitude = 0.0;
 
 		explicit FOrientedBox(const FOverlapShape& Box)
-			: Centre(Box.LocalToWorld.TransformPosition(Box.LocalBox.GetCenter())),
-			  Axes{Box.LocalToWorld.GetUnitAxis(EAxis::X), Box.LocalToWorld.GetUnitAxis(EAxis::Y), Box.LocalToWorld.GetUnitAxis(EAxis::Z)},
-			  HalfSize(Box.LocalBox.GetExtent() * Box.LocalToWorld.GetScale3D().GetAbs())
+			: HalfSize(Box.LocalBox.GetExtent() * Box.LocalToWorld.GetScale3D().GetAbs())
 		{
+			const FTransform& Transform = Box.LocalToWorld;
+			const FQuat& Rotation = Transform.GetRotation();
+			const FVector ScaledCentre = Transform.GetScale3D() * Box.LocalBox.GetCenter();
+			if (IsTurnAboutZ(Rotation) && CanTurnExactly(ScaledCentre))
+			{
+				// Turned about Z alone (buildings and their areas): the same centre and axes as the transform gives,
+				// each turned without its zero terms.
+				Centre = RotateAboutZ(Rotation.Z, Rotation.W, ScaledCentre) + Transform.GetTranslation();
+				Axes[0] = RotateAboutZ(Rotation.Z, Rotation.W, FVector(1.0, 0.0, 0.0));
+				Axes[1] = RotateAboutZ(Rotation.Z, Rotation.W, FVector(0.0, 1.0, 0.0));
+				Axes[2] = FVector(0.0, 0.0, 1.0);
+			}
+			else
+			{
+				Centre = Transform.TransformPosition(Box.LocalBox.GetCenter());
+				Axes[0] = Transform.GetUnitAxis(EAxis::X);
+				Axes[1] = Transform.GetUnitAxis(EAxis::Y);
+				Axes[2] = Transform.GetUnitAxis(EAxis::Z);
+			}
 			Magnitude = Centre.GetAbs().X + Centre.GetAbs().Y + Centre.GetAbs().Z + HalfSize.X + HalfSize.Y + HalfSize.Z;
 			for (const FVector& Axis : Axes)
 			{
@@ -701,10 +718,11 @@ namespace
 			bTooClose = bTooClose || Verdict == EVerdict::TooClose;
 			return Verdict == EVerdict::Separated;
 		};
-		// The faces first: they separate most pairs that are apart.
+		// The faces first: they separate most pairs that are apart. An axis both boxes share (the upright one of two
+		// boxes turned about Z) is settled once.
 		for (int32 I = 0; I < 3; ++I)
 		{
-			if (Settle(A.Axes[I]) || Settle(B.Axes[I]))
+			if (Settle(A.Axes[I]) || (!(B.Axes[I] == A.Axes[I]) && Settle(B.Axes[I])))
 			{
 				return EVerdict::Separated;
 			}
