@@ -211,6 +211,9 @@ void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap
 	OverlappingComponents.Add(OtherOverlap);
 	OtherComp->OverlappingComponents.Add(FOverlapInfo(this));
 	Headless::NoteOverlapPairsChanged();
+	// What either side kept no longer matches what it has recorded.
+	KeptOverlaps.bValid = false;
+	OtherComp->KeptOverlaps.bValid = false;
 	if (!bDoNotifies)
 	{
 		return;
@@ -233,6 +236,8 @@ void UPrimitiveComponent::EndComponentOverlap(const FOverlapInfo& OtherOverlap, 
 	RemoveOverlapPair(OverlappingComponents, OtherComp);
 	RemoveOverlapPair(OtherComp->OverlappingComponents, this);
 	Headless::NoteOverlapPairsChanged();
+	KeptOverlaps.bValid = false;
+	OtherComp->KeptOverlaps.bValid = false;
 	AActor* MyActor = GetOwner();
 	AActor* OtherActor = OwnerOf(OtherComp);
 	if (!bDoNotifies || !MyActor || !OtherActor)
@@ -343,13 +348,35 @@ namespace
 	FPrimitiveMoves GPrimitiveMoves;
 }
 
+namespace
+{
+	// What a kept shape's skip must find unchanged besides the moves: rules and pairs, and sizes (a neighbour's size
+	// may change without a rule while its actor is still spawning). Both clocks only grow, so their sum stays
+	// exactly while both do.
+	uint64 KeptOverlapsClock()
+	{
+		return Headless::GOverlapRuleChanges + Headless::GOverlapShapeChanges;
+	}
+}
+
 bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape) const
 {
 	// The shape first: a walker's move changes its centre, and that alone answers.
 	const FKeptOverlaps& Kept = KeptOverlaps;
 	return Kept.bValid && MyShape.Kind == Headless::FOverlapShape::EKind::Capsule && Kept.Center == MyShape.Center && Kept.Axis == MyShape.Axis &&
-		   Kept.Radius == MyShape.Radius && Kept.SegmentHalfLength == MyShape.SegmentHalfLength && Kept.Rules == Headless::GOverlapRuleChanges &&
+		   Kept.Radius == MyShape.Radius && Kept.SegmentHalfLength == MyShape.SegmentHalfLength && Kept.Rules == KeptOverlapsClock() &&
 		   Kept.GarbageMarks == Headless::GGarbageMarkChanges && Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner());
+}
+
+// Its recorded pairs as the last clean update left them (a pair's begin or end anywhere drops what was kept), its
+// shape that update's only moved, and the broad phase's word that the move stayed within the clearance that
+// update's query kept.
+bool UPrimitiveComponent::HasClearOverlaps(const Headless::FOverlapShape& MyShape) const
+{
+	const FKeptOverlaps& Kept = KeptOverlaps;
+	return Kept.bValid && MyShape.Kind == Headless::FOverlapShape::EKind::Capsule && Kept.Axis == MyShape.Axis && Kept.Radius == MyShape.Radius &&
+		   Kept.SegmentHalfLength == MyShape.SegmentHalfLength && Kept.GarbageMarks == Headless::GGarbageMarkChanges &&
+		   GetWorld()->GetOverlapBroadPhase().IsClearOfLastQuery(this, MyShape);
 }
 
 void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
@@ -359,7 +386,7 @@ void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
 	{
 		return;
 	}
-	KeptOverlaps.Rules = Headless::GOverlapRuleChanges;
+	KeptOverlaps.Rules = KeptOverlapsClock();
 	KeptOverlaps.GarbageMarks = Headless::GGarbageMarkChanges;
 	KeptOverlaps.Moves = GPrimitiveMoves.Count;
 	KeptOverlaps.Center = MyShape.Center;
@@ -491,13 +518,15 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 {
 	UWorld* World = GetWorld();
 	const Headless::FOverlapShape MyShape = World && bCanEverOverlap ? GetOverlapShape() : Headless::FOverlapShape();
-	// Two moves need no query, as nothing begins or ends: one that left the shape as its last clean update saw it,
-	// with nothing else changed since, and one of a primitive that ignores every object type in the world (the
-	// cursor's wide plane, which only blocks the cursor's trace channel) and has nothing recorded to end. The slot
-	// still takes the new bounds.
-	if (MyShape.IsValid() && (HasKeptOverlaps(MyShape) || (OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())))
+	// The slot takes the new bounds, whichever way the update goes.
+	const FBox MyBounds = MyShape.IsValid() ? World->GetOverlapBroadPhase().PlaceOwnShape(this, MyShape) : FBox(ForceInit);
+	// Three moves need no query, as nothing begins or ends: one that left the shape as its last clean update saw it,
+	// with nothing else changed since; one of a primitive that ignores every object type in the world (the cursor's
+	// wide plane, which only blocks the cursor's trace channel) and has nothing recorded to end; and one that kept
+	// clear of everything its last clean update's query could have found otherwise (see HasClearOverlaps).
+	if (MyShape.IsValid() &&
+		(HasKeptOverlaps(MyShape) || (OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse()) || HasClearOverlaps(MyShape)))
 	{
-		World->GetOverlapBroadPhase().UpdateBounds(this, MyShape.GetBounds());
 		// The scene component's part (its children's updates) reads neither of the overlap lists.
 		return UpdateChildOverlaps(bDoNotifies);
 	}
@@ -508,7 +537,7 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 	if (MyShape.IsValid())
 	{
 		// The same candidates as the world's overlap candidates, then this component's own tests.
-		World->GetOverlapBroadPhase().QueryOwnOverlaps(this, MyShape, NewOverlaps.Get());
+		World->GetOverlapBroadPhase().QueryOwnOverlaps(this, MyShape, MyBounds, NewOverlaps.Get());
 	}
 	// Ends first, then begins in the world's list order, from one snapshot: handlers that move things trigger their
 	// own updates.

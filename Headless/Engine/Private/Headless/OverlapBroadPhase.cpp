@@ -78,6 +78,20 @@ namespace
 		return !(Min.X > Query.Max.X || Query.Min.X > Max.X || Min.Y > Query.Max.Y || Query.Min.Y > Max.Y || Min.Z > Query.Max.Z || Query.Min.Z > Max.Z);
 	}
 
+	// How far the bounds from Min to Max lie from the query's along the axis that parts them most: a box moved less
+	// than that still misses them. Not positive when they meet (an axis whose numbers do not compare parts nothing,
+	// as in BoundsMeet).
+	template <typename TCoordinate>
+	double BoundsGap(const TCoordinate* Min, const TCoordinate* Max, const FBox& Query)
+	{
+		double Gap = -1.0;
+		for (int32 Axis = 0; Axis < 3; ++Axis)
+		{
+			Gap = FMath::Max(Gap, FMath::Max(double(Min[Axis]) - Query.Max[Axis], Query.Min[Axis] - double(Max[Axis])));
+		}
+		return Gap;
+	}
+
 	// The entry of a cell in the table of change times: asked for every cell of every ask, so one multiply each.
 	size_t ChangeTimeIndex(int32 X, int32 Y)
 	{
@@ -237,6 +251,16 @@ namespace Headless
 		// destruction anywhere (not a pair beginning or ending), or an object marked as garbage, undecides them all.
 		uint64 VerdictFilterChanges = 0;
 		uint64 VerdictGarbageMarks = 0;
+		// What its last ask through the kept neighbourhood found of its clearance, for the moves that follow (see
+		// IsClearOfLastQuery): its shape's centre then, the square of how far that shape may move from there before
+		// an answer could change, the placement clock's reading then, which no neighbour passing the filter may
+		// have passed since, and the shape changes then (a size may change without a placement while its actor is
+		// still spawning). All of its neighbours' verdicts were decided then, on the verdict clocks above.
+		FVector ClearCenter = FVector::ZeroVector;
+		double ClearReachSquared = 0.0;
+		uint64 ClearShapeChanges = 0;
+		uint32 ClearPlacement = 0;
+		bool bClear = false;
 
 		void KeepVerdictsCurrent()
 		{
@@ -1115,9 +1139,12 @@ namespace Headless
 			Kept.Placed = 0;
 		}
 		PlacementClock = 2;
+		// Clearances kept by askers name readings of the old clock: their neighbourhoods go stale with them.
+		++Generation;
 	}
 
-	inline bool FOverlapBroadPhase::MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled)
+	template <typename FunctionType>
+	inline auto FOverlapBroadPhase::WithShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, FunctionType&& Function)
 	{
 		// Only what has stayed where it was first placed keeps its whole shape: the shapes of primitives on the move
 		// would only crowd the cache.
@@ -1131,16 +1158,21 @@ namespace Headless
 				SphereOfKept->Center = Sphere.Center;
 				SphereOfKept->Radius = Sphere.Radius;
 				SphereOfKept->SegmentHalfLength = Sphere.SegmentHalfLength;
-				return ShapesOverlap(Shape, *SphereOfKept);
+				return Function(*SphereOfKept);
 			}
-			return ShapesOverlap(Shape, Component.GetOverlapShape());
+			return Function(Component.GetOverlapShape());
 		}
 		const FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
 		if (Kept.Placed == Hot[size_t(SlotIndex)].Placed && Kept.ShapeChanges == GOverlapShapeChanges)
 		{
-			return ShapesOverlap(Shape, Kept.Shape);
+			return Function(Kept.Shape);
 		}
-		return ShapesOverlap(Shape, ReadShape(SlotIndex, Component));
+		return Function(ReadShape(SlotIndex, Component));
+	}
+
+	inline bool FOverlapBroadPhase::MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled)
+	{
+		return WithShapeOf(SlotIndex, Component, bSettled, [&Shape](const FOverlapShape& Other) { return ShapesOverlap(Shape, Other); });
 	}
 
 	const FOverlapShape& FOverlapBroadPhase::ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component)
@@ -1177,16 +1209,55 @@ namespace Headless
 		Sphere.Placed = Hot[size_t(SlotIndex)].Placed;
 	}
 
-	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps)
+	FBox FOverlapBroadPhase::PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape)
 	{
-		// The bounds are built once: the primitive's own slot takes them, and the query uses them.
+		// The bounds are built once: the primitive's own slot takes them, and a query that follows uses them.
 		const FBox Bounds = Shape.GetBounds();
 		UpdateBounds(Component, Bounds);
 		if (Shape.Kind == FOverlapShape::EKind::Capsule && Component->IsA<USphereComponent>())
 		{
 			KeepSphere(Component->BroadPhaseSlot, Shape);
 		}
+		return Bounds;
+	}
+
+	// Among static scenery and tower ranges nothing but the walker moves: while it keeps clear of every neighbour's
+	// surface by what it kept, every verdict of its query stands (see FAsker's clearance). Anything else that could
+	// change an answer moves a clock asked here: a slot entering its cells or a change of the large list (the
+	// neighbourhood), a collision setting, shape, registration, destruction or garbage mark (the verdicts), a size
+	// (the shape changes), a neighbour that passes its filter placed again (the placement clock).
+	bool FOverlapBroadPhase::IsClearOfLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape)
+	{
+		const FAsker& Asker = Askers[size_t(Component->BroadPhaseSlot)];
+		if (!Asker.bClear || !((Shape.Center - Asker.ClearCenter).SizeSquared() < Asker.ClearReachSquared) ||
+			Asker.VerdictFilterChanges != GOverlapFilterChanges || Asker.VerdictGarbageMarks != GGarbageMarkChanges ||
+			Asker.ClearShapeChanges != GOverlapShapeChanges)
+		{
+			return false;
+		}
+		// Moved primitives take their places first, as the query would have them.
 		Refresh();
+		const FSlot& Slot = Slots[size_t(Component->BroadPhaseSlot)];
+		if (Slot.Place != FSlot::EPlace::Cells || !Asker.bHasNeighbours || Asker.NeighboursGeneration != Generation ||
+			LatestCellChangeOf(Slot) > Asker.NeighboursTime)
+		{
+			return false;
+		}
+		for (const FNeighbour& Neighbour : Asker.Neighbours)
+		{
+			if (Neighbour.bPasses && Hot[size_t(Neighbour.SlotIndex)].Placed > Asker.ClearPlacement)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds,
+											  TArray<UPrimitiveComponent*>& OutOverlaps)
+	{
+		Refresh();
+		Askers[size_t(Component->BroadPhaseSlot)].bClear = false;
 		FAsker* Asker = KeptAskerOf(Component->BroadPhaseSlot);
 		if (!Asker)
 		{
@@ -1197,11 +1268,13 @@ namespace Headless
 				{ return !Component->PassesOverlapFilter(*Candidate) || !MeetsShapeOf(Shape, Candidate->BroadPhaseSlot, *Candidate, !Slots[size_t(Candidate->BroadPhaseSlot)].bMoved); });
 			return;
 		}
-		if (Asker->Neighbours.empty())
+		Asker->KeepVerdictsCurrent();
+		// Only a round shape's moves may keep what it found.
+		if (Shape.Kind == FOverlapShape::EKind::Capsule)
 		{
+			QueryNeighboursKeepingClearance(*Asker, Component, Shape, Bounds, OutOverlaps);
 			return;
 		}
-		Asker->KeepVerdictsCurrent();
 		for (FNeighbour& Neighbour : Asker->Neighbours)
 		{
 			// Most neighbours that pass the bounds are turned away by the filter (a walker's neighbours are mostly
@@ -1224,6 +1297,62 @@ namespace Headless
 				OutOverlaps.Add(Neighbour.Component);
 			}
 		}
+	}
+
+	// The same verdicts in the same order as the plain walk over the neighbours, with every neighbour's verdict of
+	// the filter decided, and the least clearance to a neighbour that passes it: the gap between the bounds where
+	// they do not meet (both boxes move with the shape), else the gap between the shapes where it is measured
+	// (none otherwise, which keeps nothing).
+	void FOverlapBroadPhase::QueryNeighboursKeepingClearance(FAsker& Asker, UPrimitiveComponent* Component, const FOverlapShape& Shape,
+															 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps)
+	{
+		double Clearance = TNumericLimits<double>::Max();
+		for (FNeighbour& Neighbour : Asker.Neighbours)
+		{
+			if (Neighbour.bDecided && !Neighbour.bPasses)
+			{
+				continue;
+			}
+			if (!Neighbour.bDecided)
+			{
+				Neighbour.bPasses = Component->PassesOverlapFilter(*Neighbour.Component);
+				Neighbour.bDecided = true;
+				if (!Neighbour.bPasses)
+				{
+					continue;
+				}
+			}
+			// The float bounds hold the exact ones, so the gap to them is never more than the exact gap.
+			if (Neighbour.bSettled && !Neighbour.MayMeet(Bounds))
+			{
+				Clearance = FMath::Min(Clearance, BoundsGap(Neighbour.Min, Neighbour.Max, Bounds));
+				continue;
+			}
+			const FHotSlot& HotSlot = Hot[size_t(Neighbour.SlotIndex)];
+			if (!HotSlot.Intersects(Bounds))
+			{
+				const double Min[3] = {HotSlot.Min.X, HotSlot.Min.Y, HotSlot.Min.Z};
+				const double Max[3] = {HotSlot.Max.X, HotSlot.Max.Y, HotSlot.Max.Z};
+				Clearance = FMath::Min(Clearance, BoundsGap(Min, Max, Bounds));
+				continue;
+			}
+			const bool bMeets = WithShapeOf(Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled,
+											[&Shape, &Clearance](const FOverlapShape& Other)
+											{
+												Clearance = FMath::Min(Clearance, ShapeClearance(Shape, Other));
+												return ShapesOverlap(Shape, Other);
+											});
+			if (bMeets)
+			{
+				OutOverlaps.Add(Neighbour.Component);
+			}
+		}
+		const double Reach = Clearance - ClearanceAllowance(Shape);
+		Asker.bClear = Reach > 0.0;
+		Asker.ClearCenter = Shape.Center;
+		Asker.ClearReachSquared = Reach * Reach;
+		Asker.ClearPlacement = PlacementClock;
+		Asker.ClearShapeChanges = GOverlapShapeChanges;
 	}
 
 	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives)

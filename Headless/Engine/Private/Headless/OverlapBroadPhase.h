@@ -53,7 +53,18 @@ namespace Headless
 		// (both collision settings, the other's actor) and whose shape meets Shape. While its kept neighbourhood is
 		// still good the candidates come from there, and what the filter decided of each neighbour is kept with it
 		// until a collision setting, shape, registration or destruction changes or an object is marked as garbage.
-		void QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps);
+		//
+		// A primitive's update first places its own shape (PlaceOwnShape gives the bounds that its slot took), then may
+		// skip the query when IsClearOfLastQuery holds, else asks QueryOwnOverlaps with those bounds.
+		void QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
+		// UpdateBounds with the shape's bounds, which it returns.
+		FBox PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape);
+		// Whether the primitive, just placed with Shape, would find what its last QueryOwnOverlaps found: that query
+		// kept how far its shape could move before any answer could change, and since then its kept neighbourhood
+		// has stayed good, no verdict of its filter has changed, no neighbour that passes the filter has been placed
+		// again, and the shape has moved less than that far. The caller makes sure that Shape differs from the
+		// query's only by its centre.
+		bool IsClearOfLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape);
 		// A primitive that a query found, with its place in the world's list: its actor's place, then the order in
 		// which it first reached the world. A caller after one of them picks by this place without sorting them all.
 		struct FListedPrimitive
@@ -117,6 +128,12 @@ namespace Headless
 		// Whether Shape meets it; the shape is kept only for a settled slot (one that has not moved since it was first
 		// placed).
 		bool MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled);
+		// Function's answer for the shape that MeetsShapeOf tests, kept or read as it is there.
+		template <typename FunctionType>
+		auto WithShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, FunctionType&& Function);
+		// The asker's neighbours that pass its filter, read for the clearance its query keeps (see FAsker).
+		void QueryNeighboursKeepingClearance(FAsker& Asker, UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds,
+											 TArray<UPrimitiveComponent*>& OutOverlaps);
 		// A sphere's own ask keeps its centre and radius for the tests of others until its slot is placed again.
 		void KeepSphere(int32 SlotIndex, const FOverlapShape& Shape);
 		// What is read when nothing is kept for the slot's placement: reads the shape and keeps it where it may.
