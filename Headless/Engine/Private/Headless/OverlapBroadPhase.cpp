@@ -261,6 +261,8 @@ namespace Headless
 		uint64 ClearShapeChanges = 0;
 		uint32 ClearPlacement = 0;
 		bool bClear = false;
+		// The slots of the neighbours that passed the filter then: the few whose placements are asked about.
+		std::vector<int32> Passing;
 
 		void KeepVerdictsCurrent()
 		{
@@ -276,13 +278,16 @@ namespace Headless
 			VerdictGarbageMarks = GGarbageMarkChanges;
 		}
 
-		// Fresh, keeping the memory of the neighbour list.
+		// Fresh, keeping the memory of the lists.
 		void Reset()
 		{
-			std::vector<FNeighbour> Kept = std::move(Neighbours);
+			std::vector<FNeighbour> KeptNeighbours = std::move(Neighbours);
+			std::vector<int32> KeptPassing = std::move(Passing);
 			*this = FAsker();
-			Neighbours = std::move(Kept);
+			Neighbours = std::move(KeptNeighbours);
 			Neighbours.clear();
+			Passing = std::move(KeptPassing);
+			Passing.clear();
 		}
 	};
 
@@ -1243,9 +1248,9 @@ namespace Headless
 		{
 			return false;
 		}
-		for (const FNeighbour& Neighbour : Asker.Neighbours)
+		for (const int32 Passing : Asker.Passing)
 		{
-			if (Neighbour.bPasses && Hot[size_t(Neighbour.SlotIndex)].Placed > Asker.ClearPlacement)
+			if (Hot[size_t(Passing)].Placed > Asker.ClearPlacement)
 			{
 				return false;
 			}
@@ -1307,6 +1312,7 @@ namespace Headless
 															 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps)
 	{
 		double Clearance = TNumericLimits<double>::Max();
+		Asker.Passing.clear();
 		for (FNeighbour& Neighbour : Asker.Neighbours)
 		{
 			if (Neighbour.bDecided && !Neighbour.bPasses)
@@ -1322,6 +1328,7 @@ namespace Headless
 					continue;
 				}
 			}
+			Asker.Passing.push_back(Neighbour.SlotIndex);
 			// The float bounds hold the exact ones, so the gap to them is never more than the exact gap.
 			if (Neighbour.bSettled && !Neighbour.MayMeet(Bounds))
 			{
