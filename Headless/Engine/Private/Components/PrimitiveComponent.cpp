@@ -359,24 +359,23 @@ namespace
 	}
 }
 
-bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape) const
-{
-	// The shape first: a walker's move changes its centre, and that alone answers.
-	const FKeptOverlaps& Kept = KeptOverlaps;
-	return Kept.bValid && MyShape.Kind == Headless::FOverlapShape::EKind::Capsule && Kept.Center == MyShape.Center && Kept.Axis == MyShape.Axis &&
-		   Kept.Radius == MyShape.Radius && Kept.SegmentHalfLength == MyShape.SegmentHalfLength && Kept.Rules == KeptOverlapsClock() &&
-		   Kept.GarbageMarks == Headless::GGarbageMarkChanges && Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner());
-}
-
-// Its recorded pairs as the last clean update left them (a pair's begin or end anywhere drops what was kept), its
-// shape that update's only moved, and the broad phase's word that the move stayed within the clearance that
-// update's query kept.
-bool UPrimitiveComponent::HasClearOverlaps(const Headless::FOverlapShape& MyShape) const
+// The shape's size and axis first, which every kept answer needs; then the shape exactly as it was with nothing
+// else changed since (a sphere's turn, an upright capsule's yaw), or else the broad phase's word that a move of
+// its centre stayed within the clearance that update's query kept (a walker among static scenery). While valid,
+// the recorded pairs are those that update left: a pair's begin or end anywhere drops what was kept.
+bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape, Headless::FOverlapBroadPhase& BroadPhase) const
 {
 	const FKeptOverlaps& Kept = KeptOverlaps;
-	return Kept.bValid && MyShape.Kind == Headless::FOverlapShape::EKind::Capsule && Kept.Axis == MyShape.Axis && Kept.Radius == MyShape.Radius &&
-		   Kept.SegmentHalfLength == MyShape.SegmentHalfLength && Kept.GarbageMarks == Headless::GGarbageMarkChanges &&
-		   GetWorld()->GetOverlapBroadPhase().IsClearOfLastQuery(this, MyShape);
+	if (!Kept.bValid || MyShape.Kind != Headless::FOverlapShape::EKind::Capsule || !(Kept.Axis == MyShape.Axis) || Kept.Radius != MyShape.Radius ||
+		Kept.SegmentHalfLength != MyShape.SegmentHalfLength || Kept.GarbageMarks != Headless::GGarbageMarkChanges)
+	{
+		return false;
+	}
+	if (Kept.Center == MyShape.Center && Kept.Rules == KeptOverlapsClock() && Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner()))
+	{
+		return true;
+	}
+	return BroadPhase.IsClearOfLastQuery(this, MyShape);
 }
 
 void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
@@ -518,14 +517,13 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 {
 	UWorld* World = GetWorld();
 	const Headless::FOverlapShape MyShape = World && bCanEverOverlap ? GetOverlapShape() : Headless::FOverlapShape();
+	Headless::FOverlapBroadPhase* BroadPhase = MyShape.IsValid() ? &World->GetOverlapBroadPhase() : nullptr;
 	// The slot takes the new bounds, whichever way the update goes.
-	const FBox MyBounds = MyShape.IsValid() ? World->GetOverlapBroadPhase().PlaceOwnShape(this, MyShape) : FBox(ForceInit);
-	// Three moves need no query, as nothing begins or ends: one that left the shape as its last clean update saw it,
-	// with nothing else changed since; one of a primitive that ignores every object type in the world (the cursor's
-	// wide plane, which only blocks the cursor's trace channel) and has nothing recorded to end; and one that kept
-	// clear of everything its last clean update's query could have found otherwise (see HasClearOverlaps).
-	if (MyShape.IsValid() &&
-		(HasKeptOverlaps(MyShape) || (OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse()) || HasClearOverlaps(MyShape)))
+	const FBox MyBounds = BroadPhase ? BroadPhase->PlaceOwnShape(this, MyShape) : FBox(ForceInit);
+	// Two kinds of move need no query, as nothing begins or ends: one that its last clean update still answers for
+	// (see HasKeptOverlaps), and one of a primitive that ignores every object type in the world (the cursor's wide
+	// plane, which only blocks the cursor's trace channel) and has nothing recorded to end.
+	if (BroadPhase && (HasKeptOverlaps(MyShape, *BroadPhase) || (OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())))
 	{
 		// The scene component's part (its children's updates) reads neither of the overlap lists.
 		return UpdateChildOverlaps(bDoNotifies);
@@ -537,7 +535,7 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 	if (MyShape.IsValid())
 	{
 		// The same candidates as the world's overlap candidates, then this component's own tests.
-		World->GetOverlapBroadPhase().QueryOwnOverlaps(this, MyShape, MyBounds, NewOverlaps.Get());
+		BroadPhase->QueryOwnOverlaps(this, MyShape, MyBounds, NewOverlaps.Get());
 	}
 	// Ends first, then begins in the world's list order, from one snapshot: handlers that move things trigger their
 	// own updates.

@@ -1038,7 +1038,7 @@ namespace Headless
 		Emit(OutPrimitives);
 	}
 
-	uint32 FOverlapBroadPhase::LatestCellChangeOf(const FSlot& Slot) const
+	inline uint32 FOverlapBroadPhase::LatestCellChangeOf(const FSlot& Slot) const
 	{
 		uint32 Latest = 0;
 		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)

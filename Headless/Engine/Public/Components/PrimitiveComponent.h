@@ -187,11 +187,10 @@ private:
 	void MarkOverlapBoundsMoved();
 	// The ends of an overlap update: every recorded pair that NewOverlaps lacks.
 	void EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& NewOverlaps, bool bDoNotifies);
-	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape.
-	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape) const;
+	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape, which the primitive's
+	// slot in BroadPhase has just taken.
+	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape, Headless::FOverlapBroadPhase& BroadPhase) const;
 	void KeepOverlaps(const Headless::FOverlapShape& MyShape);
-	// Whether a move that changed only the centre of that update's shape stayed clear of any change of what it found.
-	bool HasClearOverlaps(const Headless::FOverlapShape& MyShape) const;
 
 	TArray<FOverlapInfo> OverlappingComponents;
 
