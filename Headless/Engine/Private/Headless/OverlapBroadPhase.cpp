@@ -72,6 +72,15 @@ namespace
 		return Hash;
 	}
 
+	// Every clock that may change what a kept clearance stands for without a placement: a collision setting, shape,
+	// registration or destruction (the filter's verdicts), a garbage mark, a size (which may change without a
+	// placement while an actor is still spawning) and the broad phase's generation. All only grow, so the sum stays
+	// exactly while each does.
+	uint64 ClearanceClocks(uint32 Generation)
+	{
+		return Headless::GOverlapFilterChanges + Headless::GGarbageMarkChanges + Headless::GOverlapShapeChanges + uint64(Generation);
+	}
+
 	// FBox::Intersect of the bounds from Min to Max with the query's.
 	bool BoundsMeet(const FVector& Min, const FVector& Max, const FBox& Query)
 	{
@@ -251,18 +260,6 @@ namespace Headless
 		// destruction anywhere (not a pair beginning or ending), or an object marked as garbage, undecides them all.
 		uint64 VerdictFilterChanges = 0;
 		uint64 VerdictGarbageMarks = 0;
-		// What its last ask through the kept neighbourhood found of its clearance, for the moves that follow (see
-		// IsClearOfLastQuery): its shape's centre then, the square of how far that shape may move from there before
-		// an answer could change, the placement clock's reading then, which no neighbour passing the filter may
-		// have passed since, and the shape changes then (a size may change without a placement while its actor is
-		// still spawning). All of its neighbours' verdicts were decided then, on the verdict clocks above.
-		FVector ClearCenter = FVector::ZeroVector;
-		double ClearReachSquared = 0.0;
-		uint64 ClearShapeChanges = 0;
-		uint32 ClearPlacement = 0;
-		bool bClear = false;
-		// The slots of the neighbours that passed the filter then: the few whose placements are asked about.
-		std::vector<int32> Passing;
 
 		void KeepVerdictsCurrent()
 		{
@@ -278,17 +275,36 @@ namespace Headless
 			VerdictGarbageMarks = GGarbageMarkChanges;
 		}
 
-		// Fresh, keeping the memory of the lists.
+		// Fresh, keeping the memory of the neighbour list.
 		void Reset()
 		{
-			std::vector<FNeighbour> KeptNeighbours = std::move(Neighbours);
-			std::vector<int32> KeptPassing = std::move(Passing);
+			std::vector<FNeighbour> Kept = std::move(Neighbours);
 			*this = FAsker();
-			Neighbours = std::move(KeptNeighbours);
+			Neighbours = std::move(Kept);
 			Neighbours.clear();
-			Passing = std::move(KeptPassing);
-			Passing.clear();
 		}
+	};
+
+	// Side by side with Slots, on a cache line of its own: what the slot's last ask through its kept neighbourhood
+	// found of its clearance, for the moves that follow (see IsClearOfLastQuery), all that those moves read here.
+	// Every neighbour's verdict of the filter was decided then.
+	struct alignas(64) FOverlapBroadPhase::FClearance
+	{
+		static constexpr int32 MaxPassing = 3;
+
+		// Its shape's centre then, and the square of how far that shape may move from there before an answer could
+		// change; negative for nothing kept.
+		FVector Center = FVector::ZeroVector;
+		double ReachSquared = -1.0;
+		// The sum of the clocks that may change an answer without a placement, then (see ClearanceClocks).
+		uint64 Clocks = 0;
+		// The placement clock's reading then, which no neighbour passing the filter may have passed since.
+		uint32 Placement = 0;
+		// The time of the neighbourhood it was found in: its cells must not have changed since.
+		uint32 CellTime = 0;
+		// The slots of the neighbours that passed the filter then; a neighbourhood with more keeps nothing.
+		int32 NumPassing = 0;
+		int32 Passing[MaxPassing] = {};
 	};
 
 	// A primitive's overlap shape as the tests of others last read it. A sphere's or a box's shape follows from its
@@ -619,6 +635,7 @@ namespace Headless
 			Slots.emplace_back();
 			Hot.emplace_back();
 			Askers.emplace_back();
+			Clearances.emplace_back();
 			KeptShapes.emplace_back();
 			KeptSpheres.emplace_back();
 		}
@@ -626,6 +643,7 @@ namespace Headless
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
 		Askers[size_t(SlotIndex)].Reset();
+		Clearances[size_t(SlotIndex)].ReachSquared = -1.0;
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Hot[size_t(SlotIndex)].Owner = Component->GetOwner();
 		Slot.Component = Component;
@@ -687,6 +705,7 @@ namespace Headless
 		// A stale entry for this slot stays in the stale list and is skipped there.
 		Slots[size_t(SlotIndex)] = FSlot();
 		Askers[size_t(SlotIndex)].Reset();
+		Clearances[size_t(SlotIndex)].ReachSquared = -1.0;
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Component->BroadPhaseSlot = INDEX_NONE;
 		Component->bOverlapBoundsStale = false;
@@ -1233,24 +1252,22 @@ namespace Headless
 	// (the shape changes), a neighbour that passes its filter placed again (the placement clock).
 	bool FOverlapBroadPhase::IsClearOfLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape)
 	{
-		const FAsker& Asker = Askers[size_t(Component->BroadPhaseSlot)];
-		if (!Asker.bClear || !((Shape.Center - Asker.ClearCenter).SizeSquared() < Asker.ClearReachSquared) ||
-			Asker.VerdictFilterChanges != GOverlapFilterChanges || Asker.VerdictGarbageMarks != GGarbageMarkChanges ||
-			Asker.ClearShapeChanges != GOverlapShapeChanges)
+		const int32 SlotIndex = Component->BroadPhaseSlot;
+		const FClearance& Clearance = Clearances[size_t(SlotIndex)];
+		if (!((Shape.Center - Clearance.Center).SizeSquared() < Clearance.ReachSquared) || Clearance.Clocks != ClearanceClocks(Generation))
 		{
 			return false;
 		}
 		// Moved primitives take their places first, as the query would have them.
 		Refresh();
-		const FSlot& Slot = Slots[size_t(Component->BroadPhaseSlot)];
-		if (Slot.Place != FSlot::EPlace::Cells || !Asker.bHasNeighbours || Asker.NeighboursGeneration != Generation ||
-			LatestCellChangeOf(Slot) > Asker.NeighboursTime)
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.Place != FSlot::EPlace::Cells || LatestCellChangeOf(Slot) > Clearance.CellTime)
 		{
 			return false;
 		}
-		for (const int32 Passing : Asker.Passing)
+		for (int32 Index = 0; Index < Clearance.NumPassing; ++Index)
 		{
-			if (Hot[size_t(Passing)].Placed > Asker.ClearPlacement)
+			if (Hot[size_t(Clearance.Passing[Index])].Placed > Clearance.Placement)
 			{
 				return false;
 			}
@@ -1262,7 +1279,7 @@ namespace Headless
 											  TArray<UPrimitiveComponent*>& OutOverlaps)
 	{
 		Refresh();
-		Askers[size_t(Component->BroadPhaseSlot)].bClear = false;
+		Clearances[size_t(Component->BroadPhaseSlot)].ReachSquared = -1.0;
 		FAsker* Asker = KeptAskerOf(Component->BroadPhaseSlot);
 		if (!Asker)
 		{
@@ -1277,7 +1294,7 @@ namespace Headless
 		// Only a round shape's moves may keep what it found.
 		if (Shape.Kind == FOverlapShape::EKind::Capsule)
 		{
-			QueryNeighboursKeepingClearance(*Asker, Component, Shape, Bounds, OutOverlaps);
+			QueryNeighboursKeepingClearance(*Asker, Clearances[size_t(Component->BroadPhaseSlot)], Component, Shape, Bounds, OutOverlaps);
 			return;
 		}
 		for (FNeighbour& Neighbour : Asker->Neighbours)
@@ -1308,11 +1325,12 @@ namespace Headless
 	// the filter decided, and the least clearance to a neighbour that passes it: the gap between the bounds where
 	// they do not meet (both boxes move with the shape), else the gap between the shapes where it is measured
 	// (none otherwise, which keeps nothing).
-	void FOverlapBroadPhase::QueryNeighboursKeepingClearance(FAsker& Asker, UPrimitiveComponent* Component, const FOverlapShape& Shape,
+	void FOverlapBroadPhase::QueryNeighboursKeepingClearance(FAsker& Asker, FClearance& Kept, UPrimitiveComponent* Component, const FOverlapShape& Shape,
 															 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps)
 	{
+		static_assert(sizeof(FClearance) == 64, "a kept clearance is one cache line");
 		double Clearance = TNumericLimits<double>::Max();
-		Asker.Passing.clear();
+		int32 NumPassing = 0;
 		for (FNeighbour& Neighbour : Asker.Neighbours)
 		{
 			if (Neighbour.bDecided && !Neighbour.bPasses)
@@ -1328,7 +1346,11 @@ namespace Headless
 					continue;
 				}
 			}
-			Asker.Passing.push_back(Neighbour.SlotIndex);
+			if (NumPassing < FClearance::MaxPassing)
+			{
+				Kept.Passing[NumPassing] = Neighbour.SlotIndex;
+			}
+			++NumPassing;
 			// The float bounds hold the exact ones, so the gap to them is never more than the exact gap.
 			if (Neighbour.bSettled && !Neighbour.MayMeet(Bounds))
 			{
@@ -1355,11 +1377,12 @@ namespace Headless
 			}
 		}
 		const double Reach = Clearance - ClearanceAllowance(Shape);
-		Asker.bClear = Reach > 0.0;
-		Asker.ClearCenter = Shape.Center;
-		Asker.ClearReachSquared = Reach * Reach;
-		Asker.ClearPlacement = PlacementClock;
-		Asker.ClearShapeChanges = GOverlapShapeChanges;
+		Kept.Center = Shape.Center;
+		Kept.ReachSquared = Reach > 0.0 && NumPassing <= FClearance::MaxPassing ? Reach * Reach : -1.0;
+		Kept.Clocks = ClearanceClocks(Generation);
+		Kept.Placement = PlacementClock;
+		Kept.CellTime = Asker.NeighboursTime;
+		Kept.NumPassing = FMath::Min(NumPassing, FClearance::MaxPassing);
 	}
 
 	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives)

@@ -91,6 +91,7 @@ namespace Headless
 		struct FCandidate;
 		struct FNeighbour;
 		struct FAsker;
+		struct FClearance;
 		struct FKeptShape;
 		struct FKeptSphere;
 		class FCellMap;
@@ -132,8 +133,8 @@ namespace Headless
 		template <typename FunctionType>
 		auto WithShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, FunctionType&& Function);
 		// The asker's neighbours that pass its filter, read for the clearance its query keeps (see FAsker).
-		void QueryNeighboursKeepingClearance(FAsker& Asker, UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds,
-											 TArray<UPrimitiveComponent*>& OutOverlaps);
+		void QueryNeighboursKeepingClearance(FAsker& Asker, FClearance& Kept, UPrimitiveComponent* Component, const FOverlapShape& Shape,
+											 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
 		// A sphere's own ask keeps its centre and radius for the tests of others until its slot is placed again.
 		void KeepSphere(int32 SlotIndex, const FOverlapShape& Shape);
 		// What is read when nothing is kept for the slot's placement: reads the shape and keeps it where it may.
@@ -154,6 +155,8 @@ namespace Headless
 		// Side by side with Slots, index for index: what queries read of every slot they pass.
 		std::vector<FHotSlot> Hot;
 		std::vector<FAsker> Askers;
+		// Side by side with Slots: what the slot's last ask kept of its clearance (see IsClearOfLastQuery).
+		std::vector<FClearance> Clearances;
 		// Side by side with Slots: the shapes that overlap tests of others kept (see MeetsShapeOf).
 		std::vector<FKeptShape> KeptShapes;
 		// Side by side with Slots: what a sphere on the move found of itself when it last asked (see KeepSphere).
