@@ -363,7 +363,7 @@ namespace
 // else changed since (a sphere's turn, an upright capsule's yaw), or else the broad phase's word that a move of
 // its centre stayed within the clearance that update's query kept (a walker among static scenery). While valid,
 // the recorded pairs are those that update left: a pair's begin or end anywhere drops what was kept.
-bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape, Headless::FOverlapBroadPhase& BroadPhase) const
+bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const
 {
 	const FKeptOverlaps& Kept = KeptOverlaps;
 	if (!Kept.bValid || MyShape.Kind != Headless::FOverlapShape::EKind::Capsule || !(Kept.Axis == MyShape.Axis) || Kept.Radius != MyShape.Radius ||
@@ -375,7 +375,7 @@ bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape
 	{
 		return true;
 	}
-	return BroadPhase.IsClearOfLastQuery(this, MyShape);
+	return BroadPhase.KeepsLastQuery(this, MyShape, MyBounds);
 }
 
 void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
@@ -523,7 +523,7 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 	// Two kinds of move need no query, as nothing begins or ends: one that its last clean update still answers for
 	// (see HasKeptOverlaps), and one of a primitive that ignores every object type in the world (the cursor's wide
 	// plane, which only blocks the cursor's trace channel) and has nothing recorded to end.
-	if (BroadPhase && (HasKeptOverlaps(MyShape, *BroadPhase) || (OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())))
+	if (BroadPhase && (HasKeptOverlaps(MyShape, MyBounds, *BroadPhase) || (OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())))
 	{
 		// The scene component's part (its children's updates) reads neither of the overlap lists.
 		return UpdateChildOverlaps(bDoNotifies);

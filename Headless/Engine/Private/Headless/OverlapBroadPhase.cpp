@@ -285,25 +285,29 @@ namespace Headless
 		}
 	};
 
-	// Side by side with Slots, on a cache line of its own: what the slot's last ask through its kept neighbourhood
-	// found of its clearance, for the moves that follow (see IsClearOfLastQuery), all that those moves read here.
-	// Every neighbour's verdict of the filter was decided then.
+	// Side by side with Slots, on two cache lines of its own (the second read only for more than two neighbours
+	// passing the filter): what the slot's last ask through its kept neighbourhood found, for the moves that follow
+	// (see KeepsLastQuery), all that those moves read here. Every neighbour's verdict of the filter was decided
+	// then; only those that passed it can be found. A walker's cells lie in the bounds of several tower ranges.
 	struct alignas(64) FOverlapBroadPhase::FClearance
 	{
-		static constexpr int32 MaxPassing = 3;
+		static constexpr int32 MaxPassing = 18;
 
-		// Its shape's centre then, and the square of how far that shape may move from there before an answer could
-		// change; negative for nothing kept.
+		// The shape's centre at the last test, and the square of how far the shape may move from there before a
+		// test of those few could answer otherwise (negative for not at all).
 		FVector Center = FVector::ZeroVector;
 		double ReachSquared = -1.0;
-		// The sum of the clocks that may change an answer without a placement, then (see ClearanceClocks).
+		// The sum of the clocks that may change an answer without a placement, when the ask was made (see
+		// ClearanceClocks).
 		uint64 Clocks = 0;
-		// The placement clock's reading then, which no neighbour passing the filter may have passed since.
+		// The placement clock's reading at the last test, which no neighbour passing the filter may have passed.
 		uint32 Placement = 0;
-		// The time of the neighbourhood it was found in: its cells must not have changed since.
+		// The time of the neighbourhood the ask was made in: its cells must not have changed since.
 		uint32 CellTime = 0;
-		// The slots of the neighbours that passed the filter then; a neighbourhood with more keeps nothing.
-		int32 NumPassing = 0;
+		// How many neighbours passed the filter, INDEX_NONE for nothing kept (a neighbourhood with more than a
+		// few keeps nothing); which of them were found, a bit each; their slots, in the list's order.
+		uint32 Found = 0;
+		int8 NumPassing = INDEX_NONE;
 		int32 Passing[MaxPassing] = {};
 	};
 
@@ -643,7 +647,7 @@ namespace Headless
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
 		Askers[size_t(SlotIndex)].Reset();
-		Clearances[size_t(SlotIndex)].ReachSquared = -1.0;
+		Clearances[size_t(SlotIndex)].NumPassing = INDEX_NONE;
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Hot[size_t(SlotIndex)].Owner = Component->GetOwner();
 		Slot.Component = Component;
@@ -705,7 +709,7 @@ namespace Headless
 		// A stale entry for this slot stays in the stale list and is skipped there.
 		Slots[size_t(SlotIndex)] = FSlot();
 		Askers[size_t(SlotIndex)].Reset();
-		Clearances[size_t(SlotIndex)].ReachSquared = -1.0;
+		Clearances[size_t(SlotIndex)].NumPassing = INDEX_NONE;
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Component->BroadPhaseSlot = INDEX_NONE;
 		Component->bOverlapBoundsStale = false;
@@ -1246,15 +1250,17 @@ namespace Headless
 	}
 
 	// Among static scenery and tower ranges nothing but the walker moves: while it keeps clear of every neighbour's
-	// surface by what it kept, every verdict of its query stands (see FAsker's clearance). Anything else that could
-	// change an answer moves a clock asked here: a slot entering its cells or a change of the large list (the
-	// neighbourhood), a collision setting, shape, registration, destruction or garbage mark (the verdicts), a size
-	// (the shape changes), a neighbour that passes its filter placed again (the placement clock).
-	bool FOverlapBroadPhase::IsClearOfLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape)
+	// surface by what it kept, every answer of its query stands. Anything else that could change an answer moves a
+	// clock asked here: a slot entering its cells or a change of the large list (the neighbourhood), a collision
+	// setting, shape, registration, destruction or garbage mark (the verdicts of the filter), a size (the shape
+	// changes), a neighbour that passes its filter placed again (the placement clock). Past its clearance, or with
+	// such a neighbour placed again, the few neighbours that pass the filter are tested again as the query would:
+	// the same answers keep what it found.
+	bool FOverlapBroadPhase::KeepsLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds)
 	{
 		const int32 SlotIndex = Component->BroadPhaseSlot;
-		const FClearance& Clearance = Clearances[size_t(SlotIndex)];
-		if (!((Shape.Center - Clearance.Center).SizeSquared() < Clearance.ReachSquared) || Clearance.Clocks != ClearanceClocks(Generation))
+		FClearance& Clearance = Clearances[size_t(SlotIndex)];
+		if (Clearance.NumPassing < 0 || Clearance.Clocks != ClearanceClocks(Generation))
 		{
 			return false;
 		}
@@ -1265,21 +1271,68 @@ namespace Headless
 		{
 			return false;
 		}
+		if (!((Shape.Center - Clearance.Center).SizeSquared() < Clearance.ReachSquared))
+		{
+			return TestPassingAgain(Clearance, Shape, Bounds);
+		}
 		for (int32 Index = 0; Index < Clearance.NumPassing; ++Index)
 		{
 			if (Hot[size_t(Clearance.Passing[Index])].Placed > Clearance.Placement)
 			{
-				return false;
+				return TestPassingAgain(Clearance, Shape, Bounds);
 			}
 		}
 		return true;
+	}
+
+	// The tests of the asker's neighbourhood walk, for the neighbours that passed the filter only: their bounds,
+	// then their shapes, read as the walk reads them.
+	bool FOverlapBroadPhase::TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds)
+	{
+		double Clearance = TNumericLimits<double>::Max();
+		for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
+		{
+			const int32 SlotIndex = Kept.Passing[Index];
+			const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+			bool bFound = false;
+			if (!HotSlot.Intersects(Bounds))
+			{
+				const double Min[3] = {HotSlot.Min.X, HotSlot.Min.Y, HotSlot.Min.Z};
+				const double Max[3] = {HotSlot.Max.X, HotSlot.Max.Y, HotSlot.Max.Z};
+				Clearance = FMath::Min(Clearance, BoundsGap(Min, Max, Bounds));
+			}
+			else
+			{
+				const FSlot& Slot = Slots[size_t(SlotIndex)];
+				bFound = WithShapeOf(SlotIndex, *Slot.Component, !Slot.bMoved,
+									 [&Shape, &Clearance](const FOverlapShape& Other)
+									 {
+										 Clearance = FMath::Min(Clearance, ShapeClearance(Shape, Other));
+										 return ShapesOverlap(Shape, Other);
+									 });
+			}
+			if (bFound != (((Kept.Found >> Index) & 1u) != 0))
+			{
+				return false;
+			}
+		}
+		KeepClearance(Kept, Shape, Clearance);
+		return true;
+	}
+
+	void FOverlapBroadPhase::KeepClearance(FClearance& Kept, const FOverlapShape& Shape, double Clearance)
+	{
+		const double Reach = Clearance - ClearanceAllowance(Shape);
+		Kept.Center = Shape.Center;
+		Kept.ReachSquared = Reach > 0.0 ? Reach * Reach : -1.0;
+		Kept.Placement = PlacementClock;
 	}
 
 	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds,
 											  TArray<UPrimitiveComponent*>& OutOverlaps)
 	{
 		Refresh();
-		Clearances[size_t(Component->BroadPhaseSlot)].ReachSquared = -1.0;
+		Clearances[size_t(Component->BroadPhaseSlot)].NumPassing = INDEX_NONE;
 		FAsker* Asker = KeptAskerOf(Component->BroadPhaseSlot);
 		if (!Asker)
 		{
@@ -1328,9 +1381,11 @@ namespace Headless
 	void FOverlapBroadPhase::QueryNeighboursKeepingClearance(FAsker& Asker, FClearance& Kept, UPrimitiveComponent* Component, const FOverlapShape& Shape,
 															 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps)
 	{
-		static_assert(sizeof(FClearance) == 64, "a kept clearance is one cache line");
+		static_assert(sizeof(FClearance) == 128, "a kept clearance is two cache lines");
+		static_assert(FClearance::MaxPassing <= 32, "a bit of Found for each neighbour passing the filter");
 		double Clearance = TNumericLimits<double>::Max();
 		int32 NumPassing = 0;
+		uint32 Found = 0;
 		for (FNeighbour& Neighbour : Asker.Neighbours)
 		{
 			if (Neighbour.bDecided && !Neighbour.bPasses)
@@ -1346,11 +1401,11 @@ namespace Headless
 					continue;
 				}
 			}
-			if (NumPassing < FClearance::MaxPassing)
+			const int32 PassingIndex = NumPassing++;
+			if (PassingIndex < FClearance::MaxPassing)
 			{
-				Kept.Passing[NumPassing] = Neighbour.SlotIndex;
+				Kept.Passing[PassingIndex] = Neighbour.SlotIndex;
 			}
-			++NumPassing;
 			// The float bounds hold the exact ones, so the gap to them is never more than the exact gap.
 			if (Neighbour.bSettled && !Neighbour.MayMeet(Bounds))
 			{
@@ -1374,15 +1429,19 @@ namespace Headless
 			if (bMeets)
 			{
 				OutOverlaps.Add(Neighbour.Component);
+				Found |= 1u << FMath::Min(PassingIndex, 31);
 			}
 		}
-		const double Reach = Clearance - ClearanceAllowance(Shape);
-		Kept.Center = Shape.Center;
-		Kept.ReachSquared = Reach > 0.0 && NumPassing <= FClearance::MaxPassing ? Reach * Reach : -1.0;
+		if (NumPassing > FClearance::MaxPassing)
+		{
+			Kept.NumPassing = INDEX_NONE;
+			return;
+		}
+		KeepClearance(Kept, Shape, Clearance);
 		Kept.Clocks = ClearanceClocks(Generation);
-		Kept.Placement = PlacementClock;
 		Kept.CellTime = Asker.NeighboursTime;
-		Kept.NumPassing = FMath::Min(NumPassing, FClearance::MaxPassing);
+		Kept.NumPassing = int8(NumPassing);
+		Kept.Found = Found;
 	}
 
 	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives)

@@ -55,16 +55,16 @@ namespace Headless
 		// until a collision setting, shape, registration or destruction changes or an object is marked as garbage.
 		//
 		// A primitive's update first places its own shape (PlaceOwnShape gives the bounds that its slot took), then may
-		// skip the query when IsClearOfLastQuery holds, else asks QueryOwnOverlaps with those bounds.
+		// skip the query when KeepsLastQuery holds, else asks QueryOwnOverlaps with those bounds.
 		void QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
 		// UpdateBounds with the shape's bounds, which it returns.
 		FBox PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape);
-		// Whether the primitive, just placed with Shape, would find what its last QueryOwnOverlaps found: that query
-		// kept how far its shape could move before any answer could change, and since then its kept neighbourhood
-		// has stayed good, no verdict of its filter has changed, no neighbour that passes the filter has been placed
-		// again, and the shape has moved less than that far. The caller makes sure that Shape differs from the
-		// query's only by its centre.
-		bool IsClearOfLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape);
+		// Whether the primitive, just placed with Shape and Bounds, would find what its last QueryOwnOverlaps found:
+		// since that query its kept neighbourhood has stayed good and no verdict of its filter has changed, and either
+		// the shape has moved less than the query found it could before any answer could change, with no neighbour
+		// that passes the filter placed again, or those few neighbours, tested again, answer as they did. The caller
+		// makes sure that Shape differs from the query's only by its centre.
+		bool KeepsLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds);
 		// A primitive that a query found, with its place in the world's list: its actor's place, then the order in
 		// which it first reached the world. A caller after one of them picks by this place without sorting them all.
 		struct FListedPrimitive
@@ -133,6 +133,10 @@ namespace Headless
 		template <typename FunctionType>
 		auto WithShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, FunctionType&& Function);
 		// The asker's neighbours that pass its filter, read for the clearance its query keeps (see FAsker).
+		// KeepsLastQuery's tests of the neighbours that passed the filter; they keep the clearance they find.
+		bool TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds);
+		// Keeps the shape's place and how far it may move from there, from the least clearance to those neighbours.
+		void KeepClearance(FClearance& Kept, const FOverlapShape& Shape, double Clearance);
 		void QueryNeighboursKeepingClearance(FAsker& Asker, FClearance& Kept, UPrimitiveComponent* Component, const FOverlapShape& Shape,
 											 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
 		// A sphere's own ask keeps its centre and radius for the tests of others until its slot is placed again.
@@ -155,7 +159,7 @@ namespace Headless
 		// Side by side with Slots, index for index: what queries read of every slot they pass.
 		std::vector<FHotSlot> Hot;
 		std::vector<FAsker> Askers;
-		// Side by side with Slots: what the slot's last ask kept of its clearance (see IsClearOfLastQuery).
+		// Side by side with Slots: what the slot's last ask kept of its clearance (see KeepsLastQuery).
 		std::vector<FClearance> Clearances;
 		// Side by side with Slots: the shapes that overlap tests of others kept (see MeetsShapeOf).
 		std::vector<FKeptShape> KeptShapes;

@@ -187,9 +187,9 @@ private:
 	void MarkOverlapBoundsMoved();
 	// The ends of an overlap update: every recorded pair that NewOverlaps lacks.
 	void EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& NewOverlaps, bool bDoNotifies);
-	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape, which the primitive's
-	// slot in BroadPhase has just taken.
-	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape, Headless::FOverlapBroadPhase& BroadPhase) const;
+	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape, whose bounds the
+	// primitive's slot in BroadPhase has just taken.
+	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const;
 	void KeepOverlaps(const Headless::FOverlapShape& MyShape);
 
 	TArray<FOverlapInfo> OverlappingComponents;
