@@ -361,8 +361,8 @@ namespace
 
 // The shape's size and axis first, which every kept answer needs; then the shape exactly as it was with nothing
 // else changed since (a sphere's turn, an upright capsule's yaw), or else the broad phase's word that a move of
-// its centre stayed within the clearance that update's query kept (a walker among static scenery). While valid,
-// the recorded pairs are those that update left: a pair's begin or end anywhere drops what was kept.
+// its centre finds what that update's query found (a walker among static scenery, see KeepsLastQuery). While
+// valid, the recorded pairs are those that update left: a pair's begin or end anywhere drops what was kept.
 bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const
 {
 	const FKeptOverlaps& Kept = KeptOverlaps;

@@ -132,11 +132,11 @@ namespace Headless
 		// Function's answer for the shape that MeetsShapeOf tests, kept or read as it is there.
 		template <typename FunctionType>
 		auto WithShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, FunctionType&& Function);
-		// The asker's neighbours that pass its filter, read for the clearance its query keeps (see FAsker).
 		// KeepsLastQuery's tests of the neighbours that passed the filter; they keep the clearance they find.
 		bool TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds);
 		// Keeps the shape's place and how far it may move from there, from the least clearance to those neighbours.
 		void KeepClearance(FClearance& Kept, const FOverlapShape& Shape, double Clearance);
+		// The walk over the asker's kept neighbourhood of a round shape, keeping what later moves need (see FClearance).
 		void QueryNeighboursKeepingClearance(FAsker& Asker, FClearance& Kept, UPrimitiveComponent* Component, const FOverlapShape& Shape,
 											 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
 		// A sphere's own ask keeps its centre and radius for the tests of others until its slot is placed again.
