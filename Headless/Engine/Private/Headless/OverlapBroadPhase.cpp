@@ -251,10 +251,6 @@ namespace Headless
 		std::vector<FNeighbour> Neighbours;
 		uint32 NeighboursTime = 0;
 		uint32 NeighboursGeneration = 0;
-		// When it last asked: a list is kept only once its cells stayed unchanged from one ask to the next, as
-		// among a crowd whose members cross cell edges on every move it would not last.
-		uint32 LastAskTime = 0;
-		uint32 LastAskGeneration = 0;
 		bool bHasNeighbours = false;
 		// The clocks its neighbours' verdicts were decided on: a collision setting, shape, registration or
 		// destruction anywhere (not a pair beginning or ending), or an object marked as garbage, undecides them all.
@@ -1136,19 +1132,14 @@ namespace Headless
 			return nullptr;
 		}
 		FAsker& Asker = Askers[size_t(SlotIndex)];
-		// The cells unchanged since a time: no change in them after it, and the large list and clock as they were.
-		// One walk over the cells answers both times asked about.
-		const uint32 LatestChange = LatestCellChangeOf(Slot);
-		bool bKept = Asker.bHasNeighbours && Asker.NeighboursGeneration == Generation && LatestChange <= Asker.NeighboursTime;
-		if (!bKept && Asker.LastAskGeneration == Generation && LatestChange <= Asker.LastAskTime)
+		// The cells unchanged since the list was kept: no change in them after it, and the large list and clock as
+		// they were. Else it is kept anew at once: the moves that follow are answered from it while they keep clear.
+		if (!Asker.bHasNeighbours || Asker.NeighboursGeneration != Generation || LatestCellChangeOf(Slot) > Asker.NeighboursTime)
 		{
 			KeepNeighbourhood(SlotIndex);
-			bKept = true;
+			Asker.bHasNeighbours = true;
 		}
-		Asker.bHasNeighbours = bKept;
-		Asker.LastAskTime = ChangeClock;
-		Asker.LastAskGeneration = Generation;
-		return bKept ? &Asker : nullptr;
+		return &Asker;
 	}
 
 	void FOverlapBroadPhase::RestartPlacementClock()

@@ -147,8 +147,8 @@ namespace Headless
 		uint32 NextPlacement();
 		// The placement clock wrapped.
 		void RestartPlacementClock();
-		// The slot's kept neighbourhood when it is still good (kept anew once its cells stayed unchanged since the
-		// last ask), or null when the ask needs a query of its own.
+		// The slot's kept neighbourhood, kept anew when its cells have changed since; null for a slot outside the
+		// cells (on the large list), whose ask needs a query of its own.
 		FAsker* KeptAskerOf(int32 SlotIndex);
 		uint32 NextStamp();
 		void Collect(int32 SlotIndex, uint32 Stamp);
