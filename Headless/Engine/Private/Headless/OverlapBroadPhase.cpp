@@ -2,6 +2,7 @@
 
 #include "Components/BoxComponent.h"
 #include "Components/PrimitiveComponent.h"
+#include "Components/ShapeComponent.h"
 #include "Components/SphereComponent.h"
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
@@ -882,7 +883,7 @@ namespace Headless
 		// A stale entry for this slot stays in the stale list and is skipped there, unless it is the last one (its
 		// move has just marked it): then it leaves, and the next query finds the list as it was before the move.
 		FSlot& Slot = Slots[size_t(SlotIndex)];
-		if (Slot.bStale && Stale.back() == SlotIndex)
+		if (Slot.bStale && Stale.size() > NumDeferredStale && Stale.back() == SlotIndex)
 		{
 			Stale.pop_back();
 		}
@@ -914,6 +915,49 @@ namespace Headless
 			}
 		}
 		Stale.clear();
+		NumDeferredStale = 0;
+	}
+
+	inline void FOverlapBroadPhase::RefreshForOwnOverlaps()
+	{
+		if (Stale.size() > NumDeferredStale || (NumDeferredStale > 0 && DeferredFilterChanges != GOverlapFilterChanges))
+		{
+			RefreshStaleForOwnOverlaps();
+		}
+	}
+
+	// The filter of an ask for own overlaps turns away every primitive that generates no overlap events, before
+	// its bounds or shape are looked at; only its setter changes that, and it advances the filter changes. A
+	// reading also tells the primitive whether it is known to be without a shape, which its moves heed only while
+	// it has no collision geometry: a shape component always reads a shape, so it is left stale with or without
+	// geometry, and any other primitive only while it has some.
+	void FOverlapBroadPhase::RefreshStaleForOwnOverlaps()
+	{
+		if (DeferredFilterChanges != GOverlapFilterChanges)
+		{
+			NumDeferredStale = 0;
+			DeferredFilterChanges = GOverlapFilterChanges;
+		}
+		size_t NumKept = NumDeferredStale;
+		for (size_t Index = NumDeferredStale; Index < Stale.size(); ++Index)
+		{
+			const int32 SlotIndex = Stale[Index];
+			FSlot& Slot = Slots[size_t(SlotIndex)];
+			if (!Slot.Component || !Slot.bStale)
+			{
+				continue;
+			}
+			const UPrimitiveComponent& Component = *Slot.Component;
+			if (!Component.GetGenerateOverlapEvents() && (Component.IsA<UShapeComponent>() || !Component.HasNoCollisionGeometry()))
+			{
+				Stale[NumKept++] = SlotIndex;
+				continue;
+			}
+			Slot.bStale = false;
+			RefreshSlot(SlotIndex);
+		}
+		Stale.resize(NumKept);
+		NumDeferredStale = NumKept;
 	}
 
 	uint32 FOverlapBroadPhase::NextStamp()
@@ -1186,7 +1230,7 @@ namespace Headless
 		{
 			KeepSphere(Component->BroadPhaseSlot, Shape);
 		}
-		Refresh();
+		RefreshForOwnOverlaps();
 		FAsker* Asker = KeptAskerOf(Component->BroadPhaseSlot);
 		if (!Asker)
 		{

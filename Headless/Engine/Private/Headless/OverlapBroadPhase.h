@@ -94,6 +94,11 @@ namespace Headless
 		void Refresh();
 		// Refresh with slots on the stale list.
 		void RefreshStale();
+		// Refresh for an ask of a primitive's own overlaps, which only ever reports primitives that generate overlap
+		// events: a stale slot whose primitive generates none cannot be among what the ask finds wherever it has
+		// gone, so it stays stale (its moves mark nothing more) until a query that may find it.
+		void RefreshForOwnOverlaps();
+		void RefreshStaleForOwnOverlaps();
 		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
@@ -145,6 +150,11 @@ namespace Headless
 		std::unique_ptr<FOverlapShape> SphereOfKept;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
+		// The first entries of Stale that asks for own overlaps have left stale, and the filter changes count when
+		// they were last sorted: while no collision setting has changed since, they still generate no overlap
+		// events, and those asks walk only the entries after them.
+		size_t NumDeferredStale = 0;
+		uint64 DeferredFilterChanges = 0;
 		std::vector<int32> Large;
 		std::vector<FCandidate> Candidates;
 		FCellMap* Cells = nullptr;
