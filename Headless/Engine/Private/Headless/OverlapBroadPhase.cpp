@@ -883,7 +883,7 @@ namespace Headless
 		// A stale entry for this slot stays in the stale list and is skipped there, unless it is the last one (its
 		// move has just marked it): then it leaves, and the next query finds the list as it was before the move.
 		FSlot& Slot = Slots[size_t(SlotIndex)];
-		if (Slot.bStale && Stale.size() > NumDeferredStale && Stale.back() == SlotIndex)
+		if (Slot.bStale && Stale.back() == SlotIndex)
 		{
 			Stale.pop_back();
 		}
@@ -897,7 +897,7 @@ namespace Headless
 
 	inline void FOverlapBroadPhase::Refresh()
 	{
-		if (!Stale.empty())
+		if (!Stale.empty() || !DeferredStale.empty())
 		{
 			RefreshStale();
 		}
@@ -905,22 +905,25 @@ namespace Headless
 
 	void FOverlapBroadPhase::RefreshStale()
 	{
-		for (const int32 SlotIndex : Stale)
+		for (const std::vector<int32>* List : {&DeferredStale, &Stale})
 		{
-			FSlot& Slot = Slots[size_t(SlotIndex)];
-			if (Slot.Component && Slot.bStale)
+			for (const int32 SlotIndex : *List)
 			{
-				Slot.bStale = false;
-				RefreshSlot(SlotIndex);
+				FSlot& Slot = Slots[size_t(SlotIndex)];
+				if (Slot.Component && Slot.bStale)
+				{
+					Slot.bStale = false;
+					RefreshSlot(SlotIndex);
+				}
 			}
 		}
 		Stale.clear();
-		NumDeferredStale = 0;
+		DeferredStale.clear();
 	}
 
 	inline void FOverlapBroadPhase::RefreshForOwnOverlaps()
 	{
-		if (Stale.size() > NumDeferredStale || (NumDeferredStale > 0 && DeferredFilterChanges != GOverlapFilterChanges))
+		if (!Stale.empty() || DeferredFilterChanges != GOverlapFilterChanges)
 		{
 			RefreshStaleForOwnOverlaps();
 		}
@@ -935,13 +938,14 @@ namespace Headless
 	{
 		if (DeferredFilterChanges != GOverlapFilterChanges)
 		{
-			NumDeferredStale = 0;
+			// Sorted anew, in the order they were marked.
+			DeferredStale.insert(DeferredStale.end(), Stale.begin(), Stale.end());
+			std::swap(Stale, DeferredStale);
+			DeferredStale.clear();
 			DeferredFilterChanges = GOverlapFilterChanges;
 		}
-		size_t NumKept = NumDeferredStale;
-		for (size_t Index = NumDeferredStale; Index < Stale.size(); ++Index)
+		for (const int32 SlotIndex : Stale)
 		{
-			const int32 SlotIndex = Stale[Index];
 			FSlot& Slot = Slots[size_t(SlotIndex)];
 			if (!Slot.Component || !Slot.bStale)
 			{
@@ -950,14 +954,13 @@ namespace Headless
 			const UPrimitiveComponent& Component = *Slot.Component;
 			if (!Component.GetGenerateOverlapEvents() && (Component.IsA<UShapeComponent>() || !Component.HasNoCollisionGeometry()))
 			{
-				Stale[NumKept++] = SlotIndex;
+				DeferredStale.push_back(SlotIndex);
 				continue;
 			}
 			Slot.bStale = false;
 			RefreshSlot(SlotIndex);
 		}
-		Stale.resize(NumKept);
-		NumDeferredStale = NumKept;
+		Stale.clear();
 	}
 
 	uint32 FOverlapBroadPhase::NextStamp()

@@ -150,10 +150,10 @@ namespace Headless
 		std::unique_ptr<FOverlapShape> SphereOfKept;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
-		// The first entries of Stale that asks for own overlaps have left stale, and the filter changes count when
-		// they were last sorted: while no collision setting has changed since, they still generate no overlap
-		// events, and those asks walk only the entries after them.
-		size_t NumDeferredStale = 0;
+		// Stale slots that asks for own overlaps have left stale, and the filter changes count when those asks last
+		// sorted the stale slots: while no collision setting has changed since, these still generate no overlap
+		// events, and the asks need not look at them again.
+		std::vector<int32> DeferredStale;
 		uint64 DeferredFilterChanges = 0;
 		std::vector<int32> Large;
 		std::vector<FCandidate> Candidates;
