@@ -570,7 +570,7 @@ namespace Headless
 	inline int32 FOverlapBroadPhase::SlotOf(UPrimitiveComponent* Component)
 	{
 		const int32 Existing = Component->BroadPhaseSlot;
-		if (Existing != INDEX_NONE && size_t(Existing) < Slots.size() && Slots[size_t(Existing)].Component == Component)
+		if (Existing != INDEX_NONE && size_t(Existing) < Hot.size() && Slots[size_t(Existing)].Component == Component)
 		{
 			return Existing;
 		}
@@ -613,7 +613,7 @@ namespace Headless
 		// Every move of every primitive comes here: the slot it has already is the whole of the common case, and
 		// the rest are calls of their own.
 		const int32 Existing = Component->BroadPhaseSlot;
-		if (Existing == INDEX_NONE || size_t(Existing) >= Slots.size() || Slots[size_t(Existing)].Component != Component)
+		if (Existing == INDEX_NONE || size_t(Existing) >= Hot.size() || Slots[size_t(Existing)].Component != Component)
 		{
 			return MarkStaleInNewSlot(Component);
 		}

@@ -139,7 +139,8 @@ namespace Headless
 		int64 OrderOf(const AActor* Actor) const;
 
 		std::vector<FSlot> Slots;
-		// Side by side with Slots, index for index: what queries read of every slot they pass.
+		// Side by side with Slots, index for index: what queries read of every slot they pass. Its size is Slots' and
+		// its stride a cache line, so the checks of a slot number on every move read it.
 		std::vector<FHotSlot> Hot;
 		std::vector<FAsker> Askers;
 		// Side by side with Slots: the shapes that overlap tests of others kept (see MeetsShapeOf).
