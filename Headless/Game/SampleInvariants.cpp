@@ -81,6 +81,8 @@ namespace QuillmoorSample
 		GridLookup.Reset();
 		PlayerLookup.Reset();
 		BuilderLookup.Reset();
+		BuildingsLookup.Reset();
+		SpawnersLookup.Reset();
 		bHasSoundWorldList = false;
 	}
 
@@ -115,7 +117,7 @@ namespace QuillmoorSample
 			return FString();
 		}
 		// Most frames place, free and damage nothing: the full check then has nothing new to find.
-		if (TilesUnchangedSinceSoundCheck(Found, World))
+		if (TilesUnchangedSinceSoundCheck(Found, BuildingsLookup.Find(World, Stamp)))
 		{
 			return FString();
 		}
@@ -142,7 +144,7 @@ namespace QuillmoorSample
 		return Read;
 	}
 
-	bool FSampleInvariants::TilesUnchangedSinceSoundCheck(const AGrid_CPP* Found, UWorld* World) const
+	bool FSampleInvariants::TilesUnchangedSinceSoundCheck(const AGrid_CPP* Found, const TArray<AActor*>& Buildings) const
 	{
 		if (!bHasSoundTiles || Found != Grid || Found->gridSize != SoundGridSize)
 		{
@@ -154,7 +156,6 @@ namespace QuillmoorSample
 		{
 			return false;
 		}
-		const TArray<AActor*>& Buildings = World->GetActorsOfClass(ABuilding_CPP::StaticClass());
 		if (Buildings.Num() != SoundBuildings.Num())
 		{
 			return false;
@@ -295,7 +296,7 @@ namespace QuillmoorSample
 			}
 		}
 		// A spawner's enemies leave its list as they are destroyed.
-		for (AActor* Actor : World->GetActorsOfClass(AEnemySpawner_CPP::StaticClass()))
+		for (AActor* Actor : SpawnersLookup.Find(World, Stamp))
 		{
 			const AEnemySpawner_CPP* Spawner = static_cast<const AEnemySpawner_CPP*>(Actor);
 			for (int32 Index = 0; Index < Spawner->spawnedEnemies.Num(); ++Index)

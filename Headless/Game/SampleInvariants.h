@@ -11,6 +11,7 @@
 
 class ABuilder;
 class ABuilding_CPP;
+class AEnemySpawner_CPP;
 class AGrid_CPP;
 class AMainCharacter;
 class UWorld;
@@ -43,7 +44,7 @@ namespace QuillmoorSample
 		FString CheckTilesInFull(AGrid_CPP* Found, UWorld* World);
 		// Whether the grid and the buildings read exactly as on the last check that found them sound: the check
 		// reads nothing else, so it would find them sound again.
-		bool TilesUnchangedSinceSoundCheck(const AGrid_CPP* Found, UWorld* World) const;
+		bool TilesUnchangedSinceSoundCheck(const AGrid_CPP* Found, const TArray<AActor*>& Buildings) const;
 		void RememberSoundTiles(const AGrid_CPP* Found, UWorld* World);
 		FBuildingTiles ReadBuildingTiles(ABuilding_CPP* Building) const;
 		FString CheckInventory(UWorld* World, const FWorldStamp& Stamp);
@@ -65,6 +66,9 @@ namespace QuillmoorSample
 		TFirstActorLookup<AGrid_CPP> GridLookup;
 		TFirstActorLookup<AMainCharacter> PlayerLookup;
 		TFirstActorLookup<ABuilder> BuilderLookup;
+		// The lists by class that the checks walk every frame, taken again only when the stamp moves on.
+		TActorsOfClassLookup<ABuilding_CPP> BuildingsLookup;
+		TActorsOfClassLookup<AEnemySpawner_CPP> SpawnersLookup;
 		// The world's stamp at the last sound check of its list: the list and its actors' liveness are all that
 		// check reads.
 		bool bHasSoundWorldList = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/World.h"
 #include "SampleActors.h"
 
 class UWorld;
@@ -52,6 +53,35 @@ namespace QuillmoorSample
 	private:
 		bool bFound = false;
 		T* Found = nullptr;
+		FWorldStamp FoundAt;
+	};
+
+	// UWorld::GetActorsOfClass as it answered at a stamp, kept as a copy: the world's answer follows its list alone,
+	// so it stands while the stamp does, and the copy spares a look-up in the world's table per frame.
+	template<typename T>
+	class TActorsOfClassLookup
+	{
+	public:
+		const TArray<AActor*>& Find(UWorld* World, const FWorldStamp& Stamp)
+		{
+			if (!bFound || !(Stamp == FoundAt))
+			{
+				Found = World->GetActorsOfClass(T::StaticClass());
+				FoundAt = Stamp;
+				bFound = true;
+			}
+			return Found;
+		}
+
+		void Reset()
+		{
+			bFound = false;
+			Found.Reset();
+		}
+
+	private:
+		bool bFound = false;
+		TArray<AActor*> Found;
 		FWorldStamp FoundAt;
 	};
 }

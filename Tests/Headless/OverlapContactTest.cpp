@@ -166,6 +166,17 @@ namespace
 			 const FVector Centre = InFrame(Edge, Kept(Second), FVector(20.0 + Gap, 5.0, 10.0));
 			 return FPair{Box(FVector(50.0, 50.0, 20.0), FVector(10.0, 20.0, 0.0), First), Box(FVector(20.0), Centre, Second)};
 		 }},
+		{"nearly parallel yawed boxes, edge to face",
+		 [](double Gap, const FKeptRotation& Kept)
+		 {
+			 // Turned a few thousandths of a degree apart: their edges are too near parallel to cross, and the edge at
+			 // (50, 50) of the first box is its furthest point along the second box's X axis.
+			 const FQuat First = Turn(0.0, 30.0, 0.0);
+			 const FQuat Second = Turn(0.0, 30.002, 0.0);
+			 const FVector Edge = InFrame(FVector(-40.0, 70.0, 10.0), Kept(First), FVector(50.0, 50.0, 0.0));
+			 const FVector Centre = InFrame(Edge, Kept(Second), FVector(20.0 + Gap, -5.0, 10.0));
+			 return FPair{Box(FVector(50.0, 50.0, 20.0), FVector(-40.0, 70.0, 10.0), First), Box(FVector(20.0), Centre, Second)};
+		 }},
 		{"tilted boxes face to face",
 		 [](double Gap, const FKeptRotation& Kept)
 		 {

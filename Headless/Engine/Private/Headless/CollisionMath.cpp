@@ -490,8 +490,7 @@ namespace
 			{
 				return false;
 			}
-			const FVector Gap = PointToBox(Box, Start);
-			GapXY = Gap.X * Gap.X + Gap.Y * Gap.Y;
+			GapXY = GapXYToBox(Box, Start);
 			TranslationZ = Translation.Z;
 			MinZ = Box.LocalBox.Min.Z;
 			MaxZ = Box.LocalBox.Max.Z;
@@ -505,6 +504,30 @@ namespace
 		}
 
 	private:
+		// X and Y of PointToBox(Box, Point), squared and summed, for a box turned about Z alone at unit scale and
+		// numbers as small as Begin asks: PointToBox then takes its unturned or its turned-about-Z steps, and of
+		// those X and Y never read Z, so only they are worked out.
+		static double GapXYToBox(const FOverlapShape& Box, const FVector& Point)
+		{
+			const FQuat& Rotation = Box.LocalToWorld.GetRotation();
+			const FVector& Translation = Box.LocalToWorld.GetTranslation();
+			const FVector Offset(Point.X - Translation.X, Point.Y - Translation.Y, 0.0);
+			FVector Closest;
+			if (Rotation.Z == 0.0)
+			{
+				Closest = FVector(FMath::Clamp(Offset.X, Box.LocalBox.Min.X, Box.LocalBox.Max.X), FMath::Clamp(Offset.Y, Box.LocalBox.Min.Y, Box.LocalBox.Max.Y), 0.0);
+			}
+			else
+			{
+				const FVector Turned = RotateAboutZ(-Rotation.Z, Rotation.W, Offset);
+				const FVector Clamped(FMath::Clamp(Turned.X, Box.LocalBox.Min.X, Box.LocalBox.Max.X), FMath::Clamp(Turned.Y, Box.LocalBox.Min.Y, Box.LocalBox.Max.Y), 0.0);
+				Closest = RotateAboutZ(Rotation.Z, Rotation.W, Clamped);
+			}
+			const double GapX = (Closest.X + Translation.X) - Point.X;
+			const double GapY = (Closest.Y + Translation.Y) - Point.Y;
+			return GapX * GapX + GapY * GapY;
+		}
+
 		double GapXY = 0.0;
 		double TranslationZ = 0.0;
 		double MinZ = 0.0;
@@ -602,10 +625,27 @@ namespace
 		double Magnitude = 0.0;
 
 		explicit FOrientedBox(const FOverlapShape& Box)
-			: Centre(Box.LocalToWorld.TransformPosition(Box.LocalBox.GetCenter())),
-			  Axes{Box.LocalToWorld.GetUnitAxis(EAxis::X), Box.LocalToWorld.GetUnitAxis(EAxis::Y), Box.LocalToWorld.GetUnitAxis(EAxis::Z)},
-			  HalfSize(Box.LocalBox.GetExtent() * Box.LocalToWorld.GetScale3D().GetAbs())
+			: HalfSize(Box.LocalBox.GetExtent() * Box.LocalToWorld.GetScale3D().GetAbs())
 		{
+			const FTransform& Transform = Box.LocalToWorld;
+			const FQuat& Rotation = Transform.GetRotation();
+			const FVector ScaledCentre = Transform.GetScale3D() * Box.LocalBox.GetCenter();
+			if (IsTurnAboutZ(Rotation) && CanTurnExactly(ScaledCentre))
+			{
+				// Turned about Z alone (buildings and their areas): the same centre and axes as the transform gives,
+				// each turned without its zero terms.
+				Centre = RotateAboutZ(Rotation.Z, Rotation.W, ScaledCentre) + Transform.GetTranslation();
+				Axes[0] = RotateAboutZ(Rotation.Z, Rotation.W, FVector(1.0, 0.0, 0.0));
+				Axes[1] = RotateAboutZ(Rotation.Z, Rotation.W, FVector(0.0, 1.0, 0.0));
+				Axes[2] = FVector(0.0, 0.0, 1.0);
+			}
+			else
+			{
+				Centre = Transform.TransformPosition(Box.LocalBox.GetCenter());
+				Axes[0] = Transform.GetUnitAxis(EAxis::X);
+				Axes[1] = Transform.GetUnitAxis(EAxis::Y);
+				Axes[2] = Transform.GetUnitAxis(EAxis::Z);
+			}
 			Magnitude = Centre.GetAbs().X + Centre.GetAbs().Y + Centre.GetAbs().Z + HalfSize.X + HalfSize.Y + HalfSize.Z;
 			for (const FVector& Axis : Axes)
 			{
@@ -650,6 +690,15 @@ namespace
 		return bClear ? EVerdict::Overlapping : EVerdict::TooClose;
 	}
 
+	// Both rotations turn about Z alone and are of unit length to far better than the margin, so both boxes' axes
+	// are unit, upright or level, and at right angles.
+	bool AreBothUnitTurnsAboutZ(const FOverlapShape& A, const FOverlapShape& B)
+	{
+		const auto IsUnitTurn = [](const FQuat& Rotation)
+		{ return IsTurnAboutZ(Rotation) && FMath::Abs(Rotation.Z * Rotation.Z + Rotation.W * Rotation.W - 1.0) <= 1.e-12; };
+		return IsUnitTurn(A.LocalToWorld.GetRotation()) && IsUnitTurn(B.LocalToWorld.GetRotation());
+	}
+
 	// The separating-axis test on the same axes as the full test (the same unit axes and normalised cross
 	// products, skipped alike), each settled from centres and half sizes. Too close to call when an axis is, or
 	// when a number is not finite.
@@ -669,13 +718,21 @@ namespace
 			bTooClose = bTooClose || Verdict == EVerdict::TooClose;
 			return Verdict == EVerdict::Separated;
 		};
-		// The faces first: they separate most pairs that are apart.
+		// The faces first: they separate most pairs that are apart. An axis both boxes share (the upright one of two
+		// boxes turned about Z) is settled once.
 		for (int32 I = 0; I < 3; ++I)
 		{
-			if (Settle(A.Axes[I]) || Settle(B.Axes[I]))
+			if (Settle(A.Axes[I]) || (!(B.Axes[I] == A.Axes[I]) && Settle(B.Axes[I])))
 			{
 				return EVerdict::Separated;
 			}
+		}
+		if (AreBothUnitTurnsAboutZ(ShapeA, ShapeB))
+		{
+			// Every edge cross product of two boxes turned about Z alone is, to rounding, a face axis already settled
+			// (X by Z gives Y, X by X gives Z): the full test finds there what it finds on that face, well within
+			// the margin, whether or not it skips the axis as parallel.
+			return bTooClose ? EVerdict::TooClose : EVerdict::Overlapping;
 		}
 		for (int32 I = 0; I < 3; ++I)
 		{
@@ -825,6 +882,47 @@ FBox Headless::FOverlapShape::CapsuleBounds(const FVector& InCenter, const FVect
 	return CapsuleBoundsOf(InCenter, InAxis, CapsuleSegmentHalfLength(InHalfHeight, InRadius), InRadius);
 }
 
+namespace
+{
+	// FBox::TransformBy for a box turned about Z alone: the same eight corners added in the same order, each turned
+	// without the zero terms (see RotateAboutZ), and X and Y turned once for the two corners that share them (turning
+	// about Z leaves Z alone). Buildings, their range areas and the player's weapon areas are turned so, and every
+	// move of one asks for its bounds. False, with nothing built, where a corner might not turn exactly.
+	bool BoundsTurnedAboutZ(const FTransform& LocalToWorld, const FBox& LocalBox, FBox& OutBounds)
+	{
+		const FQuat& Rotation = LocalToWorld.GetRotation();
+		const FVector& Scale = LocalToWorld.GetScale3D();
+		if (!LocalBox.IsValid || !IsTurnAboutZ(Rotation))
+		{
+			return false;
+		}
+		// No scaled corner is larger than this in any coordinate, and a NaN anywhere makes it NaN.
+		const FVector Reach((FMath::Abs(LocalBox.Min.X) + FMath::Abs(LocalBox.Max.X)) * FMath::Abs(Scale.X),
+							(FMath::Abs(LocalBox.Min.Y) + FMath::Abs(LocalBox.Max.Y)) * FMath::Abs(Scale.Y),
+							(FMath::Abs(LocalBox.Min.Z) + FMath::Abs(LocalBox.Max.Z)) * FMath::Abs(Scale.Z));
+		if (!CanTurnExactly(Reach))
+		{
+			return false;
+		}
+		const FVector& Translation = LocalToWorld.GetTranslation();
+		FVector TurnedXY[4];
+		for (int32 Corner = 0; Corner < 4; ++Corner)
+		{
+			const FVector Scaled = Scale * FVector((Corner & 1) ? LocalBox.Max.X : LocalBox.Min.X, (Corner & 2) ? LocalBox.Max.Y : LocalBox.Min.Y, 0.0);
+			TurnedXY[Corner] = RotateAboutZ(Rotation.Z, Rotation.W, Scaled);
+		}
+		const double Heights[2] = {Scale.Z * LocalBox.Min.Z + Translation.Z, Scale.Z * LocalBox.Max.Z + Translation.Z};
+		FBox Result;
+		for (int32 Corner = 0; Corner < 8; ++Corner)
+		{
+			const FVector& XY = TurnedXY[Corner & 3];
+			Result += FVector(XY.X + Translation.X, XY.Y + Translation.Y, Heights[(Corner & 4) ? 1 : 0]);
+		}
+		OutBounds = Result;
+		return true;
+	}
+}
+
 FBox Headless::FOverlapShape::GetBounds() const
 {
 	if (Kind == EKind::Box && IsAxisAligned(*this))
@@ -836,6 +934,11 @@ FBox Headless::FOverlapShape::GetBounds() const
 	}
 	if (Kind == EKind::Box)
 	{
+		FBox Turned;
+		if (BoundsTurnedAboutZ(LocalToWorld, LocalBox, Turned))
+		{
+			return Turned;
+		}
 		return LocalBox.TransformBy(LocalToWorld);
 	}
 	if (Kind == EKind::Capsule)

@@ -1301,7 +1301,8 @@ namespace Headless
 		}
 		const int32 StartX = CellOf(FMath::Min(Start.X, End.X) - SegmentTolerance);
 		const int32 EndX = CellOf(FMath::Max(Start.X, End.X) + SegmentTolerance);
-		const int32 SpanY = FMath::Abs(CellOf(End.Y) - CellOf(Start.Y)) + 1;
+		// A cursor's ray falls straight down: its ends share X and Y, and so the cells they lie in.
+		const int32 SpanY = Start.Y == End.Y ? 1 : FMath::Abs(CellOf(End.Y) - CellOf(Start.Y)) + 1;
 		if (int64(EndX - StartX + 1) + int64(SpanY) > int64(NumInCells))
 		{
 			for (size_t SlotIndex = 0; SlotIndex < Slots.size(); ++SlotIndex)
@@ -1313,22 +1314,26 @@ namespace Headless
 			}
 			return;
 		}
-		// Column by column: the cells that the segment's stretch within each column covers in Y.
+		// Column by column: the cells that the segment's stretch within each column covers in Y. A segment without
+		// a step in X covers the same stretch in every column.
+		const bool bSteadyX = Delta.X == 0.0;
+		const int32 SteadyMinY = bSteadyX ? CellOf(FMath::Min(Start.Y, End.Y) - SegmentTolerance) : 0;
+		const int32 SteadyMaxY = bSteadyX ? CellOf(FMath::Max(Start.Y, End.Y) + SegmentTolerance) : -1;
 		for (int32 X = StartX; X <= EndX; ++X)
 		{
-			double FromY = Start.Y;
-			double ToY = End.Y;
-			if (Delta.X != 0.0)
+			int32 MinY = SteadyMinY;
+			int32 MaxY = SteadyMaxY;
+			if (!bSteadyX)
 			{
 				const double ColumnMin = double(X) * CellSize - SegmentTolerance;
 				const double ColumnMax = double(X + 1) * CellSize + SegmentTolerance;
 				const double TimeA = FMath::Clamp((ColumnMin - Start.X) / Delta.X, 0.0, 1.0);
 				const double TimeB = FMath::Clamp((ColumnMax - Start.X) / Delta.X, 0.0, 1.0);
-				FromY = Start.Y + Delta.Y * TimeA;
-				ToY = Start.Y + Delta.Y * TimeB;
+				const double FromY = Start.Y + Delta.Y * TimeA;
+				const double ToY = Start.Y + Delta.Y * TimeB;
+				MinY = CellOf(FMath::Min(FromY, ToY) - SegmentTolerance);
+				MaxY = CellOf(FMath::Max(FromY, ToY) + SegmentTolerance);
 			}
-			const int32 MinY = CellOf(FMath::Min(FromY, ToY) - SegmentTolerance);
-			const int32 MaxY = CellOf(FMath::Max(FromY, ToY) + SegmentTolerance);
 			for (int32 Y = MinY; Y <= MaxY; ++Y)
 			{
 				if (const FCellList* List = Cells->Find(CellKey(X, Y)))
