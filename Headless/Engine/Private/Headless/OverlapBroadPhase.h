@@ -151,11 +151,6 @@ namespace Headless
 		std::unique_ptr<FOverlapShape> SphereOfKept;
 		std::vector<int32> FreeSlots;
 		std::vector<int32> Stale;
-		// Stale slots that asks for own overlaps have left stale, and the filter changes count when those asks last
-		// sorted the stale slots: while no collision setting has changed since, these still generate no overlap
-		// events, and the asks need not look at them again.
-		std::vector<int32> DeferredStale;
-		uint64 DeferredFilterChanges = 0;
 		std::vector<int32> Large;
 		std::vector<FCandidate> Candidates;
 		FCellMap* Cells = nullptr;
@@ -174,5 +169,10 @@ namespace Headless
 		uint32 Generation = 0;
 		// Advanced by every placement of a slot: a kept shape names the placement it was read at.
 		uint32 PlacementClock = 0;
+		// Stale slots that asks for own overlaps have left stale, and the filter changes count when those asks last
+		// sorted the stale slots: while no collision setting has changed since, these still generate no overlap
+		// events, and the asks need not look at them again.
+		std::vector<int32> DeferredStale;
+		uint64 DeferredFilterChanges = 0;
 	};
 }
