@@ -2,6 +2,7 @@
 
 #include "Components/BoxComponent.h"
 #include "Components/PrimitiveComponent.h"
+#include "Components/ShapeComponent.h"
 #include "Components/SphereComponent.h"
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
@@ -614,7 +615,7 @@ namespace Headless
 	inline int32 FOverlapBroadPhase::SlotOf(UPrimitiveComponent* Component)
 	{
 		const int32 Existing = Component->BroadPhaseSlot;
-		if (Existing != INDEX_NONE && size_t(Existing) < Slots.size() && Slots[size_t(Existing)].Component == Component)
+		if (Existing != INDEX_NONE && size_t(Existing) < Hot.size() && Slots[size_t(Existing)].Component == Component)
 		{
 			return Existing;
 		}
@@ -659,7 +660,7 @@ namespace Headless
 		// Every move of every primitive comes here: the slot it has already is the whole of the common case, and
 		// the rest are calls of their own.
 		const int32 Existing = Component->BroadPhaseSlot;
-		if (Existing == INDEX_NONE || size_t(Existing) >= Slots.size() || Slots[size_t(Existing)].Component != Component)
+		if (Existing == INDEX_NONE || size_t(Existing) >= Hot.size() || Slots[size_t(Existing)].Component != Component)
 		{
 			return MarkStaleInNewSlot(Component);
 		}
@@ -944,7 +945,7 @@ namespace Headless
 
 	inline void FOverlapBroadPhase::Refresh()
 	{
-		if (!Stale.empty())
+		if (!Stale.empty() || !DeferredStale.empty())
 		{
 			RefreshStale();
 		}
@@ -952,14 +953,60 @@ namespace Headless
 
 	void FOverlapBroadPhase::RefreshStale()
 	{
+		for (const std::vector<int32>* List : {&DeferredStale, &Stale})
+		{
+			for (const int32 SlotIndex : *List)
+			{
+				FSlot& Slot = Slots[size_t(SlotIndex)];
+				if (Slot.Component && Slot.bStale)
+				{
+					Slot.bStale = false;
+					RefreshSlot(SlotIndex);
+				}
+			}
+		}
+		Stale.clear();
+		DeferredStale.clear();
+	}
+
+	inline void FOverlapBroadPhase::RefreshForOwnOverlaps()
+	{
+		if (!Stale.empty() || DeferredFilterChanges != GOverlapFilterChanges)
+		{
+			RefreshStaleForOwnOverlaps();
+		}
+	}
+
+	// The filter of an ask for own overlaps turns away every primitive that generates no overlap events, before
+	// its bounds or shape are looked at; only its setter changes that, and it advances the filter changes. A
+	// reading also tells the primitive whether it is known to be without a shape, which its moves heed only while
+	// it has no collision geometry: a shape component always reads a shape, so it is left stale with or without
+	// geometry, and any other primitive only while it has some.
+	void FOverlapBroadPhase::RefreshStaleForOwnOverlaps()
+	{
+		if (DeferredFilterChanges != GOverlapFilterChanges)
+		{
+			// Sorted anew, in the order they were marked.
+			DeferredStale.insert(DeferredStale.end(), Stale.begin(), Stale.end());
+			std::swap(Stale, DeferredStale);
+			DeferredStale.clear();
+			DeferredFilterChanges = GOverlapFilterChanges;
+		}
 		for (const int32 SlotIndex : Stale)
 		{
 			FSlot& Slot = Slots[size_t(SlotIndex)];
-			if (Slot.Component && Slot.bStale)
+			if (!Slot.Component || !Slot.bStale)
 			{
-				Slot.bStale = false;
-				RefreshSlot(SlotIndex);
+				continue;
 			}
+			const UPrimitiveComponent& Component = *Slot.Component;
+			if (!Component.GetGenerateOverlapEvents() && (Component.IsA<UShapeComponent>() || !Component.HasNoCollisionGeometry()))
+			{
+				DeferredStale.push_back(SlotIndex);
+				continue;
+			}
+			Slot.bStale = false;
+			RefreshSlot(SlotIndex);
 		}
 		Stale.clear();
 	}
@@ -1256,7 +1303,7 @@ namespace Headless
 			return false;
 		}
 		// Moved primitives take their places first, as the query would have them.
-		Refresh();
+		RefreshForOwnOverlaps();
 		const FSlot& Slot = Slots[size_t(SlotIndex)];
 		if (Slot.Place != FSlot::EPlace::Cells || LatestCellChangeOf(Slot) > Clearance.CellTime)
 		{
@@ -1322,7 +1369,7 @@ namespace Headless
 	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds,
 											  TArray<UPrimitiveComponent*>& OutOverlaps)
 	{
-		Refresh();
+		RefreshForOwnOverlaps();
 		Clearances[size_t(Component->BroadPhaseSlot)].NumPassing = INDEX_NONE;
 		FAsker* Asker = KeptAskerOf(Component->BroadPhaseSlot);
 		if (!Asker)

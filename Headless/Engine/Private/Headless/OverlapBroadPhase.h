@@ -106,6 +106,11 @@ namespace Headless
 		void Refresh();
 		// Refresh with slots on the stale list.
 		void RefreshStale();
+		// Refresh for an ask of a primitive's own overlaps, which only ever reports primitives that generate overlap
+		// events: a stale slot whose primitive generates none cannot be among what the ask finds wherever it has
+		// gone, so it stays stale (its moves mark nothing more) until a query that may find it.
+		void RefreshForOwnOverlaps();
+		void RefreshStaleForOwnOverlaps();
 		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
@@ -156,7 +161,8 @@ namespace Headless
 		int64 OrderOf(const AActor* Actor) const;
 
 		std::vector<FSlot> Slots;
-		// Side by side with Slots, index for index: what queries read of every slot they pass.
+		// Side by side with Slots, index for index: what queries read of every slot they pass. Its size is Slots' and
+		// its stride a cache line, so the checks of a slot number on every move read it.
 		std::vector<FHotSlot> Hot;
 		std::vector<FAsker> Askers;
 		// Side by side with Slots: what the slot's last ask kept of its clearance (see KeepsLastQuery).
@@ -187,5 +193,10 @@ namespace Headless
 		uint32 Generation = 0;
 		// Advanced by every placement of a slot: a kept shape names the placement it was read at.
 		uint32 PlacementClock = 0;
+		// Stale slots that asks for own overlaps have left stale, and the filter changes count when those asks last
+		// sorted the stale slots: while no collision setting has changed since, these still generate no overlap
+		// events, and the asks need not look at them again.
+		std::vector<int32> DeferredStale;
+		uint64 DeferredFilterChanges = 0;
 	};
 }
