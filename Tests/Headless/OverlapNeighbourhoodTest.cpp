@@ -2,6 +2,7 @@
 // neighbour, where its neighbours are, which way its capsule points. Whatever changed since must still show.
 #include "ComponentTestTypes.h"
 #include "CorePrinters.h"
+#include "Kismet/KismetSystemLibrary.h"
 #include "WorldTestFixture.h"
 #include <functional>
 
@@ -353,4 +354,282 @@ TEST_F(FWorldTest, AWalkerStandingAboutSeesTheNewSizeOfANeighbourStillSpawning)
 
 	EXPECT_EQ(WhileSpawning, Began("Walker", NameOf(Neighbour)));
 	EXPECT_EQ(GameLines(), Ended("Walker", NameOf(Neighbour)));
+}
+
+// A capsule walks in small steps towards, into, through and out of a sphere, its steps answered from how far it
+// kept clear of its neighbours' surfaces while nothing else changes. Every change on the way (a neighbour moved,
+// resized, turned away by the filter, a newcomer) must show on the step where the shapes say so. The whole walk
+// stays within one cell, so its neighbourhood never changes on its own.
+TEST_F(FWorldTest, ACapsuleKeepingClearOfItsNeighboursSeesEveryChangeOnItsWay)
+{
+	constexpr double PathY = 128.0;
+	constexpr double WalkerRadius = 10.0;
+	// What the world is given, and what the log is expected from: spheres that the upright capsule meets where the
+	// distance between centres in the plane is at most the two radii (all stand at one height).
+	struct FBall
+	{
+		std::string Name;
+		FVector Center;
+		double Radius;
+		bool bOverlapsWalker = true;
+		AComponentTestSphereActor* Actor = nullptr;
+	};
+	struct FScene
+	{
+		FWorldTest& Test;
+		AComponentTestCapsuleActor* Walker = nullptr;
+		std::vector<FBall> Balls;
+
+		// A radius of 0 keeps the sphere's own.
+		FBall& Add(const char* Name, const FVector& Center, double Radius = 0.0)
+		{
+			AComponentTestSphereActor* Actor = Test.Spawn<AComponentTestSphereActor>(*FString(Name), Center);
+			if (Radius > 0.0)
+			{
+				Actor->Sphere->SetSphereRadius(float(Radius), false);
+			}
+			Balls.push_back(FBall{Name, Center, double(Actor->Sphere->GetUnscaledSphereRadius()), true, Actor});
+			return Balls.back();
+		}
+		void Move(FBall& Ball, const FVector& Center)
+		{
+			Ball.Center = Center;
+			Ball.Actor->SetActorLocation(Center);
+		}
+		void Resize(FBall& Ball, double Radius)
+		{
+			Ball.Radius = Radius;
+			Ball.Actor->Sphere->SetSphereRadius(float(Radius), false);
+		}
+		void TurnAway(FBall& Ball, bool bTurnedAway)
+		{
+			Ball.bOverlapsWalker = !bTurnedAway;
+			Ball.Actor->Sphere->SetCollisionResponseToChannel(Walker->Capsule->GetCollisionObjectType(), bTurnedAway ? ECR_Ignore : ECR_Overlap);
+		}
+		bool Meets(const FBall& Ball) const
+		{
+			const FVector At = Walker->GetActorLocation();
+			return Ball.bOverlapsWalker && FVector::Dist(At, Ball.Center) <= WalkerRadius + Ball.Radius;
+		}
+	};
+	struct FCase
+	{
+		const char* Name;
+		// Where the sphere of radius 40 stands when play begins.
+		FVector SphereAt;
+		// Called before each step with the walker's next X; names the sphere it moved or spawned, if any.
+		std::function<const char*(FScene& Scene, double NextX)> Act;
+	};
+	const FVector OnThePath(128.0, PathY, 0.0);
+	const auto Once = [](double AtX, std::function<const char*(FScene&)> Change)
+	{
+		return [AtX, Change](FScene& Scene, double NextX) { return NextX == AtX ? Change(Scene) : nullptr; };
+	};
+	const FCase Cases[] = {
+		{"nothing but the walker moves", OnThePath, [](FScene&, double) { return nullptr; }},
+		// A step aside first: a sphere's first move marks the cells it stood in as changed, later moves do not.
+		{"the sphere, once moved, moves onto the path ahead, out of reach", FVector(128.0, 200.0, 0.0),
+		 [](FScene& Scene, double NextX)
+		 {
+			 if (NextX == 22.5 || NextX == 30.5)
+			 {
+				 Scene.Move(Scene.Balls[0], NextX == 22.5 ? FVector(128.0, 201.0, 0.0) : FVector(100.0, PathY, 0.0));
+				 return "Sphere";
+			 }
+			 return static_cast<const char*>(nullptr);
+		 }},
+		{"the sphere grows while the walker keeps clear of it", OnThePath,
+		 Once(42.5,
+			  [](FScene& Scene)
+			  {
+				  Scene.Resize(Scene.Balls[0], 80.0);
+				  return nullptr;
+			  })},
+		{"the sphere shrinks while the walker is deep inside it", OnThePath,
+		 Once(130.5,
+			  [](FScene& Scene)
+			  {
+				  Scene.Resize(Scene.Balls[0], 10.0);
+				  return nullptr;
+			  })},
+		{"the sphere turns the walker away while it is inside, then takes it again", OnThePath,
+		 [](FScene& Scene, double NextX)
+		 {
+			 if (NextX == 100.5 || NextX == 140.5)
+			 {
+				 Scene.TurnAway(Scene.Balls[0], NextX == 100.5);
+			 }
+			 return static_cast<const char*>(nullptr);
+		 }},
+		// The sphere further on, so that it and the newcomer keep out of each other's reach.
+		{"a newcomer is spawned within the walker's clearance", FVector(160.0, PathY, 0.0),
+		 Once(30.5,
+			  [](FScene& Scene)
+			  {
+				  // Out of reach as it spawns with its own radius, 32.
+				  Scene.Add("Newcomer", FVector(80.0, PathY, 0.0));
+				  return "Newcomer";
+			  })},
+		{"a sphere from other cells moves into the walker's clearance", FVector(160.0, PathY, 0.0),
+		 [](FScene& Scene, double NextX)
+		 {
+			 if (NextX == 22.5)
+			 {
+				 Scene.Add("Newcomer", FVector(600.0, PathY, 0.0));
+				 return "Newcomer";
+			 }
+			 if (NextX == 30.5)
+			 {
+				 Scene.Move(Scene.Balls[1], FVector(80.0, PathY, 0.0));
+				 return "Newcomer";
+			 }
+			 return static_cast<const char*>(nullptr);
+		 }},
+		{"the sphere comes towards the walker on every step", FVector(200.0, PathY, 0.0),
+		 [](FScene& Scene, double)
+		 {
+			 Scene.Move(Scene.Balls[0], Scene.Balls[0].Center - FVector(1.0, 0.0, 0.0));
+			 return "Sphere";
+		 }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FScene Scene{*this, nullptr, {}};
+		LoadLevel(
+			[this, &Scene, &Case]
+			{
+				Scene.Add("Sphere", Case.SphereAt, 40.0);
+				Scene.Walker = Spawn<AComponentTestCapsuleActor>(TEXT("Walker"), FVector(20.5, PathY, 0.0));
+				Scene.Walker->Capsule->InitCapsuleSize(float(WalkerRadius), 30.f);
+			});
+		ListenTo(Scene.Walker->Capsule);
+		ListenTo(Scene.Balls[0].Actor->Sphere);
+		ClearLog();
+
+		FLines Expected;
+		std::vector<bool> Touching(1, Scene.Meets(Scene.Balls[0]));
+		// Ends before begins, each in the world's list order, the mover's side first.
+		const auto Expect = [&Scene, &Expected, &Touching](const std::string& Mover)
+		{
+			Touching.resize(Scene.Balls.size(), false);
+			for (const bool bBegins : {false, true})
+			{
+				for (size_t Index = 0; Index < Scene.Balls.size(); ++Index)
+				{
+					const FBall& Ball = Scene.Balls[Index];
+					if (Scene.Meets(Ball) != bool(Touching[Index]) && Scene.Meets(Ball) == bBegins)
+					{
+						const std::string Other = Mover == "Walker" ? Ball.Name : "Walker";
+						const FLines Lines = bBegins ? Began(Mover, Other) : Ended(Mover, Other);
+						Expected.insert(Expected.end(), Lines.begin(), Lines.end());
+						Touching[Index] = bBegins;
+					}
+				}
+			}
+		};
+		for (double X = 22.5; X < 236.0; X += 2.0)
+		{
+			const size_t NumBalls = Scene.Balls.size();
+			if (const char* Mover = Case.Act(Scene, X))
+			{
+				if (Scene.Balls.size() > NumBalls)
+				{
+					ListenTo(Scene.Balls.back().Actor->Sphere);
+				}
+				Expect(Mover);
+			}
+			// Each step named in the log, so that a pair beginning or ending a step late shows.
+			const std::string StepLine = "Step to " + std::to_string(X);
+			WorldTest::Record(StepLine);
+			Expected.push_back(StepLine);
+			Scene.Walker->SetActorLocation(FVector(X, PathY, 0.0));
+			Expect("Walker");
+		}
+
+		EXPECT_EQ(GameLines(), Expected);
+	}
+}
+
+// A primitive that generates no overlap events moves unseen by the asks of others for their overlaps, which could
+// never report it; whatever may find it afterwards finds it where it last went. The range stands at the origin
+// (radius 32); the mover (radius 32, overlap events off, blocking the visibility channel) comes from far away to
+// overlap it, and the range steps on the spot, asking for its overlaps.
+TEST_F(FWorldTest, APrimitiveWithoutOverlapEventsIsFoundWhereItWentByWhatMayFindIt)
+{
+	const FVector Close(60.0, 0.0, 0.0);
+	const FVector Far(3000.0, 0.0, 0.0);
+	struct FCase
+	{
+		const char* Name;
+		std::function<void(AComponentTestSphereActor* Mover, AComponentTestSphereActor* Range)> Find;
+		FLines Expected;
+	};
+	const FCase Cases[] = {
+		{"it generates overlap events again and the range steps",
+		 [](AComponentTestSphereActor* Mover, AComponentTestSphereActor* Range)
+		 {
+			 Mover->Sphere->SetGenerateOverlapEvents(true);
+			 Range->SetActorLocation(FVector(2.0, 0.0, 0.0));
+		 },
+		 Began("Range", "Mover")},
+		{"it moves away unseen, then generates overlap events again",
+		 [&Far](AComponentTestSphereActor* Mover, AComponentTestSphereActor* Range)
+		 {
+			 Mover->SetActorLocation(Far);
+			 Range->SetActorLocation(FVector(2.0, 0.0, 0.0));
+			 Mover->Sphere->SetGenerateOverlapEvents(true);
+			 Range->SetActorLocation(FVector(1.0, 0.0, 0.0));
+		 },
+		 {}},
+		{"a box query where it went",
+		 [this](AComponentTestSphereActor*, AComponentTestSphereActor*)
+		 {
+			 TArray<TEnumAsByte<EObjectTypeQuery>> Types;
+			 Types.Add(UEngineTypes::ConvertToObjectType(ECC_WorldStatic));
+			 Types.Add(UEngineTypes::ConvertToObjectType(ECC_WorldDynamic));
+			 TArray<AActor*> Actors;
+			 UKismetSystemLibrary::BoxOverlapActors(World, FVector(100.0, 0.0, 0.0), FVector(10.0), Types, nullptr, {}, Actors);
+			 for (const AActor* Actor : Actors)
+			 {
+				 WorldTest::Record("Found " + NameOf(Actor));
+			 }
+		 },
+		 {"Found Mover"}},
+		{"a trace across where it went",
+		 [this](AComponentTestSphereActor*, AComponentTestSphereActor*)
+		 {
+			 FHitResult Hit;
+			 if (World->LineTraceSingleByChannel(Hit, FVector(85.0, -200.0, 0.0), FVector(85.0, 200.0, 0.0), ECC_Visibility))
+			 {
+				 WorldTest::Record("Hit " + NameOf(Hit.GetActor()));
+			 }
+		 },
+		 {"Hit Mover"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AComponentTestSphereActor* Mover = nullptr;
+		AComponentTestSphereActor* Range = nullptr;
+		LoadLevel(
+			[this, &Mover, &Range, &Far]
+			{
+				Range = Spawn<AComponentTestSphereActor>(TEXT("Range"));
+				Mover = Spawn<AComponentTestSphereActor>(TEXT("Mover"), Far);
+			});
+		Mover->Sphere->SetCollisionResponseToChannel(ECC_Visibility, ECR_Block);
+		Mover->Sphere->SetGenerateOverlapEvents(false);
+		ListenTo(Range->Sphere);
+		ListenTo(Mover->Sphere);
+		Range->SetActorLocation(FVector(1.0, 0.0, 0.0));
+		ClearLog();
+
+		Mover->SetActorLocation(Close);
+		Range->SetActorLocation(FVector(2.0, 0.0, 0.0));
+		Range->SetActorLocation(FVector(1.0, 0.0, 0.0));
+		Case.Find(Mover, Range);
+
+		EXPECT_EQ(GameLines(), Case.Expected);
+	}
 }

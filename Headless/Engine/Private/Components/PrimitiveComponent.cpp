@@ -211,6 +211,9 @@ void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap
 	OverlappingComponents.Add(OtherOverlap);
 	OtherComp->OverlappingComponents.Add(FOverlapInfo(this));
 	Headless::NoteOverlapPairsChanged();
+	// What either side kept no longer matches what it has recorded.
+	KeptOverlaps.bValid = false;
+	OtherComp->KeptOverlaps.bValid = false;
 	if (!bDoNotifies)
 	{
 		return;
@@ -233,6 +236,8 @@ void UPrimitiveComponent::EndComponentOverlap(const FOverlapInfo& OtherOverlap, 
 	RemoveOverlapPair(OverlappingComponents, OtherComp);
 	RemoveOverlapPair(OtherComp->OverlappingComponents, this);
 	Headless::NoteOverlapPairsChanged();
+	KeptOverlaps.bValid = false;
+	OtherComp->KeptOverlaps.bValid = false;
 	AActor* MyActor = GetOwner();
 	AActor* OtherActor = OwnerOf(OtherComp);
 	if (!bDoNotifies || !MyActor || !OtherActor)
@@ -343,13 +348,34 @@ namespace
 	FPrimitiveMoves GPrimitiveMoves;
 }
 
-bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape) const
+namespace
 {
-	// The shape first: a walker's move changes its centre, and that alone answers.
+	// What a kept shape's skip must find unchanged besides the moves: rules and pairs, and sizes (a neighbour's size
+	// may change without a rule while its actor is still spawning). Both clocks only grow, so their sum stays
+	// exactly while both do.
+	uint64 KeptOverlapsClock()
+	{
+		return Headless::GOverlapRuleChanges + Headless::GOverlapShapeChanges;
+	}
+}
+
+// The shape's size and axis first, which every kept answer needs; then the shape exactly as it was with nothing
+// else changed since (a sphere's turn, an upright capsule's yaw), or else the broad phase's word that a move of
+// its centre finds what that update's query found (a walker among static scenery, see KeepsLastQuery). While
+// valid, the recorded pairs are those that update left: a pair's begin or end anywhere drops what was kept.
+bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const
+{
 	const FKeptOverlaps& Kept = KeptOverlaps;
-	return Kept.bValid && MyShape.Kind == Headless::FOverlapShape::EKind::Capsule && Kept.Center == MyShape.Center && Kept.Axis == MyShape.Axis &&
-		   Kept.Radius == MyShape.Radius && Kept.SegmentHalfLength == MyShape.SegmentHalfLength && Kept.Rules == Headless::GOverlapRuleChanges &&
-		   Kept.GarbageMarks == Headless::GGarbageMarkChanges && Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner());
+	if (!Kept.bValid || MyShape.Kind != Headless::FOverlapShape::EKind::Capsule || !(Kept.Axis == MyShape.Axis) || Kept.Radius != MyShape.Radius ||
+		Kept.SegmentHalfLength != MyShape.SegmentHalfLength || Kept.GarbageMarks != Headless::GGarbageMarkChanges)
+	{
+		return false;
+	}
+	if (Kept.Center == MyShape.Center && Kept.Rules == KeptOverlapsClock() && Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner()))
+	{
+		return true;
+	}
+	return BroadPhase.KeepsLastQuery(this, MyShape, MyBounds);
 }
 
 void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
@@ -359,7 +385,7 @@ void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
 	{
 		return;
 	}
-	KeptOverlaps.Rules = Headless::GOverlapRuleChanges;
+	KeptOverlaps.Rules = KeptOverlapsClock();
 	KeptOverlaps.GarbageMarks = Headless::GGarbageMarkChanges;
 	KeptOverlaps.Moves = GPrimitiveMoves.Count;
 	KeptOverlaps.Center = MyShape.Center;
@@ -491,13 +517,14 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 {
 	UWorld* World = GetWorld();
 	const Headless::FOverlapShape MyShape = World && bCanEverOverlap ? GetOverlapShape() : Headless::FOverlapShape();
-	// Two moves need no query, as nothing begins or ends: one that left the shape as its last clean update saw it,
-	// with nothing else changed since, and one of a primitive that ignores every object type in the world (the
-	// cursor's wide plane, which only blocks the cursor's trace channel) and has nothing recorded to end. The slot
-	// still takes the new bounds.
-	if (MyShape.IsValid() && (HasKeptOverlaps(MyShape) || (OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())))
+	Headless::FOverlapBroadPhase* BroadPhase = MyShape.IsValid() ? &World->GetOverlapBroadPhase() : nullptr;
+	// The slot takes the new bounds, whichever way the update goes.
+	const FBox MyBounds = BroadPhase ? BroadPhase->PlaceOwnShape(this, MyShape) : FBox(ForceInit);
+	// Two kinds of move need no query, as nothing begins or ends: one that its last clean update still answers for
+	// (see HasKeptOverlaps), and one of a primitive that ignores every object type in the world (the cursor's wide
+	// plane, which only blocks the cursor's trace channel) and has nothing recorded to end.
+	if (BroadPhase && (HasKeptOverlaps(MyShape, MyBounds, *BroadPhase) || (OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())))
 	{
-		World->GetOverlapBroadPhase().UpdateBounds(this, MyShape.GetBounds());
 		// The scene component's part (its children's updates) reads neither of the overlap lists.
 		return UpdateChildOverlaps(bDoNotifies);
 	}
@@ -508,7 +535,7 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 	if (MyShape.IsValid())
 	{
 		// The same candidates as the world's overlap candidates, then this component's own tests.
-		World->GetOverlapBroadPhase().QueryOwnOverlaps(this, MyShape, NewOverlaps.Get());
+		BroadPhase->QueryOwnOverlaps(this, MyShape, MyBounds, NewOverlaps.Get());
 	}
 	// Ends first, then begins in the world's list order, from one snapshot: handlers that move things trigger their
 	// own updates.

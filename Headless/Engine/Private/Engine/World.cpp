@@ -737,8 +737,9 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 	for (TickingCursor = 0; TickingCursor < TickEntries.Num(); ++TickingCursor)
 	{
 		PrefetchTickEntry(TickingCursor + PrefetchDistance);
-		// In range by the loop's own test; a copy, as a tick may add entries and move the array.
-		const FTickEntry Entry = TickEntries.GetData()[TickingCursor];
+		// In range by the loop's own test. A tick may add entries and move the array: everything of the entry is
+		// read before its tick runs.
+		const FTickEntry& Entry = TickEntries.GetData()[TickingCursor];
 		AActor* Actor = Entry.Actor;
 		if (!Actor)
 		{
@@ -756,7 +757,8 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 			continue;
 		}
 		float DeltaTime = 0.f;
-		if (!Entry.Component)
+		UActorComponent* const Component = Entry.Component;
+		if (!Component)
 		{
 			// The tick functions are the actor's and component's own members, so their type is known here.
 			if (Actor->PrimaryActorTick.StartTickIfDue(Context, DeltaTime))
@@ -771,8 +773,8 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 			bCurrentActorTicks = false;
 			continue;
 		}
-		FActorComponentTickFunction& ComponentTick = Entry.Component->PrimaryComponentTick;
-		if (Entry.OwnedOrder < OwnedWhenActorTicked && IsValid(Entry.Component) && ComponentTick.StartTickIfDue(Context, DeltaTime))
+		FActorComponentTickFunction& ComponentTick = Component->PrimaryComponentTick;
+		if (Entry.OwnedOrder < OwnedWhenActorTicked && IsValid(Component) && ComponentTick.StartTickIfDue(Context, DeltaTime))
 		{
 			ComponentTick.FActorComponentTickFunction::ExecuteTick(DeltaTime, Context.TickType);
 		}

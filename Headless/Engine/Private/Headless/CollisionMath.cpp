@@ -973,3 +973,23 @@ bool Headless::ShapesInterpenetrate(const FOverlapShape& A, const FOverlapShape&
 {
 	return ShapesMeet(A, B, EContact::TouchingSeparates);
 }
+
+double Headless::ShapeClearance(const FOverlapShape& A, const FOverlapShape& B)
+{
+	if (A.Kind != FOverlapShape::EKind::Capsule || B.Kind != FOverlapShape::EKind::Capsule || B.SegmentHalfLength != 0.f)
+	{
+		return 0.0;
+	}
+	// The distance from B's centre to A's segment changes by no more than A moves; the test compares the same
+	// distance with the same reach.
+	const FVector Closest = ClosestPointOnSegment(B.Center, SegmentEnd(A, -1.f), SegmentEnd(A, 1.f));
+	const double Clearance = FMath::Abs((B.Center - Closest).Size() - (double(A.Radius) + double(B.Radius)));
+	return FMath::IsFinite(Clearance) ? Clearance : 0.0;
+}
+
+double Headless::ClearanceAllowance(const FOverlapShape& A)
+{
+	const double Reach = FMath::Max3(FMath::Abs(A.Center.X), FMath::Abs(A.Center.Y), FMath::Abs(A.Center.Z)) + double(A.Radius) +
+						 double(A.SegmentHalfLength);
+	return 1.0 + 1.e-6 * Reach;
+}

@@ -60,6 +60,15 @@ namespace Headless
 	// other shape still does.
 	bool ShapesInterpenetrate(const FOverlapShape& A, const FOverlapShape& B);
 
+	// How far A may be moved without turning (its axis, radius and segment as they are) before ShapesOverlap(A, B)
+	// could answer otherwise: the distance between the two surfaces, apart or interpenetrating. Measured for a
+	// capsule or sphere A against a sphere B; 0 for every other pair and for numbers that are not finite. It is
+	// worked out in floating point, as the test is: the caller keeps ClearanceAllowance(A) back from it.
+	double ShapeClearance(const FOverlapShape& A, const FOverlapShape& B);
+	// What a clearance measured for A leaves for rounding, in the test and in the clearance itself: a whole unit, far
+	// above the test's own tolerance, and a millionth of A's coordinates and size, far above any rounding at them.
+	double ClearanceAllowance(const FOverlapShape& A);
+
 	// The broad phase: primitives that may overlap and whose bounds touch Bounds, in the world's list order,
 	// without those of IgnoredOwner (the asking primitive's own actor).
 	void FindOverlapCandidates(const UWorld& World, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutCandidates,

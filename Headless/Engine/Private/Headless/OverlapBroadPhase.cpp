@@ -2,6 +2,7 @@
 
 #include "Components/BoxComponent.h"
 #include "Components/PrimitiveComponent.h"
+#include "Components/ShapeComponent.h"
 #include "Components/SphereComponent.h"
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
@@ -72,10 +73,33 @@ namespace
 		return Hash;
 	}
 
+	// Every clock that may change what a kept clearance stands for without a placement: a collision setting, shape,
+	// registration or destruction (the filter's verdicts), a garbage mark, a size (which may change without a
+	// placement while an actor is still spawning) and the broad phase's generation. All only grow, so the sum stays
+	// exactly while each does.
+	uint64 ClearanceClocks(uint32 Generation)
+	{
+		return Headless::GOverlapFilterChanges + Headless::GGarbageMarkChanges + Headless::GOverlapShapeChanges + uint64(Generation);
+	}
+
 	// FBox::Intersect of the bounds from Min to Max with the query's.
 	bool BoundsMeet(const FVector& Min, const FVector& Max, const FBox& Query)
 	{
 		return !(Min.X > Query.Max.X || Query.Min.X > Max.X || Min.Y > Query.Max.Y || Query.Min.Y > Max.Y || Min.Z > Query.Max.Z || Query.Min.Z > Max.Z);
+	}
+
+	// How far the bounds from Min to Max lie from the query's along the axis that parts them most: a box moved less
+	// than that still misses them. Not positive when they meet (an axis whose numbers do not compare parts nothing,
+	// as in BoundsMeet).
+	template <typename TCoordinate>
+	double BoundsGap(const TCoordinate* Min, const TCoordinate* Max, const FBox& Query)
+	{
+		double Gap = -1.0;
+		for (int32 Axis = 0; Axis < 3; ++Axis)
+		{
+			Gap = FMath::Max(Gap, FMath::Max(double(Min[Axis]) - Query.Max[Axis], Query.Min[Axis] - double(Max[Axis])));
+		}
+		return Gap;
 	}
 
 	// The entry of a cell in the table of change times: asked for every cell of every ask, so one multiply each.
@@ -228,10 +252,6 @@ namespace Headless
 		std::vector<FNeighbour> Neighbours;
 		uint32 NeighboursTime = 0;
 		uint32 NeighboursGeneration = 0;
-		// When it last asked: a list is kept only once its cells stayed unchanged from one ask to the next, as
-		// among a crowd whose members cross cell edges on every move it would not last.
-		uint32 LastAskTime = 0;
-		uint32 LastAskGeneration = 0;
 		bool bHasNeighbours = false;
 		// The clocks its neighbours' verdicts were decided on: a collision setting, shape, registration or
 		// destruction anywhere (not a pair beginning or ending), or an object marked as garbage, undecides them all.
@@ -260,6 +280,32 @@ namespace Headless
 			Neighbours = std::move(Kept);
 			Neighbours.clear();
 		}
+	};
+
+	// Side by side with Slots, on two cache lines of its own (the second read only for more than two neighbours
+	// passing the filter): what the slot's last ask through its kept neighbourhood found, for the moves that follow
+	// (see KeepsLastQuery), all that those moves read here. Every neighbour's verdict of the filter was decided
+	// then; only those that passed it can be found. A walker's cells lie in the bounds of several tower ranges.
+	struct alignas(64) FOverlapBroadPhase::FClearance
+	{
+		static constexpr int32 MaxPassing = 18;
+
+		// The shape's centre at the last test, and the square of how far the shape may move from there before a
+		// test of those few could answer otherwise (negative for not at all).
+		FVector Center = FVector::ZeroVector;
+		double ReachSquared = -1.0;
+		// The sum of the clocks that may change an answer without a placement, when the ask was made (see
+		// ClearanceClocks).
+		uint64 Clocks = 0;
+		// The placement clock's reading at the last test, which no neighbour passing the filter may have passed.
+		uint32 Placement = 0;
+		// The time of the neighbourhood the ask was made in: its cells must not have changed since.
+		uint32 CellTime = 0;
+		// How many neighbours passed the filter, INDEX_NONE for nothing kept (a neighbourhood with more than a
+		// few keeps nothing); which of them were found, a bit each; their slots, in the list's order.
+		uint32 Found = 0;
+		int8 NumPassing = INDEX_NONE;
+		int32 Passing[MaxPassing] = {};
 	};
 
 	// A primitive's overlap shape as the tests of others last read it. A sphere's or a box's shape follows from its
@@ -569,7 +615,7 @@ namespace Headless
 	inline int32 FOverlapBroadPhase::SlotOf(UPrimitiveComponent* Component)
 	{
 		const int32 Existing = Component->BroadPhaseSlot;
-		if (Existing != INDEX_NONE && size_t(Existing) < Slots.size() && Slots[size_t(Existing)].Component == Component)
+		if (Existing != INDEX_NONE && size_t(Existing) < Hot.size() && Slots[size_t(Existing)].Component == Component)
 		{
 			return Existing;
 		}
@@ -590,6 +636,7 @@ namespace Headless
 			Slots.emplace_back();
 			Hot.emplace_back();
 			Askers.emplace_back();
+			Clearances.emplace_back();
 			KeptShapes.emplace_back();
 			KeptSpheres.emplace_back();
 		}
@@ -597,6 +644,7 @@ namespace Headless
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		Slot = FSlot();
 		Askers[size_t(SlotIndex)].Reset();
+		Clearances[size_t(SlotIndex)].NumPassing = INDEX_NONE;
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Hot[size_t(SlotIndex)].Owner = Component->GetOwner();
 		Slot.Component = Component;
@@ -612,7 +660,7 @@ namespace Headless
 		// Every move of every primitive comes here: the slot it has already is the whole of the common case, and
 		// the rest are calls of their own.
 		const int32 Existing = Component->BroadPhaseSlot;
-		if (Existing == INDEX_NONE || size_t(Existing) >= Slots.size() || Slots[size_t(Existing)].Component != Component)
+		if (Existing == INDEX_NONE || size_t(Existing) >= Hot.size() || Slots[size_t(Existing)].Component != Component)
 		{
 			return MarkStaleInNewSlot(Component);
 		}
@@ -658,6 +706,7 @@ namespace Headless
 		// A stale entry for this slot stays in the stale list and is skipped there.
 		Slots[size_t(SlotIndex)] = FSlot();
 		Askers[size_t(SlotIndex)].Reset();
+		Clearances[size_t(SlotIndex)].NumPassing = INDEX_NONE;
 		Hot[size_t(SlotIndex)] = FHotSlot();
 		Component->BroadPhaseSlot = INDEX_NONE;
 		Component->bOverlapBoundsStale = false;
@@ -896,7 +945,7 @@ namespace Headless
 
 	inline void FOverlapBroadPhase::Refresh()
 	{
-		if (!Stale.empty())
+		if (!Stale.empty() || !DeferredStale.empty())
 		{
 			RefreshStale();
 		}
@@ -904,14 +953,60 @@ namespace Headless
 
 	void FOverlapBroadPhase::RefreshStale()
 	{
+		for (const std::vector<int32>* List : {&DeferredStale, &Stale})
+		{
+			for (const int32 SlotIndex : *List)
+			{
+				FSlot& Slot = Slots[size_t(SlotIndex)];
+				if (Slot.Component && Slot.bStale)
+				{
+					Slot.bStale = false;
+					RefreshSlot(SlotIndex);
+				}
+			}
+		}
+		Stale.clear();
+		DeferredStale.clear();
+	}
+
+	inline void FOverlapBroadPhase::RefreshForOwnOverlaps()
+	{
+		if (!Stale.empty() || DeferredFilterChanges != GOverlapFilterChanges)
+		{
+			RefreshStaleForOwnOverlaps();
+		}
+	}
+
+	// The filter of an ask for own overlaps turns away every primitive that generates no overlap events, before
+	// its bounds or shape are looked at; only its setter changes that, and it advances the filter changes. A
+	// reading also tells the primitive whether it is known to be without a shape, which its moves heed only while
+	// it has no collision geometry: a shape component always reads a shape, so it is left stale with or without
+	// geometry, and any other primitive only while it has some.
+	void FOverlapBroadPhase::RefreshStaleForOwnOverlaps()
+	{
+		if (DeferredFilterChanges != GOverlapFilterChanges)
+		{
+			// Sorted anew, in the order they were marked.
+			DeferredStale.insert(DeferredStale.end(), Stale.begin(), Stale.end());
+			std::swap(Stale, DeferredStale);
+			DeferredStale.clear();
+			DeferredFilterChanges = GOverlapFilterChanges;
+		}
 		for (const int32 SlotIndex : Stale)
 		{
 			FSlot& Slot = Slots[size_t(SlotIndex)];
-			if (Slot.Component && Slot.bStale)
+			if (!Slot.Component || !Slot.bStale)
 			{
-				Slot.bStale = false;
-				RefreshSlot(SlotIndex);
+				continue;
 			}
+			const UPrimitiveComponent& Component = *Slot.Component;
+			if (!Component.GetGenerateOverlapEvents() && (Component.IsA<UShapeComponent>() || !Component.HasNoCollisionGeometry()))
+			{
+				DeferredStale.push_back(SlotIndex);
+				continue;
+			}
+			Slot.bStale = false;
+			RefreshSlot(SlotIndex);
 		}
 		Stale.clear();
 	}
@@ -1009,7 +1104,7 @@ namespace Headless
 		Emit(OutPrimitives);
 	}
 
-	uint32 FOverlapBroadPhase::LatestCellChangeOf(const FSlot& Slot) const
+	inline uint32 FOverlapBroadPhase::LatestCellChangeOf(const FSlot& Slot) const
 	{
 		uint32 Latest = 0;
 		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
@@ -1084,19 +1179,14 @@ namespace Headless
 			return nullptr;
 		}
 		FAsker& Asker = Askers[size_t(SlotIndex)];
-		// The cells unchanged since a time: no change in them after it, and the large list and clock as they were.
-		// One walk over the cells answers both times asked about.
-		const uint32 LatestChange = LatestCellChangeOf(Slot);
-		bool bKept = Asker.bHasNeighbours && Asker.NeighboursGeneration == Generation && LatestChange <= Asker.NeighboursTime;
-		if (!bKept && Asker.LastAskGeneration == Generation && LatestChange <= Asker.LastAskTime)
+		// The cells unchanged since the list was kept: no change in them after it, and the large list and clock as
+		// they were. Else it is kept anew at once: the moves that follow are answered from it while they keep clear.
+		if (!Asker.bHasNeighbours || Asker.NeighboursGeneration != Generation || LatestCellChangeOf(Slot) > Asker.NeighboursTime)
 		{
 			KeepNeighbourhood(SlotIndex);
-			bKept = true;
+			Asker.bHasNeighbours = true;
 		}
-		Asker.bHasNeighbours = bKept;
-		Asker.LastAskTime = ChangeClock;
-		Asker.LastAskGeneration = Generation;
-		return bKept ? &Asker : nullptr;
+		return &Asker;
 	}
 
 	void FOverlapBroadPhase::RestartPlacementClock()
@@ -1115,9 +1205,12 @@ namespace Headless
 			Kept.Placed = 0;
 		}
 		PlacementClock = 2;
+		// Clearances kept by askers name readings of the old clock: their neighbourhoods go stale with them.
+		++Generation;
 	}
 
-	inline bool FOverlapBroadPhase::MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled)
+	template <typename FunctionType>
+	inline auto FOverlapBroadPhase::WithShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, FunctionType&& Function)
 	{
 		// Only what has stayed where it was first placed keeps its whole shape: the shapes of primitives on the move
 		// would only crowd the cache.
@@ -1131,16 +1224,21 @@ namespace Headless
 				SphereOfKept->Center = Sphere.Center;
 				SphereOfKept->Radius = Sphere.Radius;
 				SphereOfKept->SegmentHalfLength = Sphere.SegmentHalfLength;
-				return ShapesOverlap(Shape, *SphereOfKept);
+				return Function(*SphereOfKept);
 			}
-			return ShapesOverlap(Shape, Component.GetOverlapShape());
+			return Function(Component.GetOverlapShape());
 		}
 		const FKeptShape& Kept = KeptShapes[size_t(SlotIndex)];
 		if (Kept.Placed == Hot[size_t(SlotIndex)].Placed && Kept.ShapeChanges == GOverlapShapeChanges)
 		{
-			return ShapesOverlap(Shape, Kept.Shape);
+			return Function(Kept.Shape);
 		}
-		return ShapesOverlap(Shape, ReadShape(SlotIndex, Component));
+		return Function(ReadShape(SlotIndex, Component));
+	}
+
+	inline bool FOverlapBroadPhase::MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled)
+	{
+		return WithShapeOf(SlotIndex, Component, bSettled, [&Shape](const FOverlapShape& Other) { return ShapesOverlap(Shape, Other); });
 	}
 
 	const FOverlapShape& FOverlapBroadPhase::ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component)
@@ -1177,16 +1275,102 @@ namespace Headless
 		Sphere.Placed = Hot[size_t(SlotIndex)].Placed;
 	}
 
-	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps)
+	FBox FOverlapBroadPhase::PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape)
 	{
-		// The bounds are built once: the primitive's own slot takes them, and the query uses them.
+		// The bounds are built once: the primitive's own slot takes them, and a query that follows uses them.
 		const FBox Bounds = Shape.GetBounds();
 		UpdateBounds(Component, Bounds);
 		if (Shape.Kind == FOverlapShape::EKind::Capsule && Component->IsA<USphereComponent>())
 		{
 			KeepSphere(Component->BroadPhaseSlot, Shape);
 		}
-		Refresh();
+		return Bounds;
+	}
+
+	// Among static scenery and tower ranges nothing but the walker moves: while it keeps clear of every neighbour's
+	// surface by what it kept, every answer of its query stands. Anything else that could change an answer moves a
+	// clock asked here: a slot entering its cells or a change of the large list (the neighbourhood), a collision
+	// setting, shape, registration, destruction or garbage mark (the verdicts of the filter), a size (the shape
+	// changes), a neighbour that passes its filter placed again (the placement clock). Past its clearance, or with
+	// such a neighbour placed again, the few neighbours that pass the filter are tested again as the query would:
+	// the same answers keep what it found.
+	bool FOverlapBroadPhase::KeepsLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds)
+	{
+		const int32 SlotIndex = Component->BroadPhaseSlot;
+		FClearance& Clearance = Clearances[size_t(SlotIndex)];
+		if (Clearance.NumPassing < 0 || Clearance.Clocks != ClearanceClocks(Generation))
+		{
+			return false;
+		}
+		// Moved primitives take their places first, as the query would have them.
+		RefreshForOwnOverlaps();
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.Place != FSlot::EPlace::Cells || LatestCellChangeOf(Slot) > Clearance.CellTime)
+		{
+			return false;
+		}
+		if (!((Shape.Center - Clearance.Center).SizeSquared() < Clearance.ReachSquared))
+		{
+			return TestPassingAgain(Clearance, Shape, Bounds);
+		}
+		for (int32 Index = 0; Index < Clearance.NumPassing; ++Index)
+		{
+			if (Hot[size_t(Clearance.Passing[Index])].Placed > Clearance.Placement)
+			{
+				return TestPassingAgain(Clearance, Shape, Bounds);
+			}
+		}
+		return true;
+	}
+
+	// The tests of the asker's neighbourhood walk, for the neighbours that passed the filter only: their bounds,
+	// then their shapes, read as the walk reads them.
+	bool FOverlapBroadPhase::TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds)
+	{
+		double Clearance = TNumericLimits<double>::Max();
+		for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
+		{
+			const int32 SlotIndex = Kept.Passing[Index];
+			const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+			bool bFound = false;
+			if (!HotSlot.Intersects(Bounds))
+			{
+				const double Min[3] = {HotSlot.Min.X, HotSlot.Min.Y, HotSlot.Min.Z};
+				const double Max[3] = {HotSlot.Max.X, HotSlot.Max.Y, HotSlot.Max.Z};
+				Clearance = FMath::Min(Clearance, BoundsGap(Min, Max, Bounds));
+			}
+			else
+			{
+				const FSlot& Slot = Slots[size_t(SlotIndex)];
+				bFound = WithShapeOf(SlotIndex, *Slot.Component, !Slot.bMoved,
+									 [&Shape, &Clearance](const FOverlapShape& Other)
+									 {
+										 Clearance = FMath::Min(Clearance, ShapeClearance(Shape, Other));
+										 return ShapesOverlap(Shape, Other);
+									 });
+			}
+			if (bFound != (((Kept.Found >> Index) & 1u) != 0))
+			{
+				return false;
+			}
+		}
+		KeepClearance(Kept, Shape, Clearance);
+		return true;
+	}
+
+	void FOverlapBroadPhase::KeepClearance(FClearance& Kept, const FOverlapShape& Shape, double Clearance)
+	{
+		const double Reach = Clearance - ClearanceAllowance(Shape);
+		Kept.Center = Shape.Center;
+		Kept.ReachSquared = Reach > 0.0 ? Reach * Reach : -1.0;
+		Kept.Placement = PlacementClock;
+	}
+
+	void FOverlapBroadPhase::QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds,
+											  TArray<UPrimitiveComponent*>& OutOverlaps)
+	{
+		RefreshForOwnOverlaps();
+		Clearances[size_t(Component->BroadPhaseSlot)].NumPassing = INDEX_NONE;
 		FAsker* Asker = KeptAskerOf(Component->BroadPhaseSlot);
 		if (!Asker)
 		{
@@ -1197,11 +1381,13 @@ namespace Headless
 				{ return !Component->PassesOverlapFilter(*Candidate) || !MeetsShapeOf(Shape, Candidate->BroadPhaseSlot, *Candidate, !Slots[size_t(Candidate->BroadPhaseSlot)].bMoved); });
 			return;
 		}
-		if (Asker->Neighbours.empty())
+		Asker->KeepVerdictsCurrent();
+		// Only a round shape's moves may keep what it found.
+		if (Shape.Kind == FOverlapShape::EKind::Capsule)
 		{
+			QueryNeighboursKeepingClearance(*Asker, Clearances[size_t(Component->BroadPhaseSlot)], Component, Shape, Bounds, OutOverlaps);
 			return;
 		}
-		Asker->KeepVerdictsCurrent();
 		for (FNeighbour& Neighbour : Asker->Neighbours)
 		{
 			// Most neighbours that pass the bounds are turned away by the filter (a walker's neighbours are mostly
@@ -1224,6 +1410,76 @@ namespace Headless
 				OutOverlaps.Add(Neighbour.Component);
 			}
 		}
+	}
+
+	// The same verdicts in the same order as the plain walk over the neighbours, with every neighbour's verdict of
+	// the filter decided, and the least clearance to a neighbour that passes it: the gap between the bounds where
+	// they do not meet (both boxes move with the shape), else the gap between the shapes where it is measured
+	// (none otherwise, which keeps nothing).
+	void FOverlapBroadPhase::QueryNeighboursKeepingClearance(FAsker& Asker, FClearance& Kept, UPrimitiveComponent* Component, const FOverlapShape& Shape,
+															 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps)
+	{
+		static_assert(sizeof(FClearance) == 128, "a kept clearance is two cache lines");
+		static_assert(FClearance::MaxPassing <= 32, "a bit of Found for each neighbour passing the filter");
+		double Clearance = TNumericLimits<double>::Max();
+		int32 NumPassing = 0;
+		uint32 Found = 0;
+		for (FNeighbour& Neighbour : Asker.Neighbours)
+		{
+			if (Neighbour.bDecided && !Neighbour.bPasses)
+			{
+				continue;
+			}
+			if (!Neighbour.bDecided)
+			{
+				Neighbour.bPasses = Component->PassesOverlapFilter(*Neighbour.Component);
+				Neighbour.bDecided = true;
+				if (!Neighbour.bPasses)
+				{
+					continue;
+				}
+			}
+			const int32 PassingIndex = NumPassing++;
+			if (PassingIndex < FClearance::MaxPassing)
+			{
+				Kept.Passing[PassingIndex] = Neighbour.SlotIndex;
+			}
+			// The float bounds hold the exact ones, so the gap to them is never more than the exact gap.
+			if (Neighbour.bSettled && !Neighbour.MayMeet(Bounds))
+			{
+				Clearance = FMath::Min(Clearance, BoundsGap(Neighbour.Min, Neighbour.Max, Bounds));
+				continue;
+			}
+			const FHotSlot& HotSlot = Hot[size_t(Neighbour.SlotIndex)];
+			if (!HotSlot.Intersects(Bounds))
+			{
+				const double Min[3] = {HotSlot.Min.X, HotSlot.Min.Y, HotSlot.Min.Z};
+				const double Max[3] = {HotSlot.Max.X, HotSlot.Max.Y, HotSlot.Max.Z};
+				Clearance = FMath::Min(Clearance, BoundsGap(Min, Max, Bounds));
+				continue;
+			}
+			const bool bMeets = WithShapeOf(Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled,
+											[&Shape, &Clearance](const FOverlapShape& Other)
+											{
+												Clearance = FMath::Min(Clearance, ShapeClearance(Shape, Other));
+												return ShapesOverlap(Shape, Other);
+											});
+			if (bMeets)
+			{
+				OutOverlaps.Add(Neighbour.Component);
+				Found |= 1u << FMath::Min(PassingIndex, 31);
+			}
+		}
+		if (NumPassing > FClearance::MaxPassing)
+		{
+			Kept.NumPassing = INDEX_NONE;
+			return;
+		}
+		KeepClearance(Kept, Shape, Clearance);
+		Kept.Clocks = ClearanceClocks(Generation);
+		Kept.CellTime = Asker.NeighboursTime;
+		Kept.NumPassing = int8(NumPassing);
+		Kept.Found = Found;
 	}
 
 	void FOverlapBroadPhase::QuerySegment(const FVector& Start, const FVector& End, TArray<FListedPrimitive>& OutPrimitives)

@@ -53,7 +53,18 @@ namespace Headless
 		// (both collision settings, the other's actor) and whose shape meets Shape. While its kept neighbourhood is
 		// still good the candidates come from there, and what the filter decided of each neighbour is kept with it
 		// until a collision setting, shape, registration or destruction changes or an object is marked as garbage.
-		void QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, TArray<UPrimitiveComponent*>& OutOverlaps);
+		//
+		// A primitive's update first places its own shape (PlaceOwnShape gives the bounds that its slot took), then may
+		// skip the query when KeepsLastQuery holds, else asks QueryOwnOverlaps with those bounds.
+		void QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
+		// UpdateBounds with the shape's bounds, which it returns.
+		FBox PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape);
+		// Whether the primitive, just placed with Shape and Bounds, would find what its last QueryOwnOverlaps found:
+		// since that query its kept neighbourhood has stayed good and no verdict of its filter has changed, and either
+		// the shape has moved less than the query found it could before any answer could change, with no neighbour
+		// that passes the filter placed again, or those few neighbours, tested again, answer as they did. The caller
+		// makes sure that Shape differs from the query's only by its centre.
+		bool KeepsLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds);
 		// A primitive that a query found, with its place in the world's list: its actor's place, then the order in
 		// which it first reached the world. A caller after one of them picks by this place without sorting them all.
 		struct FListedPrimitive
@@ -80,6 +91,7 @@ namespace Headless
 		struct FCandidate;
 		struct FNeighbour;
 		struct FAsker;
+		struct FClearance;
 		struct FKeptShape;
 		struct FKeptSphere;
 		class FCellMap;
@@ -94,6 +106,11 @@ namespace Headless
 		void Refresh();
 		// Refresh with slots on the stale list.
 		void RefreshStale();
+		// Refresh for an ask of a primitive's own overlaps, which only ever reports primitives that generate overlap
+		// events: a stale slot whose primitive generates none cannot be among what the ask finds wherever it has
+		// gone, so it stays stale (its moves mark nothing more) until a query that may find it.
+		void RefreshForOwnOverlaps();
+		void RefreshStaleForOwnOverlaps();
 		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
@@ -117,6 +134,16 @@ namespace Headless
 		// Whether Shape meets it; the shape is kept only for a settled slot (one that has not moved since it was first
 		// placed).
 		bool MeetsShapeOf(const FOverlapShape& Shape, int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled);
+		// Function's answer for the shape that MeetsShapeOf tests, kept or read as it is there.
+		template <typename FunctionType>
+		auto WithShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, FunctionType&& Function);
+		// KeepsLastQuery's tests of the neighbours that passed the filter; they keep the clearance they find.
+		bool TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds);
+		// Keeps the shape's place and how far it may move from there, from the least clearance to those neighbours.
+		void KeepClearance(FClearance& Kept, const FOverlapShape& Shape, double Clearance);
+		// The walk over the asker's kept neighbourhood of a round shape, keeping what later moves need (see FClearance).
+		void QueryNeighboursKeepingClearance(FAsker& Asker, FClearance& Kept, UPrimitiveComponent* Component, const FOverlapShape& Shape,
+											 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
 		// A sphere's own ask keeps its centre and radius for the tests of others until its slot is placed again.
 		void KeepSphere(int32 SlotIndex, const FOverlapShape& Shape);
 		// What is read when nothing is kept for the slot's placement: reads the shape and keeps it where it may.
@@ -125,8 +152,8 @@ namespace Headless
 		uint32 NextPlacement();
 		// The placement clock wrapped.
 		void RestartPlacementClock();
-		// The slot's kept neighbourhood when it is still good (kept anew once its cells stayed unchanged since the
-		// last ask), or null when the ask needs a query of its own.
+		// The slot's kept neighbourhood, kept anew when its cells have changed since; null for a slot outside the
+		// cells (on the large list), whose ask needs a query of its own.
 		FAsker* KeptAskerOf(int32 SlotIndex);
 		uint32 NextStamp();
 		void Collect(int32 SlotIndex, uint32 Stamp);
@@ -134,9 +161,12 @@ namespace Headless
 		int64 OrderOf(const AActor* Actor) const;
 
 		std::vector<FSlot> Slots;
-		// Side by side with Slots, index for index: what queries read of every slot they pass.
+		// Side by side with Slots, index for index: what queries read of every slot they pass. Its size is Slots' and
+		// its stride a cache line, so the checks of a slot number on every move read it.
 		std::vector<FHotSlot> Hot;
 		std::vector<FAsker> Askers;
+		// Side by side with Slots: what the slot's last ask kept of its clearance (see KeepsLastQuery).
+		std::vector<FClearance> Clearances;
 		// Side by side with Slots: the shapes that overlap tests of others kept (see MeetsShapeOf).
 		std::vector<FKeptShape> KeptShapes;
 		// Side by side with Slots: what a sphere on the move found of itself when it last asked (see KeepSphere).
@@ -163,5 +193,10 @@ namespace Headless
 		uint32 Generation = 0;
 		// Advanced by every placement of a slot: a kept shape names the placement it was read at.
 		uint32 PlacementClock = 0;
+		// Stale slots that asks for own overlaps have left stale, and the filter changes count when those asks last
+		// sorted the stale slots: while no collision setting has changed since, these still generate no overlap
+		// events, and the asks need not look at them again.
+		std::vector<int32> DeferredStale;
+		uint64 DeferredFilterChanges = 0;
 	};
 }

@@ -187,8 +187,9 @@ private:
 	void MarkOverlapBoundsMoved();
 	// The ends of an overlap update: every recorded pair that NewOverlaps lacks.
 	void EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& NewOverlaps, bool bDoNotifies);
-	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape.
-	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape) const;
+	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape, whose bounds the
+	// primitive's slot in BroadPhase has just taken.
+	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const;
 	void KeepOverlaps(const Headless::FOverlapShape& MyShape);
 
 	TArray<FOverlapInfo> OverlappingComponents;
@@ -208,11 +209,13 @@ private:
 	int32 BroadPhaseSlot = INDEX_NONE;
 
 	// Headless: what this primitive's last overlap update saw when it began and ended nothing and no rule changed
-	// during it: its round shape (a sphere or capsule; boxes are not kept) and the clocks then. While no rule has
-	// changed, no object has been marked as garbage and no other actor's primitive has moved since, a move that
-	// leaves that shape exactly as it was (a sphere's turn, an upright capsule's yaw) finds what it found.
+	// during it: its round shape (a sphere or capsule; boxes are not kept) and the clocks then. While no rule or size
+	// has changed, no object has been marked as garbage and no other actor's primitive has moved since, a move that
+	// leaves that shape exactly as it was (a sphere's turn, an upright capsule's yaw) finds what it found. A pair
+	// begun or ended on either side drops it, so while it is valid the recorded pairs are those the update left.
 	struct FKeptOverlaps
 	{
+		// The rule changes and the shape changes, summed.
 		uint64 Rules = 0;
 		uint64 GarbageMarks = 0;
 		uint64 Moves = 0;
