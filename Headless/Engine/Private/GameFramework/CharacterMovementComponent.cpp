@@ -69,6 +69,14 @@ void UCharacterMovementComponent::PerformMovement(float DeltaTime)
 	{
 		return;
 	}
+	if (IsStandingStill(InputVector))
+	{
+		// Braking a zero speed gives the zero vector, and a zero impulse added to it leaves it so (+0 whatever the
+		// signs of the zeros): nothing moves or turns.
+		Velocity = FVector::ZeroVector;
+		PendingImpulseToApply = FVector::ZeroVector;
+		return;
+	}
 	Velocity = CalcWalkingVelocity(InputVector, DeltaTime) + PendingImpulseToApply;
 	PendingImpulseToApply = FVector::ZeroVector;
 	if (!Velocity.IsZero())
@@ -76,6 +84,13 @@ void UCharacterMovementComponent::PerformMovement(float DeltaTime)
 		UpdatedComponent->SetWorldLocation(UpdatedComponent->GetComponentLocation() + Velocity * DeltaTime);
 	}
 	PhysicsRotation(DeltaTime);
+}
+
+// No input, no speed and no impulse, with a braking that cannot speed up (a negative deceleration would scale the
+// zero direction by a speed, an infinite one giving NaN): the frame's velocity is the zero vector.
+bool UCharacterMovementComponent::IsStandingStill(const FVector& InputVector) const
+{
+	return Velocity.IsZero() && InputVector.IsZero() && PendingImpulseToApply.IsZero() && BrakingDecelerationWalking >= 0.f;
 }
 
 void UCharacterMovementComponent::PhysicsRotation(float DeltaTime)

@@ -231,13 +231,6 @@ void APawn::Internal_AddMovementInput(FVector WorldAccel, bool bForce)
 	}
 }
 
-FVector APawn::Internal_ConsumeMovementInputVector()
-{
-	LastControlInputVector = ControlInputVector;
-	ControlInputVector = FVector::ZeroVector;
-	return LastControlInputVector;
-}
-
 UPawnMovementComponent* APawn::GetMovementComponent() const
 {
 	return FindComponentByClass<UPawnMovementComponent>();

@@ -52,6 +52,7 @@ protected:
 
 private:
 	FVector CalcWalkingVelocity(const FVector& InputVector, float DeltaTime) const;
+	bool IsStandingStill(const FVector& InputVector) const;
 	void PhysicsRotation(float DeltaTime);
 	// Whether the walker's velocity, rotation and turn step are those of the last turn that found it settled.
 	bool IsFacingAsSettled(const FQuat& CurrentQuat, float Step) const;

@@ -118,7 +118,12 @@ public:
 	virtual void AddControllerYawInput(float Val);
 
 	void Internal_AddMovementInput(FVector WorldAccel, bool bForce = false);
-	FVector Internal_ConsumeMovementInputVector();
+	FVector Internal_ConsumeMovementInputVector()
+	{
+		LastControlInputVector = ControlInputVector;
+		ControlInputVector = FVector::ZeroVector;
+		return LastControlInputVector;
+	}
 	FVector Internal_GetPendingMovementInputVector() const { return ControlInputVector; }
 
 	virtual UPawnMovementComponent* GetMovementComponent() const;
