@@ -1289,7 +1289,8 @@ namespace Headless
 
 	// Among static scenery and tower ranges nothing but the walker moves: while it keeps clear of every neighbour's
 	// surface by what it kept, every answer of its query stands. Anything else that could change an answer moves a
-	// clock asked here: a slot entering its cells or a change of the large list (the neighbourhood), a collision
+	// clock asked here: a slot entering its cells (the neighbourhood, kept anew: it must hold the same neighbours
+	// passing the filter) or a change of the large list, a collision
 	// setting, shape, registration, destruction or garbage mark (the verdicts of the filter), a size (the shape
 	// changes), a neighbour that passes its filter placed again (the placement clock). Past its clearance, or with
 	// such a neighbour placed again, the few neighbours that pass the filter are tested again as the query would:
@@ -1305,7 +1306,7 @@ namespace Headless
 		// Moved primitives take their places first, as the query would have them.
 		RefreshForOwnOverlaps();
 		const FSlot& Slot = Slots[size_t(SlotIndex)];
-		if (Slot.Place != FSlot::EPlace::Cells || LatestCellChangeOf(Slot) > Clearance.CellTime)
+		if (Slot.Place != FSlot::EPlace::Cells || (LatestCellChangeOf(Slot) > Clearance.CellTime && !PassesTheSameAcrossCellChange(*Component, Clearance)))
 		{
 			return false;
 		}
@@ -1320,6 +1321,45 @@ namespace Headless
 				return TestPassingAgain(Clearance, Shape, Bounds);
 			}
 		}
+		return true;
+	}
+
+	// A walker crossing into other cells, or another slot entering its cells, changes its neighbourhood; most such
+	// changes bring or take only what its filter turns away (scenery, other walkers). The neighbourhood is kept anew
+	// now, as the query would keep it, with every verdict decided: when the neighbours that pass the filter are the
+	// very slots that the last query found passing, in the same order, its walk would test exactly those again, and
+	// what it kept of them still stands.
+	bool FOverlapBroadPhase::PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept)
+	{
+		FAsker* Asker = KeptAskerOf(Component.BroadPhaseSlot);
+		if (!Asker)
+		{
+			return false;
+		}
+		Asker->KeepVerdictsCurrent();
+		int32 NumPassing = 0;
+		for (FNeighbour& Neighbour : Asker->Neighbours)
+		{
+			if (!Neighbour.bDecided)
+			{
+				Neighbour.bPasses = Component.PassesOverlapFilter(*Neighbour.Component);
+				Neighbour.bDecided = true;
+			}
+			if (!Neighbour.bPasses)
+			{
+				continue;
+			}
+			if (NumPassing == Kept.NumPassing || Kept.Passing[NumPassing] != Neighbour.SlotIndex)
+			{
+				return false;
+			}
+			++NumPassing;
+		}
+		if (NumPassing != Kept.NumPassing)
+		{
+			return false;
+		}
+		Kept.CellTime = Asker->NeighboursTime;
 		return true;
 	}
 
