@@ -42,18 +42,18 @@ namespace
 		return double(Truncated) > Scaled ? Truncated - 1 : Truncated;
 	}
 
-	// Whether CellOf(Coordinate) is Cell, for a cell inside the clamping limits, without taking the floor: a
-	// coordinate scaled to cells lies in [Cell, Cell + 1) exactly when its floor is Cell (NaN lies in none).
-	bool IsInCell(double Coordinate, int32 Cell)
-	{
-		const double Scaled = Coordinate * InverseCellSize;
-		return double(Cell) <= Scaled && Scaled < double(Cell) + 1.0;
-	}
-
-	// Whether bounds lie in exactly the cells from (MinX, MinY) to (MaxX, MaxY).
+	// Whether bounds lie in exactly the cells from (MinX, MinY) to (MaxX, MaxY), for cells inside the clamping
+	// limits, without taking the floors: a coordinate scaled to cells lies in [Cell, Cell + 1) exactly when CellOf
+	// gives Cell (NaN lies in none). Every move asks it, so X and Y go through one pair of lanes.
 	bool AreBoundsInCells(const FBox& Bounds, int32 MinX, int32 MinY, int32 MaxX, int32 MaxY)
 	{
-		return IsInCell(Bounds.Min.X, MinX) && IsInCell(Bounds.Min.Y, MinY) && IsInCell(Bounds.Max.X, MaxX) && IsInCell(Bounds.Max.Y, MaxY);
+		using FLanePair = double __attribute__((vector_size(16)));
+		const FLanePair MinScaled = FLanePair{Bounds.Min.X, Bounds.Min.Y} * InverseCellSize;
+		const FLanePair MaxScaled = FLanePair{Bounds.Max.X, Bounds.Max.Y} * InverseCellSize;
+		const FLanePair MinCell = {double(MinX), double(MinY)};
+		const FLanePair MaxCell = {double(MaxX), double(MaxY)};
+		const auto Inside = (MinCell <= MinScaled) & (MinScaled < MinCell + 1.0) & (MaxCell <= MaxScaled) & (MaxScaled < MaxCell + 1.0);
+		return (Inside[0] & Inside[1]) != 0;
 	}
 
 	int64 CellKey(int32 X, int32 Y)
@@ -243,7 +243,29 @@ namespace Headless
 		// Its bounds have changed since it was first placed. Until then lists copy its bounds. The bounds themselves
 		// are on its hot line.
 		bool bMoved = false;
+		// A slot in at most four cells (a walker's capsule) keeps their entries in the table of cell change times,
+		// so that the test on each of its moves whether its cells changed reads four entries without hashing.
+		bool bFewCells = false;
+		uint16 CellChangeEntries[4] = {};
+
+		void SetCells(int32 InMinX, int32 InMinY, int32 InMaxX, int32 InMaxY)
+		{
+			MinX = InMinX;
+			MinY = InMinY;
+			MaxX = InMaxX;
+			MaxY = InMaxY;
+			bFewCells = MaxX >= MinX && MaxY >= MinY && int64(MaxX) - int64(MinX) <= 1 && int64(MaxY) - int64(MinY) <= 1;
+			if (bFewCells)
+			{
+				// A single column or row repeats its cells: the latest of the four is still the latest of its own.
+				CellChangeEntries[0] = uint16(ChangeTimeIndex(MinX, MinY));
+				CellChangeEntries[1] = uint16(ChangeTimeIndex(MinX, MaxY));
+				CellChangeEntries[2] = uint16(ChangeTimeIndex(MaxX, MinY));
+				CellChangeEntries[3] = uint16(ChangeTimeIndex(MaxX, MaxY));
+			}
+		}
 	};
+	static_assert(NumCellChangeTimes <= size_t(TNumericLimits<uint16>::Max()) + 1, "a kept entry of the change table fits 16 bits");
 
 	// Side by side with Slots, index for index: what the slot's own asks for its overlaps keep, read by those only.
 	struct FOverlapBroadPhase::FAsker
@@ -886,10 +908,7 @@ namespace Headless
 			return;
 		}
 		Unbucket(SlotIndex);
-		Slot.MinX = MinX;
-		Slot.MinY = MinY;
-		Slot.MaxX = MaxX;
-		Slot.MaxY = MaxY;
+		Slot.SetCells(MinX, MinY, MaxX, MaxY);
 		Bucket(SlotIndex);
 	}
 
@@ -919,10 +938,7 @@ namespace Headless
 				}
 			}
 		}
-		Slot.MinX = MinX;
-		Slot.MinY = MinY;
-		Slot.MaxX = MaxX;
-		Slot.MaxY = MaxY;
+		Slot.SetCells(MinX, MinY, MaxX, MaxY);
 	}
 
 	void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
@@ -1106,6 +1122,12 @@ namespace Headless
 
 	inline uint32 FOverlapBroadPhase::LatestCellChangeOf(const FSlot& Slot) const
 	{
+		if (Slot.bFewCells)
+		{
+			const uint16* Entries = Slot.CellChangeEntries;
+			return FMath::Max(FMath::Max(CellChangeTimes[Entries[0]], CellChangeTimes[Entries[1]]),
+							  FMath::Max(CellChangeTimes[Entries[2]], CellChangeTimes[Entries[3]]));
+		}
 		uint32 Latest = 0;
 		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
 		{
