@@ -7,6 +7,7 @@
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <new>
 #include <type_traits>
@@ -110,17 +111,31 @@ namespace
 		return size_t((uint32(X) * 0x9E3779B1u + uint32(Y)) * 0x85EBCA77u >> (32 - IndexBits));
 	}
 
+	// The float next to a float, downwards or upwards: what std::nextafter gives towards an infinity, without the
+	// library call. Floats of one sign step through their bit patterns in order, away from zero as the pattern
+	// grows; from either zero the next is the smallest denormal of that side. Not for NaN.
+	float FloatStep(float Value, bool bUp)
+	{
+		if (Value == 0.f)
+		{
+			return bUp ? std::bit_cast<float>(uint32(1)) : -std::bit_cast<float>(uint32(1));
+		}
+		const uint32 Bits = std::bit_cast<uint32>(Value);
+		return std::bit_cast<float>((Value > 0.f) == bUp ? Bits + 1u : Bits - 1u);
+	}
+
 	// The nearest floats at or below and at or above a coordinate: bounds widened to these still hold the exact ones.
+	// A rounding on the wrong side is one step off (an overflow to an infinity steps back to the largest float).
 	float FloatBelow(double Value)
 	{
 		const float Rounded = float(Value);
-		return double(Rounded) > Value ? std::nextafter(Rounded, -TNumericLimits<float>::Max() * 2.f) : Rounded;
+		return double(Rounded) > Value ? FloatStep(Rounded, false) : Rounded;
 	}
 
 	float FloatAbove(double Value)
 	{
 		const float Rounded = float(Value);
-		return double(Rounded) < Value ? std::nextafter(Rounded, TNumericLimits<float>::Max() * 2.f) : Rounded;
+		return double(Rounded) < Value ? FloatStep(Rounded, true) : Rounded;
 	}
 
 	template <typename TSlot>
