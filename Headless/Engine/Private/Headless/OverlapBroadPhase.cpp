@@ -1327,11 +1327,10 @@ namespace Headless
 	// Among static scenery and tower ranges nothing but the walker moves: while it keeps clear of every neighbour's
 	// surface by what it kept, every answer of its query stands. Anything else that could change an answer moves a
 	// clock asked here: a slot entering its cells (the neighbourhood, kept anew: it must hold the same neighbours
-	// passing the filter) or a change of the large list, a collision
-	// setting, shape, registration, destruction or garbage mark (the verdicts of the filter), a size (the shape
-	// changes), a neighbour that passes its filter placed again (the placement clock). Past its clearance, or with
-	// such a neighbour placed again, the few neighbours that pass the filter are tested again as the query would:
-	// the same answers keep what it found.
+	// passing the filter), a change of the large list, a collision setting, shape, registration, destruction or
+	// garbage mark (the verdicts of the filter), a size (the shape changes), a neighbour that passes its filter
+	// placed again (the placement clock). Past its clearance, or with such a neighbour placed again, the few
+	// neighbours that pass the filter are tested again as the query would: the same answers keep what it found.
 	bool FOverlapBroadPhase::KeepsLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds)
 	{
 		const int32 SlotIndex = Component->BroadPhaseSlot;
