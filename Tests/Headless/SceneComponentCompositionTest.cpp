@@ -142,3 +142,68 @@ TEST_F(FWorldTest, ChildrenCarriedByAWalkingParentKeepExactlyTheRotationAFullCom
 		}
 	}
 }
+
+// A root that only walks keeps the rotation converted from its relative rotator, and carries its mesh with it: both
+// must hold what a full update gives, bit for bit, after whatever changed the rotator or its conversion.
+TEST_F(FWorldTest, AWalkingRootKeepsExactlyTheRotationItsRelativeRotatorConvertsTo)
+{
+	AWorldTestUnrootedActor* Actor = Spawn<AWorldTestUnrootedActor>(TEXT("Walker"), FVector(10.f, 20.f, 30.f));
+	AWorldTestUnrootedActor* OtherActor = Spawn<AWorldTestUnrootedActor>(TEXT("Other"), FVector(-300.f, 40.f, 0.f));
+	USceneComponent* Root = Actor->Parent;
+	USceneComponent* OtherRoot = OtherActor->Parent;
+	USceneComponent* Mesh = AddComponent<USkeletalMeshComponent>(Actor, Root, NAME_None, FVector(0.0, 0.0, -88.0), FRotator(0.0, -90.0, 0.0));
+	const auto Walk = [Root] { Root->SetWorldLocation(Root->GetComponentLocation() + FVector(0.3, -0.7, 0.1)); };
+	const auto TurnTo = [Root](const FRotator& Rotation) { Root->SetWorldRotation(Rotation); };
+	struct FStep
+	{
+		const char* Name;
+		std::function<void()> Apply;
+	};
+	const FStep Steps[] = {
+		{"walks", Walk},
+		{"turns", [TurnTo] { TurnTo(FRotator(0.0, 33.3, 0.0)); }},
+		{"walks turned", Walk},
+		{"turns to a wound yaw", [TurnTo] { TurnTo(FRotator(0.0, 393.3, 0.0)); }},
+		{"walks after the wound turn", Walk},
+		{"turns within the rotator tolerance", [TurnTo, Root] { TurnTo(Root->GetRelativeRotation() + FRotator(0.0, 1.e-5, 0.0)); }},
+		{"walks after the small turn", Walk},
+		{"turns to minus zero", [TurnTo] { TurnTo(FRotator(0.0, 0.0, 0.0)); TurnTo(FRotator(-0.0, -0.0, -0.0)); }},
+		{"walks at minus zero", Walk},
+		// A rotator stored without an update shows at the next move.
+		{"turned directly, then walks",
+		 [Root, Walk]
+		 {
+			 Root->SetRelativeRotation_Direct(FRotator(0.0, 45.0, 0.0));
+			 Walk();
+		 }},
+		// While the conversion cache still holds the rotator that was set directly.
+		{"turned through reflection, then walks",
+		 [Root, Walk]
+		 {
+			 ASSERT_TRUE(Headless::SetPropertyValue<FRotator>(Root, TEXT("RelativeRotation"), FRotator(0.0, 12.0, 0.0)));
+			 Walk();
+		 }},
+		{"tilts", [TurnTo] { TurnTo(FRotator(20.0, -150.0, 5.0)); }},
+		{"walks tilted", Walk},
+		{"grows", [Root] { Root->SetRelativeScale3D(FVector(1.5, 0.7, 2.0)); }},
+		{"walks grown", Walk},
+		{"stands still", [Root] { Root->SetWorldLocation(Root->GetComponentLocation()); }},
+		{"attached to the other actor", [Root, OtherRoot] { Root->AttachToComponent(OtherRoot, FAttachmentTransformRules::KeepRelativeTransform); }},
+		{"walks attached", Walk},
+		{"detached", [Root] { Root->DetachFromComponent(FDetachmentTransformRules::KeepWorldTransform); }},
+		{"walks detached", Walk},
+		{"turns detached", [TurnTo] { TurnTo(FRotator(0.0, -12.0, 0.0)); }},
+		{"walks on", Walk},
+	};
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Name);
+		Step.Apply();
+		for (const USceneComponent* Component : {Root, Mesh})
+		{
+			const FTransform Expected = ComposedWorldTransform(Component);
+			const FTransform& Actual = Component->GetComponentTransform();
+			EXPECT_TRUE(IsSameBits(Actual, Expected)) << *Component->GetName() << ": " << *Actual.ToString() << " instead of " << *Expected.ToString();
+		}
+	}
+}

@@ -31,11 +31,6 @@ namespace
 		return Difference == 0;
 	}
 
-	bool HasSameScaleBits(const FTransform& A, const FTransform& B)
-	{
-		return std::memcmp(&A.GetScale3D(), &B.GetScale3D(), sizeof(FVector)) == 0;
-	}
-
 	// A zero scale axis gives zero rather than infinity.
 	FVector GetSafeScaleReciprocal(const FVector& InScale)
 	{
@@ -407,21 +402,44 @@ FTransform USceneComponent::CalcNewComponentToWorld(const FTransform& NewRelativ
 	return NewRelativeTransform * GetSocketTransformOf(Parent, SocketName, Scratch);
 }
 
-FORCEINLINE void USceneComponent::SetComponentToWorld(const FTransform& NewTransform, bool bRotationKept,
-													  EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+FORCEINLINE void USceneComponent::SetComponentToWorld(const FTransform& NewTransform, EUpdateTransformFlags UpdateTransformFlags,
+													  ETeleportType Teleport)
 {
 	// The children's rotations in place were composed with the rotation and scale that this replaces.
-	if (AttachChildren.Num() > 0 && !(bRotationKept ? HasSameScaleBits(ComponentToWorld, NewTransform) : HasSameRotationAndScaleBits(ComponentToWorld, NewTransform)))
+	if (AttachChildren.Num() > 0 && !HasSameRotationAndScaleBits(ComponentToWorld, NewTransform))
 	{
-		for (USceneComponent* Child : AttachChildren)
-		{
-			if (Child)
-			{
-				Child->bWorldRotationComposed = false;
-			}
-		}
+		ForgetChildrenComposedRotations();
 	}
 	ComponentToWorld = NewTransform;
+	NoteComponentToWorldChanged(UpdateTransformFlags, Teleport);
+}
+
+// The rotation in place stays: only the translation and scale are written.
+FORCEINLINE void USceneComponent::SetComponentToWorldKeepingRotation(const FVector& NewTranslation, const FVector& NewScale3D,
+																	 EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
+	if (AttachChildren.Num() > 0 && std::memcmp(&ComponentToWorld.GetScale3D(), &NewScale3D, sizeof(FVector)) != 0)
+	{
+		ForgetChildrenComposedRotations();
+	}
+	ComponentToWorld.SetTranslation(NewTranslation);
+	ComponentToWorld.SetScale3D(NewScale3D);
+	NoteComponentToWorldChanged(UpdateTransformFlags, Teleport);
+}
+
+void USceneComponent::ForgetChildrenComposedRotations()
+{
+	for (USceneComponent* Child : AttachChildren)
+	{
+		if (Child)
+		{
+			Child->bWorldRotationComposed = false;
+		}
+	}
+}
+
+FORCEINLINE void USceneComponent::NoteComponentToWorldChanged(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
 	OnUpdateTransform(UpdateTransformFlags, Teleport);
 	if (TransformUpdated.IsBound())
 	{
@@ -450,32 +468,38 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 	}
 	// A socket's transform changes without telling the children, and a parent does not tell a child that is not
 	// registered yet (it is not among the parent's children): only a listed child follows its parent's own transform.
-	bWorldRotationComposed = Parent && Parent == AttachParent && SocketName.IsNone() && SocketName == AttachSocketName && IsRegistered();
-	SetComponentToWorld(NewTransform, false, UpdateTransformFlags, Teleport);
+	// A root's rotation is its relative one's conversion, whatever its registration.
+	bWorldRotationComposed = Parent ? Parent == AttachParent && SocketName.IsNone() && SocketName == AttachSocketName && IsRegistered()
+									: AttachParent == nullptr;
+	SetComponentToWorld(NewTransform, UpdateTransformFlags, Teleport);
 }
 
-// The full composition with the parent's transform, term by term as the transform product computes it, but for
-// the rotation: the product already in place, as neither of its factors changed.
+// The full composition with the parent's transform (a root's: its relative transform), term by term as the
+// transform product computes it, but for the rotation: the product (conversion) already in place, as none of its
+// factors changed.
 void USceneComponent::UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-	const FTransform& ParentToWorld = AttachParent->ComponentToWorld;
-	const FTransform NewTransform(ComponentToWorld.GetRotation(),
-								  ParentToWorld.GetRotation().RotateVector(ParentToWorld.GetScale3D() * GetRelativeLocation()) +
-									  ParentToWorld.GetTranslation(),
-								  GetRelativeScale3D() * ParentToWorld.GetScale3D());
-	if (ComponentToWorld.Equals(NewTransform, SMALL_NUMBER) && Teleport == ETeleportType::None)
+	FVector NewTranslation = GetRelativeLocation();
+	FVector NewScale3D = GetRelativeScale3D();
+	if (AttachParent)
+	{
+		const FTransform& ParentToWorld = AttachParent->ComponentToWorld;
+		NewTranslation = ParentToWorld.GetRotation().RotateVector(ParentToWorld.GetScale3D() * NewTranslation) + ParentToWorld.GetTranslation();
+		NewScale3D = NewScale3D * ParentToWorld.GetScale3D();
+	}
+	// The transform's Equals, its parts asked translation first: a walking move fails there, and the rotation it
+	// keeps is only compared with itself. Unchanged, the rotation in place is still exactly the composition.
+	const FQuat& Rotation = ComponentToWorld.GetRotation();
+	if (ComponentToWorld.GetTranslation().Equals(NewTranslation, SMALL_NUMBER) && Rotation.Equals(Rotation, SMALL_NUMBER) &&
+		ComponentToWorld.GetScale3D().Equals(NewScale3D, SMALL_NUMBER) && Teleport == ETeleportType::None)
 	{
 		return;
 	}
-	SetComponentToWorld(NewTransform, true, UpdateTransformFlags, Teleport);
+	SetComponentToWorldKeepingRotation(NewTranslation, NewScale3D, UpdateTransformFlags, Teleport);
 }
 
 void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
-	if (AttachChildren.Num() == 0)
-	{
-		return;
-	}
 	if (AttachChildren.Num() == 1)
 	{
 		USceneComponent* Child = FirstAttachChild;
@@ -485,6 +509,15 @@ void USceneComponent::UpdateChildTransforms(EUpdateTransformFlags UpdateTransfor
 		}
 		return;
 	}
+	if (AttachChildren.Num() > 1)
+	{
+		UpdateListedChildTransforms(UpdateTransformFlags, Teleport);
+	}
+}
+
+// Apart from the one-child case, so that a move with one child or none does not set up the snapshot's frame.
+void USceneComponent::UpdateListedChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
+{
 	// A child's update may change the list (an overlap handler attaching or detaching something): a snapshot, kept
 	// off the heap since this runs on every move.
 	const Headless::TListSnapshot<USceneComponent*> Children(AttachChildren);
@@ -559,7 +592,9 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 		}
 	}
 
-	const FRotator NewRelativeRotation = RelativeRotationCache.QuatToRotator_ReadOnly(NewRotationQuat);
+	// The cache's read-only conversion, keeping whether it held the pair: then converting the rotator back is a no-op.
+	const bool bCachedPair = RelativeRotationCache.GetCachedQuat() == NewRotationQuat;
+	const FRotator NewRelativeRotation = bCachedPair ? RelativeRotationCache.GetCachedRotator() : NewRotationQuat.Rotator();
 	// Most moves keep the rotation exactly: the wrapped comparison (three fmod calls) is only needed otherwise.
 	const bool bDiffLocation = !NewLocation.Equals(GetRelativeLocation());
 	const bool bDiffRotation = NewRelativeRotation != GetRelativeRotation() && !NewRelativeRotation.Equals(GetRelativeRotation());
@@ -570,9 +605,13 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 	SetRelativeLocation_Direct(NewLocation);
 	if (bDiffRotation)
 	{
-		// The world transform is built from the stored rotator, so that it reads back exactly as it was set.
+		// The world transform is built from the stored rotator, so that it reads back exactly as it was set. A pair
+		// that held a quaternion without NaN holds a rotator without NaN: the cache already gives it back.
 		SetRelativeRotation_Direct(NewRelativeRotation);
-		RelativeQuatOf(NewRelativeRotation);
+		if (!bCachedPair)
+		{
+			RelativeQuatOf(NewRelativeRotation);
+		}
 	}
 	UpdateComponentToWorld(EUpdateTransformFlags::None, Teleport);
 	return true;

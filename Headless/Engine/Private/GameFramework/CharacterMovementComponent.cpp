@@ -17,6 +17,14 @@ namespace
 		return Current + (Difference > 0.f ? MaxStep : -MaxStep);
 	}
 
+	// The rotators' Equals for two rotators that share their pitch and roll: the difference of an axis with itself
+	// is +0 when it is finite and NaN otherwise, so only the yaw needs the wrapped comparison.
+	bool IsOnlyYawNearlyUnchanged(const FRotator& NewRotation, const FRotator& Rotation, float Tolerance)
+	{
+		return FMath::IsFinite(Rotation.Pitch) && FMath::IsFinite(Rotation.Roll) &&
+			   FMath::Abs(FRotator::NormalizeAxis(NewRotation.Yaw - Rotation.Yaw)) <= Tolerance;
+	}
+
 	// A negative rate turns at once, as does a step of a full circle or more.
 	float AxisStep(float RatePerSecond, float DeltaTime)
 	{
@@ -94,7 +102,7 @@ void UCharacterMovementComponent::TurnTowardsVelocity(float Step)
 	const float DesiredYaw = GetDesiredYaw();
 	FRotator NewRotation = CurrentRotation;
 	NewRotation.Yaw = TurnTowards(CurrentRotation.Yaw, DesiredYaw, Step);
-	bFacingSettled = NewRotation.Equals(CurrentRotation, 1.e-3f);
+	bFacingSettled = IsOnlyYawNearlyUnchanged(NewRotation, CurrentRotation, 1.e-3f);
 	SettledVelocity = Velocity;
 	SettledQuat = CurrentQuat;
 	SettledStep = Step;

@@ -163,7 +163,7 @@ public:
 	{
 		// The conversion cache gives the relative quaternion of the last composition again only while it still holds
 		// the relative rotator (one written through reflection would not match it).
-		if (bWorldRotationComposed && AttachParent && RelativeRotationCache.GetCachedRotator() == RelativeRotation)
+		if (bWorldRotationComposed && RelativeRotationCache.GetCachedRotator() == RelativeRotation)
 		{
 			UpdateComponentToWorldKeepingRotation(UpdateTransformFlags, Teleport);
 			return;
@@ -238,18 +238,26 @@ private:
 										  const FQuat& RelativeRotationQuat, ETeleportType Teleport);
 	FQuat RelativeQuatOf(const FRotator& InRotator) const
 	{
+		// The cache's own test, asked once: a rotator it holds gives its quaternion back.
+		if (RelativeRotationCache.GetCachedRotator() == InRotator)
+		{
+			return RelativeRotationCache.GetCachedQuat();
+		}
 		// A conversion that changes the cache's pair leaves a composed world rotation that the next conversion of
 		// the relative rotator would no longer reproduce.
-		if (bWorldRotationComposed && RelativeRotationCache.GetCachedRotator() != InRotator)
-		{
-			bWorldRotationComposed = false;
-		}
+		bWorldRotationComposed = false;
 		return RelativeRotationCache.RotatorToQuat(InRotator);
 	}
 	void UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
-	void SetComponentToWorld(const FTransform& NewTransform, bool bRotationKept, EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	void SetComponentToWorld(const FTransform& NewTransform, EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	void SetComponentToWorldKeepingRotation(const FVector& NewTranslation, const FVector& NewScale3D, EUpdateTransformFlags UpdateTransformFlags,
+											ETeleportType Teleport);
+	void ForgetChildrenComposedRotations();
+	// What follows a new world transform: the component's own reaction, the event, the children's updates.
+	void NoteComponentToWorldChanged(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
 	void SetAttachment(USceneComponent* InParent, FName InSocketName);
 	void UpdateChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	FORCENOINLINE void UpdateListedChildTransforms(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
 	void NoteAttachChildrenChanged()
 	{
 		FirstAttachChild = AttachChildren.Num() > 0 ? AttachChildren[0] : nullptr;
@@ -274,9 +282,11 @@ private:
 	bool bVisible = true;
 	// A child's world rotation is its parent's times its relative one. While neither factor changed since the last
 	// composition, the rotation in place is that product bit for bit, and a parent that only walks (a character's
-	// capsule carrying its mesh) needs no new quaternion product. Set when a composition under the parent's own
-	// transform is stored; cleared when the parent's rotation or scale, the attachment, the relative rotation or its
-	// conversion cache change. In the padding after bVisible, with the field below: scene components do not grow.
+	// capsule carrying its mesh) needs no new quaternion product. A root's world rotation is its relative one's
+	// conversion, kept the same way, so a root that only walks neither reads the conversion again nor compares the
+	// rotation it keeps. Set when a composition under the parent's own transform (or none) is stored; cleared when
+	// the parent's rotation or scale, the attachment, the relative rotation or its conversion cache change. In the
+	// padding after bVisible, with the field below: scene components do not grow.
 	mutable bool bWorldRotationComposed = false;
 	// Headless: the clock (Headless::OverlapWalkClock, its low half) at which every child was found with nothing to
 	// do in an overlap update, 0 for none: until the clock moves, updates pass the children over. It sits in the
