@@ -358,8 +358,9 @@ TEST_F(FWorldTest, AWalkerStandingAboutSeesTheNewSizeOfANeighbourStillSpawning)
 
 // A capsule walks in small steps towards, into, through and out of a sphere, its steps answered from how far it
 // kept clear of its neighbours' surfaces while nothing else changes. Every change on the way (a neighbour moved,
-// resized, turned away by the filter, a newcomer) must show on the step where the shapes say so. The whole walk
-// stays within one cell, so its neighbourhood never changes on its own.
+// resized, turned away by the filter, a newcomer, a sphere entering or leaving the walker's cell) must show on the
+// step where the shapes say so. Most walks stay within one cell, so their neighbourhood never changes on its own;
+// one crosses into the next cell.
 TEST_F(FWorldTest, ACapsuleKeepingClearOfItsNeighboursSeesEveryChangeOnItsWay)
 {
 	constexpr double PathY = 128.0;
@@ -419,6 +420,8 @@ TEST_F(FWorldTest, ACapsuleKeepingClearOfItsNeighboursSeesEveryChangeOnItsWay)
 		FVector SphereAt;
 		// Called before each step with the walker's next X; names the sphere it moved or spawned, if any.
 		std::function<const char*(FScene& Scene, double NextX)> Act;
+		// Added to the X of every place the walker goes: a walk moved back by half a cell crosses a cell's edge.
+		double PathShiftX = 0.0;
 	};
 	const FVector OnThePath(128.0, PathY, 0.0);
 	const auto Once = [](double AtX, std::function<const char*(FScene&)> Change)
@@ -491,6 +494,49 @@ TEST_F(FWorldTest, ACapsuleKeepingClearOfItsNeighboursSeesEveryChangeOnItsWay)
 			 Scene.Move(Scene.Balls[0], Scene.Balls[0].Center - FVector(1.0, 0.0, 0.0));
 			 return "Sphere";
 		 }},
+		// The walker starts in the cells to the left, where nothing takes it, and crosses into the sphere's cell
+		// some steps before it reaches the sphere.
+		{"the walker crosses into the cell of a sphere that its old cells lacked", FVector(50.0, PathY, 0.0),
+		 [](FScene&, double) { return nullptr; }, -128.0},
+		// A sphere that the filter turns away enters the walker's cell; the sphere that takes the walker further on
+		// must still begin and end on time.
+		{"a sphere turned away enters the walker's cell ahead of the sphere it walks into", FVector(160.0, PathY, 0.0),
+		 [](FScene& Scene, double NextX)
+		 {
+			 if (NextX == 22.5)
+			 {
+				 Scene.Add("Stranger", FVector(600.0, PathY, 0.0));
+				 return "Stranger";
+			 }
+			 if (NextX == 24.5)
+			 {
+				 Scene.TurnAway(Scene.Balls[1], true);
+			 }
+			 if (NextX == 30.5)
+			 {
+				 Scene.Move(Scene.Balls[1], FVector(90.0, PathY, 0.0));
+				 return "Stranger";
+			 }
+			 return static_cast<const char*>(nullptr);
+		 }},
+		// Between two steps one sphere leaves the walker's cell and another enters: as many take the walker as
+		// before, but not the same one.
+		{"one sphere leaves the walker's cell as another enters it", FVector(160.0, PathY, 0.0),
+		 [](FScene& Scene, double NextX)
+		 {
+			 if (NextX == 22.5)
+			 {
+				 Scene.Add("Newcomer", FVector(600.0, PathY, 0.0));
+				 return "Newcomer";
+			 }
+			 if (NextX == 30.5)
+			 {
+				 Scene.Move(Scene.Balls[0], FVector(600.0, 600.0, 0.0));
+				 Scene.Move(Scene.Balls[1], FVector(80.0, PathY, 0.0));
+				 return "Newcomer";
+			 }
+			 return static_cast<const char*>(nullptr);
+		 }},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -500,7 +546,7 @@ TEST_F(FWorldTest, ACapsuleKeepingClearOfItsNeighboursSeesEveryChangeOnItsWay)
 			[this, &Scene, &Case]
 			{
 				Scene.Add("Sphere", Case.SphereAt, 40.0);
-				Scene.Walker = Spawn<AComponentTestCapsuleActor>(TEXT("Walker"), FVector(20.5, PathY, 0.0));
+				Scene.Walker = Spawn<AComponentTestCapsuleActor>(TEXT("Walker"), FVector(20.5 + Case.PathShiftX, PathY, 0.0));
 				Scene.Walker->Capsule->InitCapsuleSize(float(WalkerRadius), 30.f);
 			});
 		ListenTo(Scene.Walker->Capsule);
@@ -543,7 +589,7 @@ TEST_F(FWorldTest, ACapsuleKeepingClearOfItsNeighboursSeesEveryChangeOnItsWay)
 			const std::string StepLine = "Step to " + std::to_string(X);
 			WorldTest::Record(StepLine);
 			Expected.push_back(StepLine);
-			Scene.Walker->SetActorLocation(FVector(X, PathY, 0.0));
+			Scene.Walker->SetActorLocation(FVector(X + Case.PathShiftX, PathY, 0.0));
 			Expect("Walker");
 		}
 

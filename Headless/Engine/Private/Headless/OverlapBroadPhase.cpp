@@ -7,6 +7,7 @@
 #include "GameFramework/Actor.h"
 #include "Headless/CollisionMath.h"
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <new>
 #include <type_traits>
@@ -42,18 +43,18 @@ namespace
 		return double(Truncated) > Scaled ? Truncated - 1 : Truncated;
 	}
 
-	// Whether CellOf(Coordinate) is Cell, for a cell inside the clamping limits, without taking the floor: a
-	// coordinate scaled to cells lies in [Cell, Cell + 1) exactly when its floor is Cell (NaN lies in none).
-	bool IsInCell(double Coordinate, int32 Cell)
-	{
-		const double Scaled = Coordinate * InverseCellSize;
-		return double(Cell) <= Scaled && Scaled < double(Cell) + 1.0;
-	}
-
-	// Whether bounds lie in exactly the cells from (MinX, MinY) to (MaxX, MaxY).
+	// Whether bounds lie in exactly the cells from (MinX, MinY) to (MaxX, MaxY), for cells inside the clamping
+	// limits, without taking the floors: a coordinate scaled to cells lies in [Cell, Cell + 1) exactly when CellOf
+	// gives Cell (NaN lies in none). Every move asks it, so X and Y go through one pair of lanes.
 	bool AreBoundsInCells(const FBox& Bounds, int32 MinX, int32 MinY, int32 MaxX, int32 MaxY)
 	{
-		return IsInCell(Bounds.Min.X, MinX) && IsInCell(Bounds.Min.Y, MinY) && IsInCell(Bounds.Max.X, MaxX) && IsInCell(Bounds.Max.Y, MaxY);
+		using FLanePair = double __attribute__((vector_size(16)));
+		const FLanePair MinScaled = FLanePair{Bounds.Min.X, Bounds.Min.Y} * InverseCellSize;
+		const FLanePair MaxScaled = FLanePair{Bounds.Max.X, Bounds.Max.Y} * InverseCellSize;
+		const FLanePair MinCell = {double(MinX), double(MinY)};
+		const FLanePair MaxCell = {double(MaxX), double(MaxY)};
+		const auto Inside = (MinCell <= MinScaled) & (MinScaled < MinCell + 1.0) & (MaxCell <= MaxScaled) & (MaxScaled < MaxCell + 1.0);
+		return (Inside[0] & Inside[1]) != 0;
 	}
 
 	int64 CellKey(int32 X, int32 Y)
@@ -110,17 +111,31 @@ namespace
 		return size_t((uint32(X) * 0x9E3779B1u + uint32(Y)) * 0x85EBCA77u >> (32 - IndexBits));
 	}
 
+	// The float next to a float, downwards or upwards: what std::nextafter gives towards an infinity, without the
+	// library call. Floats of one sign step through their bit patterns in order, away from zero as the pattern
+	// grows; from either zero the next is the smallest denormal of that side. Not for NaN.
+	float FloatStep(float Value, bool bUp)
+	{
+		if (Value == 0.f)
+		{
+			return bUp ? std::bit_cast<float>(uint32(1)) : -std::bit_cast<float>(uint32(1));
+		}
+		const uint32 Bits = std::bit_cast<uint32>(Value);
+		return std::bit_cast<float>((Value > 0.f) == bUp ? Bits + 1u : Bits - 1u);
+	}
+
 	// The nearest floats at or below and at or above a coordinate: bounds widened to these still hold the exact ones.
+	// A rounding on the wrong side is one step off (an overflow to an infinity steps back to the largest float).
 	float FloatBelow(double Value)
 	{
 		const float Rounded = float(Value);
-		return double(Rounded) > Value ? std::nextafter(Rounded, -TNumericLimits<float>::Max() * 2.f) : Rounded;
+		return double(Rounded) > Value ? FloatStep(Rounded, false) : Rounded;
 	}
 
 	float FloatAbove(double Value)
 	{
 		const float Rounded = float(Value);
-		return double(Rounded) < Value ? std::nextafter(Rounded, TNumericLimits<float>::Max() * 2.f) : Rounded;
+		return double(Rounded) < Value ? FloatStep(Rounded, true) : Rounded;
 	}
 
 	template <typename TSlot>
@@ -243,7 +258,29 @@ namespace Headless
 		// Its bounds have changed since it was first placed. Until then lists copy its bounds. The bounds themselves
 		// are on its hot line.
 		bool bMoved = false;
+		// A slot in at most four cells (a walker's capsule) keeps their entries in the table of cell change times,
+		// so that the test on each of its moves whether its cells changed reads four entries without hashing.
+		bool bFewCells = false;
+		uint16 CellChangeEntries[4] = {};
+
+		void SetCells(int32 InMinX, int32 InMinY, int32 InMaxX, int32 InMaxY)
+		{
+			MinX = InMinX;
+			MinY = InMinY;
+			MaxX = InMaxX;
+			MaxY = InMaxY;
+			bFewCells = MaxX >= MinX && MaxY >= MinY && int64(MaxX) - int64(MinX) <= 1 && int64(MaxY) - int64(MinY) <= 1;
+			if (bFewCells)
+			{
+				// A single column or row repeats its cells: the latest of the four is still the latest of its own.
+				CellChangeEntries[0] = uint16(ChangeTimeIndex(MinX, MinY));
+				CellChangeEntries[1] = uint16(ChangeTimeIndex(MinX, MaxY));
+				CellChangeEntries[2] = uint16(ChangeTimeIndex(MaxX, MinY));
+				CellChangeEntries[3] = uint16(ChangeTimeIndex(MaxX, MaxY));
+			}
+		}
 	};
+	static_assert(NumCellChangeTimes <= size_t(TNumericLimits<uint16>::Max()) + 1, "a kept entry of the change table fits 16 bits");
 
 	// Side by side with Slots, index for index: what the slot's own asks for its overlaps keep, read by those only.
 	struct FOverlapBroadPhase::FAsker
@@ -886,10 +923,7 @@ namespace Headless
 			return;
 		}
 		Unbucket(SlotIndex);
-		Slot.MinX = MinX;
-		Slot.MinY = MinY;
-		Slot.MaxX = MaxX;
-		Slot.MaxY = MaxY;
+		Slot.SetCells(MinX, MinY, MaxX, MaxY);
 		Bucket(SlotIndex);
 	}
 
@@ -919,10 +953,7 @@ namespace Headless
 				}
 			}
 		}
-		Slot.MinX = MinX;
-		Slot.MinY = MinY;
-		Slot.MaxX = MaxX;
-		Slot.MaxY = MaxY;
+		Slot.SetCells(MinX, MinY, MaxX, MaxY);
 	}
 
 	void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
@@ -1106,6 +1137,12 @@ namespace Headless
 
 	inline uint32 FOverlapBroadPhase::LatestCellChangeOf(const FSlot& Slot) const
 	{
+		if (Slot.bFewCells)
+		{
+			const uint16* Entries = Slot.CellChangeEntries;
+			return FMath::Max(FMath::Max(CellChangeTimes[Entries[0]], CellChangeTimes[Entries[1]]),
+							  FMath::Max(CellChangeTimes[Entries[2]], CellChangeTimes[Entries[3]]));
+		}
 		uint32 Latest = 0;
 		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
 		{
@@ -1289,11 +1326,11 @@ namespace Headless
 
 	// Among static scenery and tower ranges nothing but the walker moves: while it keeps clear of every neighbour's
 	// surface by what it kept, every answer of its query stands. Anything else that could change an answer moves a
-	// clock asked here: a slot entering its cells or a change of the large list (the neighbourhood), a collision
-	// setting, shape, registration, destruction or garbage mark (the verdicts of the filter), a size (the shape
-	// changes), a neighbour that passes its filter placed again (the placement clock). Past its clearance, or with
-	// such a neighbour placed again, the few neighbours that pass the filter are tested again as the query would:
-	// the same answers keep what it found.
+	// clock asked here: a slot entering its cells (the neighbourhood, kept anew: it must hold the same neighbours
+	// passing the filter), a change of the large list, a collision setting, shape, registration, destruction or
+	// garbage mark (the verdicts of the filter), a size (the shape changes), a neighbour that passes its filter
+	// placed again (the placement clock). Past its clearance, or with such a neighbour placed again, the few
+	// neighbours that pass the filter are tested again as the query would: the same answers keep what it found.
 	bool FOverlapBroadPhase::KeepsLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds)
 	{
 		const int32 SlotIndex = Component->BroadPhaseSlot;
@@ -1305,7 +1342,7 @@ namespace Headless
 		// Moved primitives take their places first, as the query would have them.
 		RefreshForOwnOverlaps();
 		const FSlot& Slot = Slots[size_t(SlotIndex)];
-		if (Slot.Place != FSlot::EPlace::Cells || LatestCellChangeOf(Slot) > Clearance.CellTime)
+		if (Slot.Place != FSlot::EPlace::Cells || (LatestCellChangeOf(Slot) > Clearance.CellTime && !PassesTheSameAcrossCellChange(*Component, Clearance)))
 		{
 			return false;
 		}
@@ -1320,6 +1357,45 @@ namespace Headless
 				return TestPassingAgain(Clearance, Shape, Bounds);
 			}
 		}
+		return true;
+	}
+
+	// A walker crossing into other cells, or another slot entering its cells, changes its neighbourhood; most such
+	// changes bring or take only what its filter turns away (scenery, other walkers). The neighbourhood is kept anew
+	// now, as the query would keep it, with every verdict decided: when the neighbours that pass the filter are the
+	// very slots that the last query found passing, in the same order, its walk would test exactly those again, and
+	// what it kept of them still stands.
+	bool FOverlapBroadPhase::PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept)
+	{
+		FAsker* Asker = KeptAskerOf(Component.BroadPhaseSlot);
+		if (!Asker)
+		{
+			return false;
+		}
+		Asker->KeepVerdictsCurrent();
+		int32 NumPassing = 0;
+		for (FNeighbour& Neighbour : Asker->Neighbours)
+		{
+			if (!Neighbour.bDecided)
+			{
+				Neighbour.bPasses = Component.PassesOverlapFilter(*Neighbour.Component);
+				Neighbour.bDecided = true;
+			}
+			if (!Neighbour.bPasses)
+			{
+				continue;
+			}
+			if (NumPassing == Kept.NumPassing || Kept.Passing[NumPassing] != Neighbour.SlotIndex)
+			{
+				return false;
+			}
+			++NumPassing;
+		}
+		if (NumPassing != Kept.NumPassing)
+		{
+			return false;
+		}
+		Kept.CellTime = Asker->NeighboursTime;
 		return true;
 	}
 

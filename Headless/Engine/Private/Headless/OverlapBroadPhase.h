@@ -60,7 +60,8 @@ namespace Headless
 		// UpdateBounds with the shape's bounds, which it returns.
 		FBox PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape);
 		// Whether the primitive, just placed with Shape and Bounds, would find what its last QueryOwnOverlaps found:
-		// since that query its kept neighbourhood has stayed good and no verdict of its filter has changed, and either
+		// since that query its kept neighbourhood has stayed good (or, kept anew, holds the same neighbours passing the
+		// filter, in the same order) and no verdict of its filter has changed, and either
 		// the shape has moved less than the query found it could before any answer could change, with no neighbour
 		// that passes the filter placed again, or those few neighbours, tested again, answer as they did. The caller
 		// makes sure that Shape differs from the query's only by its centre.
@@ -137,6 +138,9 @@ namespace Headless
 		// Function's answer for the shape that MeetsShapeOf tests, kept or read as it is there.
 		template <typename FunctionType>
 		auto WithShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, FunctionType&& Function);
+		// KeepsLastQuery's answer to a change in the primitive's cells since its last query: its neighbourhood kept anew,
+		// whether the neighbours that pass its filter are those that the query found passing, in the same order.
+		bool PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept);
 		// KeepsLastQuery's tests of the neighbours that passed the filter; they keep the clearance they find.
 		bool TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds);
 		// Keeps the shape's place and how far it may move from there, from the least clearance to those neighbours.
