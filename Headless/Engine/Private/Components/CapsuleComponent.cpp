@@ -30,7 +30,10 @@ inline const FVector& UCapsuleComponent::OverlapAxisFor(const FQuat& Rotation) c
 		  Rotation.W == OverlapAxisRotation.W))
 	{
 		OverlapAxisRotation = Rotation;
-		OverlapAxis = Rotation.GetUpVector();
+		// A finite turn about Z alone rotates the up vector into exactly itself: every term that RotateVector adds
+		// to it is a product with a zero, a signed zero, and adding one leaves 0 and 1 as they are.
+		const bool bTurnAboutZ = Rotation.X == 0.0 && Rotation.Y == 0.0 && FMath::IsFinite(Rotation.Z) && FMath::IsFinite(Rotation.W);
+		OverlapAxis = bTurnAboutZ ? FVector::UpVector : Rotation.GetUpVector();
 	}
 	return OverlapAxis;
 }

@@ -868,7 +868,7 @@ namespace
 
 Headless::FOverlapShape Headless::FOverlapShape::MakeCapsule(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius)
 {
-	FOverlapShape Shape;
+	FOverlapShape Shape(NoInit);
 	Shape.Kind = EKind::Capsule;
 	Shape.Center = InCenter;
 	Shape.Axis = InAxis;

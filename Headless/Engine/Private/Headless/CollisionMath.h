@@ -6,6 +6,8 @@
 #include "Engine/HitResult.h"
 #include "Headless/OverlapBroadPhase.h"
 
+#include <type_traits>
+
 class AActor;
 
 class UWorld;
@@ -35,12 +37,29 @@ namespace Headless
 		};
 
 		EKind Kind = EKind::None;
-		FTransform LocalToWorld;
-		FBox LocalBox;
+		// A box's alone: a capsule never reads them, so MakeCapsule leaves them unbuilt (every walker's move makes one).
+		union
+		{
+			FTransform LocalToWorld;
+		};
+		union
+		{
+			FBox LocalBox;
+		};
 		FVector Center = FVector::ZeroVector;
 		FVector Axis = FVector::UpVector;
 		float SegmentHalfLength = 0.f;
 		float Radius = 0.f;
+
+		FOverlapShape()
+			: LocalToWorld()
+			, LocalBox()
+		{
+		}
+		// The box's members unbuilt, for a capsule.
+		explicit FOverlapShape(ENoInit)
+		{
+		}
 
 		static FOverlapShape MakeBox(const FTransform& InLocalToWorld, const FBox& InLocalBox);
 		static FOverlapShape MakeCapsule(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius);
@@ -53,6 +72,10 @@ namespace Headless
 		// World-space bounds, for the broad phase.
 		FBox GetBounds() const;
 	};
+
+	static_assert(std::is_trivially_copyable_v<FTransform> && std::is_trivially_destructible_v<FTransform> && std::is_trivially_copyable_v<FBox> &&
+					  std::is_trivially_destructible_v<FBox>,
+				  "FOverlapShape copies its unbuilt box members as they are");
 
 	// Touching counts as overlapping, as it does for the engine's initial-overlap queries.
 	bool ShapesOverlap(const FOverlapShape& A, const FOverlapShape& B);
