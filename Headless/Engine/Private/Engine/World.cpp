@@ -706,7 +706,8 @@ void UWorld::PrefetchTickEntry(int32 Index) const
 	{
 		return;
 	}
-	const FTickEntry& Entry = TickEntries[Index];
+	// In range by the test above (the pass's index is never negative).
+	const FTickEntry& Entry = TickEntries.GetData()[Index];
 	const void* Object = Entry.Component ? static_cast<const void*>(Entry.Component) : static_cast<const void*>(Entry.Actor);
 	Headless::PrefetchLines(Object, 3 * Headless::CacheLineBytes);
 	if (!Entry.Component && Entry.Actor)
@@ -823,7 +824,9 @@ void UWorld::TickMovement(const Headless::FTickContext& Context)
 		}
 		PrefetchMover(PassList, Index);
 		UMovementComponent* Component = PassList[Index];
-		if (!IsValid(Component) || !Component->IsRegistered() || !Component->IsActive() || !Component->IsComponentTickEnabled())
+		// The component's own tick function decides whether it ticks, as it would if the movement ran from it: read
+		// in place rather than through the virtual getter.
+		if (!IsValid(Component) || !Component->IsRegistered() || !Component->IsActive() || !Component->PrimaryComponentTick.IsTickFunctionEnabled())
 		{
 			continue;
 		}
