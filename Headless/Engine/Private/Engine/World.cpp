@@ -787,12 +787,13 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 namespace
 {
 	// Movers are scattered over the heap: a few places ahead the movement component is asked for, and once it is in the
-	// cache, the component it moves, so that neither misses when its turn comes.
+	// cache, the component it moves, so that neither misses when its turn comes. The first six lines of each hold what
+	// a move reads first; the rest arrive in time on their own, and fewer prefetches leave a standing mover cheaper.
 	void PrefetchMover(const TArray<UMovementComponent*>& PassList, int32 Index)
 	{
 		constexpr int32 ComponentDistance = 6;
 		constexpr int32 UpdatedDistance = 3;
-		constexpr int32 ObjectBytes = 8 * Headless::CacheLineBytes;
+		constexpr int32 ObjectBytes = 6 * Headless::CacheLineBytes;
 		if (Index + ComponentDistance < PassList.Num())
 		{
 			Headless::PrefetchLines(PassList[Index + ComponentDistance], ObjectBytes);
