@@ -253,6 +253,34 @@ TEST(CoreName, ManyNamesKeepTheirIdentityAsTheTableGrows)
 	EXPECT_EQ(FName(19, TEXT("CoreNameTest_Grow_123")), Made[1]);
 }
 
+// Only the letters A to Z fold: the characters beside them, and bytes above ASCII whose low seven bits spell a
+// letter, name entries of their own, at every place in a word and in names longer than any short buffer.
+TEST(CoreName, OnlyAsciiLettersFoldAtEveryPlaceAndLength)
+{
+	const FString Long = FString::ChrN(300, TEXT('q'));
+	const struct
+	{
+		FString Made;
+		FString Other;
+		bool bSame;
+	} Cases[] = {
+		{TEXT("CoreNameTest_Fold_@"), TEXT("CoreNameTest_Fold_`"), false},
+		{TEXT("CoreNameTest_Fold_["), TEXT("CoreNameTest_Fold_{"), false},
+		{TEXT("CoreNameTest_Fold_Z"), TEXT("CoreNameTest_Fold_z"), true},
+		{TEXT("CoreNameTest_Fold_\xC1"), TEXT("CoreNameTest_Fold_\xE1"), false},
+		{TEXT("CoreNameTest_Fold_\xC1"), TEXT("CoreNameTest_Fold_A"), false},
+		{TEXT("ABCDEFGH"), TEXT("abcdefgh"), true},
+		{TEXT("CoreNameTest_Fold_") + Long + TEXT("X"), TEXT("coreNAMEtest_fold_") + Long.ToUpper() + TEXT("x"), true},
+		{TEXT("CoreNameTest_Fold_") + Long + TEXT("X"), TEXT("CoreNameTest_Fold_") + Long + TEXT("Y"), false},
+	};
+	for (const auto& Case : Cases)
+	{
+		const FName Made(*Case.Made);
+		EXPECT_EQ(FName(*Case.Other) == Made, Case.bSame) << *Case.Made << " / " << *Case.Other;
+		EXPECT_TRUE(FName(*Case.Other).ToString().Equals(Case.bSame ? Case.Made : Case.Other, ESearchCase::CaseSensitive)) << *Case.Other;
+	}
+}
+
 // ---- FText ---------------------------------------------------------------------------------------------------------
 
 TEST(CoreText, FormatFillsOrderedArgumentsLikeTheEngine)

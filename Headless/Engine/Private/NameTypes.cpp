@@ -1,5 +1,6 @@
 #include "UObject/NameTypes.h"
 
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -7,26 +8,93 @@
 
 namespace
 {
+	// Names are folded and hashed eight bytes at a time: a look-up happens on every frame for most names, and a
+	// word-wide pass costs a few instructions per eight characters where a byte loop costs a dozen per character.
+	constexpr SIZE_T WordBytes = sizeof(uint64);
+
+	SIZE_T WordsFor(SIZE_T Length)
+	{
+		return (Length + WordBytes - 1) / WordBytes;
+	}
+
+	// ASCII upper case to lower case in every byte of the word at once; other bytes, non-ASCII ones included, stay
+	// as they are (as FChar::ToLower leaves them).
+	uint64 FoldWord(uint64 Word)
+	{
+		constexpr uint64 Ones = 0x0101010101010101ull;
+		constexpr uint64 HighBits = 0x8080808080808080ull;
+		const uint64 Heptets = Word & ~HighBits;
+		// Each byte's high bit: at least 'A', then above 'Z'. No byte carries into the next.
+		const uint64 FromA = Heptets + Ones * (0x80 - 'A');
+		const uint64 AboveZ = Heptets + Ones * (0x80 - 'Z' - 1);
+		const uint64 Upper = (FromA ^ AboveZ) & ~Word & HighBits;
+		return Word | (Upper >> 2);
+	}
+
+	// The name's bytes folded to lower case, in whole words with the last one padded with zeros, and their hash.
+	struct FFoldedName
+	{
+		static constexpr SIZE_T InlineWords = 16;
+
+		FFoldedName(const TCHAR* Name, SIZE_T InLength)
+			: Length(InLength)
+		{
+			const SIZE_T NumWords = WordsFor(Length);
+			if (NumWords > InlineWords)
+			{
+				Long.resize(NumWords);
+				Words = Long.data();
+			}
+			Words[NumWords - 1] = 0;
+			std::memcpy(Words, Name, Length);
+			uint64 Mixed = uint64(Length) * 0x9E3779B97F4A7C15ull;
+			for (SIZE_T WordIndex = 0; WordIndex < NumWords; ++WordIndex)
+			{
+				Words[WordIndex] = FoldWord(Words[WordIndex]);
+				Mixed = (Mixed ^ Words[WordIndex]) * 0xFF51AFD7ED558CCDull;
+				Mixed ^= Mixed >> 32;
+			}
+			Hash = Mixed;
+		}
+
+		FFoldedName(const FFoldedName&) = delete;
+		FFoldedName& operator=(const FFoldedName&) = delete;
+
+		bool Matches(const uint64* OtherWords) const
+		{
+			return std::memcmp(Words, OtherWords, WordsFor(Length) * WordBytes) == 0;
+		}
+
+		SIZE_T Length;
+		uint64 Hash = 0;
+		uint64 Inline[InlineWords];
+		std::vector<uint64> Long;
+		uint64* Words = Inline;
+	};
+
 	struct FNameTable
 	{
 		std::mutex Mutex;
-		// A deque never moves its elements, so the c_str() of an entry stays valid as the table grows.
+		// A deque never moves its elements, so the c_str() of an entry stays valid as the table grows. An entry
+		// keeps the first spelling seen.
 		std::deque<std::string> Entries;
-		// Open addressing over the case-folded hash of each entry, linear probing, a power-of-two size kept at most
-		// half full. Names are made on every frame and most are already here: a look-up hashes the text in place
-		// and compares it with the entry, with no lower-case copy and no node to chase.
+		// Each entry folded to lower case in whole words, as FFoldedName makes them; never moved either.
+		std::deque<std::vector<uint64>> FoldedEntries;
+		// Open addressing over the hash of each folded entry, linear probing, a power-of-two size kept at most half
+		// full, so that every spelling of a name lands on the same entry.
 		struct FSlot
 		{
 			uint64 Hash = 0;
 			int32 Index = INDEX_NONE;
+			uint32 Length = 0;
+			const uint64* FoldedWords = nullptr;
 		};
 		std::vector<FSlot> Slots;
 
 		FNameTable()
 		{
 			Slots.resize(1024);
-			Entries.emplace_back("None");
-			Insert(HashOf("None", 4), 0);
+			Add(FFoldedName("None", 4), "None");
 		}
 
 		static FNameTable& Get()
@@ -35,43 +103,15 @@ namespace
 			return Table;
 		}
 
-		// FNV-1a over the lower-case characters, so every spelling of a name lands on the same slot.
-		static uint64 HashOf(const TCHAR* Name, SIZE_T Length)
-		{
-			uint64 Hash = 14695981039346656037ull;
-			for (SIZE_T Char = 0; Char < Length; ++Char)
-			{
-				Hash ^= uint64((unsigned char)FChar::ToLower(Name[Char]));
-				Hash *= 1099511628211ull;
-			}
-			return Hash;
-		}
-
-		static bool SameIgnoringCase(const std::string& Entry, const TCHAR* Name, SIZE_T Length)
-		{
-			if (Entry.size() != Length)
-			{
-				return false;
-			}
-			for (SIZE_T Char = 0; Char < Length; ++Char)
-			{
-				if (FChar::ToLower(Entry[Char]) != FChar::ToLower(Name[Char]))
-				{
-					return false;
-				}
-			}
-			return true;
-		}
-
-		void Insert(uint64 Hash, int32 Index)
+		void Insert(const FSlot& NewSlot)
 		{
 			const SIZE_T Mask = Slots.size() - 1;
-			SIZE_T Place = SIZE_T(Hash) & Mask;
+			SIZE_T Place = SIZE_T(NewSlot.Hash) & Mask;
 			while (Slots[Place].Index != INDEX_NONE)
 			{
 				Place = (Place + 1) & Mask;
 			}
-			Slots[Place] = FSlot{Hash, Index};
+			Slots[Place] = NewSlot;
 		}
 
 		void GrowIfHalfFull()
@@ -87,9 +127,19 @@ namespace
 			{
 				if (Slot.Index != INDEX_NONE)
 				{
-					Insert(Slot.Hash, Slot.Index);
+					Insert(Slot);
 				}
 			}
+		}
+
+		int32 Add(const FFoldedName& Folded, const TCHAR* Name)
+		{
+			const int32 NewIndex = int32(Entries.size());
+			Entries.emplace_back(Name, Folded.Length);
+			const std::vector<uint64>& Words = FoldedEntries.emplace_back(Folded.Words, Folded.Words + WordsFor(Folded.Length));
+			Insert(FSlot{Folded.Hash, NewIndex, uint32(Folded.Length), Words.data()});
+			GrowIfHalfFull();
+			return NewIndex;
 		}
 
 		int32 FindOrAdd(const TCHAR* Name, SIZE_T Length, EFindName FindType)
@@ -98,13 +148,13 @@ namespace
 			{
 				return 0;
 			}
-			const uint64 Hash = HashOf(Name, Length);
+			const FFoldedName Folded(Name, Length);
 			std::lock_guard<std::mutex> Lock(Mutex);
 			const SIZE_T Mask = Slots.size() - 1;
-			for (SIZE_T Place = SIZE_T(Hash) & Mask; Slots[Place].Index != INDEX_NONE; Place = (Place + 1) & Mask)
+			for (SIZE_T Place = SIZE_T(Folded.Hash) & Mask; Slots[Place].Index != INDEX_NONE; Place = (Place + 1) & Mask)
 			{
 				const FSlot& Slot = Slots[Place];
-				if (Slot.Hash == Hash && SameIgnoringCase(Entries[SIZE_T(Slot.Index)], Name, Length))
+				if (Slot.Hash == Folded.Hash && Slot.Length == Length && Folded.Matches(Slot.FoldedWords))
 				{
 					return Slot.Index;
 				}
@@ -113,11 +163,7 @@ namespace
 			{
 				return 0;
 			}
-			const int32 NewIndex = int32(Entries.size());
-			Entries.emplace_back(Name, Length);
-			Insert(Hash, NewIndex);
-			GrowIfHalfFull();
-			return NewIndex;
+			return Add(Folded, Name);
 		}
 
 		const std::string& Entry(int32 Index)
