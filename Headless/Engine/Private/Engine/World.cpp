@@ -706,7 +706,8 @@ void UWorld::PrefetchTickEntry(int32 Index) const
 	{
 		return;
 	}
-	const FTickEntry& Entry = TickEntries[Index];
+	// In range by the test above (the pass's index is never negative).
+	const FTickEntry& Entry = TickEntries.GetData()[Index];
 	const void* Object = Entry.Component ? static_cast<const void*>(Entry.Component) : static_cast<const void*>(Entry.Actor);
 	Headless::PrefetchLines(Object, 3 * Headless::CacheLineBytes);
 	if (!Entry.Component && Entry.Actor)
@@ -786,12 +787,13 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 namespace
 {
 	// Movers are scattered over the heap: a few places ahead the movement component is asked for, and once it is in the
-	// cache, the component it moves, so that neither misses when its turn comes.
+	// cache, the component it moves, so that neither misses when its turn comes. The first six lines of each hold what
+	// a move reads first; the rest arrive in time on their own, and fewer prefetches leave a standing mover cheaper.
 	void PrefetchMover(const TArray<UMovementComponent*>& PassList, int32 Index)
 	{
 		constexpr int32 ComponentDistance = 6;
 		constexpr int32 UpdatedDistance = 3;
-		constexpr int32 ObjectBytes = 8 * Headless::CacheLineBytes;
+		constexpr int32 ObjectBytes = 6 * Headless::CacheLineBytes;
 		if (Index + ComponentDistance < PassList.Num())
 		{
 			Headless::PrefetchLines(PassList[Index + ComponentDistance], ObjectBytes);
@@ -823,7 +825,9 @@ void UWorld::TickMovement(const Headless::FTickContext& Context)
 		}
 		PrefetchMover(PassList, Index);
 		UMovementComponent* Component = PassList[Index];
-		if (!IsValid(Component) || !Component->IsRegistered() || !Component->IsActive() || !Component->IsComponentTickEnabled())
+		// The component's own tick function decides whether it ticks, as it would if the movement ran from it: read
+		// in place rather than through the virtual getter.
+		if (!IsValid(Component) || !Component->IsRegistered() || !Component->IsActive() || !Component->PrimaryComponentTick.IsTickFunctionEnabled())
 		{
 			continue;
 		}

@@ -597,17 +597,11 @@ void AActor::SetActorHiddenInGame(bool bNewHidden)
 
 // ---- Ticking -------------------------------------------------------------------------------------------------
 
-void AActor::Tick(float DeltaSeconds)
-{
-	if (HasScriptTick())
-	{
-		ReceiveTick(DeltaSeconds);
-	}
-}
-
 void AActor::TickActor(float DeltaTime, enum ELevelTick /*TickType*/, FActorTickFunction& /*ThisTickFunction*/)
 {
-	if (IsValid(this) && GetWorld())
+	// An actor in a world's list is that world's (it was made with the world as its outer), so only an unlisted one
+	// needs to look for its world.
+	if (IsValid(this) && (WorldListOrder != INDEX_NONE || GetWorld()))
 	{
 		Tick(DeltaTime);
 	}
@@ -699,11 +693,6 @@ void AActor::NoteTickWorkChanged(UActorComponent* Component)
 	{
 		World->UpdateTickWork(this, Component);
 	}
-}
-
-bool AActor::HasScriptTick() const
-{
-	return PrimaryActorTick.ClassHasScriptTick(GetClass(), UClass::GetScriptOverridesGeneration());
 }
 
 // ---- Spawning ------------------------------------------------------------------------------------------------

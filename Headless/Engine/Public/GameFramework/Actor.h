@@ -406,6 +406,21 @@ public:
 	}
 };
 
+// The base tick and its script check run for every ticking actor on every frame (overrides reach them through
+// Super::Tick): inline, they cost no call of their own.
+inline bool AActor::HasScriptTick() const
+{
+	return PrimaryActorTick.ClassHasScriptTick(GetClass(), UClass::GetScriptOverridesGeneration());
+}
+
+inline void AActor::Tick(float DeltaSeconds)
+{
+	if (HasScriptTick())
+	{
+		ReceiveTick(DeltaSeconds);
+	}
+}
+
 // The tick functions' bodies, here where both their classes are complete: the world's tick pass runs them for every
 // actor and component on every frame, and inline they cost no call of their own.
 inline void FActorTickFunction::ExecuteTick(float DeltaTime, ELevelTick TickType)
