@@ -959,10 +959,11 @@ namespace Headless
 	void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
 	{
 		const int32 SlotIndex = SlotOf(Component);
-		// A stale entry for this slot stays in the stale list and is skipped there, unless it is the last one (its
-		// move has just marked it): then it leaves, and the next query finds the list as it was before the move.
+		// A stale entry for this slot stays in its list and is skipped there, unless it is the last one of the stale
+		// list (its move has just marked it): then it leaves, and the next query finds the list as it was before the
+		// move. A slot left stale by asks for own overlaps waits on the other list, which may leave this one empty.
 		FSlot& Slot = Slots[size_t(SlotIndex)];
-		if (Slot.bStale && Stale.back() == SlotIndex)
+		if (Slot.bStale && !Stale.empty() && Stale.back() == SlotIndex)
 		{
 			Stale.pop_back();
 		}
@@ -1399,6 +1400,27 @@ namespace Headless
 		return true;
 	}
 
+	// One neighbour's test of the walk that keeps a clearance: its bounds, then its shape, read as MeetsShapeOf
+	// reads it, lowering Clearance to the gap that either test finds.
+	inline bool FOverlapBroadPhase::MeetsKeepingClearance(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, const FOverlapShape& Shape,
+														 const FBox& Bounds, double& Clearance)
+	{
+		const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
+		if (!HotSlot.Intersects(Bounds))
+		{
+			const double Min[3] = {HotSlot.Min.X, HotSlot.Min.Y, HotSlot.Min.Z};
+			const double Max[3] = {HotSlot.Max.X, HotSlot.Max.Y, HotSlot.Max.Z};
+			Clearance = FMath::Min(Clearance, BoundsGap(Min, Max, Bounds));
+			return false;
+		}
+		return WithShapeOf(SlotIndex, Component, bSettled,
+						   [&Shape, &Clearance](const FOverlapShape& Other)
+						   {
+							   Clearance = FMath::Min(Clearance, ShapeClearance(Shape, Other));
+							   return ShapesOverlap(Shape, Other);
+						   });
+	}
+
 	// The tests of the asker's neighbourhood walk, for the neighbours that passed the filter only: their bounds,
 	// then their shapes, read as the walk reads them.
 	bool FOverlapBroadPhase::TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds)
@@ -1407,24 +1429,8 @@ namespace Headless
 		for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
 		{
 			const int32 SlotIndex = Kept.Passing[Index];
-			const FHotSlot& HotSlot = Hot[size_t(SlotIndex)];
-			bool bFound = false;
-			if (!HotSlot.Intersects(Bounds))
-			{
-				const double Min[3] = {HotSlot.Min.X, HotSlot.Min.Y, HotSlot.Min.Z};
-				const double Max[3] = {HotSlot.Max.X, HotSlot.Max.Y, HotSlot.Max.Z};
-				Clearance = FMath::Min(Clearance, BoundsGap(Min, Max, Bounds));
-			}
-			else
-			{
-				const FSlot& Slot = Slots[size_t(SlotIndex)];
-				bFound = WithShapeOf(SlotIndex, *Slot.Component, !Slot.bMoved,
-									 [&Shape, &Clearance](const FOverlapShape& Other)
-									 {
-										 Clearance = FMath::Min(Clearance, ShapeClearance(Shape, Other));
-										 return ShapesOverlap(Shape, Other);
-									 });
-			}
+			const FSlot& Slot = Slots[size_t(SlotIndex)];
+			const bool bFound = MeetsKeepingClearance(SlotIndex, *Slot.Component, !Slot.bMoved, Shape, Bounds, Clearance);
 			if (bFound != (((Kept.Found >> Index) & 1u) != 0))
 			{
 				return false;
@@ -1526,21 +1532,7 @@ namespace Headless
 				Clearance = FMath::Min(Clearance, BoundsGap(Neighbour.Min, Neighbour.Max, Bounds));
 				continue;
 			}
-			const FHotSlot& HotSlot = Hot[size_t(Neighbour.SlotIndex)];
-			if (!HotSlot.Intersects(Bounds))
-			{
-				const double Min[3] = {HotSlot.Min.X, HotSlot.Min.Y, HotSlot.Min.Z};
-				const double Max[3] = {HotSlot.Max.X, HotSlot.Max.Y, HotSlot.Max.Z};
-				Clearance = FMath::Min(Clearance, BoundsGap(Min, Max, Bounds));
-				continue;
-			}
-			const bool bMeets = WithShapeOf(Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled,
-											[&Shape, &Clearance](const FOverlapShape& Other)
-											{
-												Clearance = FMath::Min(Clearance, ShapeClearance(Shape, Other));
-												return ShapesOverlap(Shape, Other);
-											});
-			if (bMeets)
+			if (MeetsKeepingClearance(Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled, Shape, Bounds, Clearance))
 			{
 				OutOverlaps.Add(Neighbour.Component);
 				Found |= 1u << FMath::Min(PassingIndex, 31);

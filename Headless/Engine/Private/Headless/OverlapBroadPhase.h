@@ -141,6 +141,9 @@ namespace Headless
 		// KeepsLastQuery's answer to a change in the primitive's cells since its last query: its neighbourhood kept anew,
 		// whether the neighbours that pass its filter are those that the query found passing, in the same order.
 		bool PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept);
+		// A neighbour's bounds and shape tested against the asker's, lowering Clearance to the gap found.
+		bool MeetsKeepingClearance(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, const FOverlapShape& Shape, const FBox& Bounds,
+								   double& Clearance);
 		// KeepsLastQuery's tests of the neighbours that passed the filter; they keep the clearance they find.
 		bool TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds);
 		// Keeps the shape's place and how far it may move from there, from the least clearance to those neighbours.
