@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "CorePrinters.h"
 #include "Headless/Random.h"
+#include "Math/RandomStream.h"
 
 #include <cmath>
 #include <cstring>
@@ -275,6 +276,76 @@ TEST(CoreRotation, ConversionsOfZeroAnglesMatchTheRuntimeBitForBit)
 		const FVector2D ExpectedYawAndRoll = ReferenceYawAndRoll(Quat);
 		EXPECT_TRUE(SameBits(Back.Yaw, ExpectedYawAndRoll.X)) << *Rotator.ToString();
 		EXPECT_TRUE(SameBits(Back.Roll, ExpectedYawAndRoll.Y)) << *Rotator.ToString();
+	}
+}
+
+// A turn about the up axis alone takes the sine and cosine of the yaw only, and its quaternion (X and Y zeros)
+// converts back without the pitch's arcsine: both must give what the full formulas give, bit for bit, over many
+// yaws and the special values (signed zeros, wrapping, infinities, NaN).
+TEST(CoreRotation, ConversionsOfTurnsAboutTheUpAxisMatchTheFullFormulasBitForBit)
+{
+	const auto SameBits = [](double A, double B) { return std::memcmp(&A, &B, sizeof(double)) == 0 || (A != A && B != B); };
+	const auto SameQuat = [&SameBits](const FQuat& A, const FQuat& B)
+	{
+		return SameBits(A.X, B.X) && SameBits(A.Y, B.Y) && SameBits(A.Z, B.Z) && SameBits(A.W, B.W);
+	};
+	const auto ReferenceQuat = [](const FRotator& R)
+	{
+		const double DegToRadHalf = UE_DOUBLE_PI / 180.0 / 2.0;
+		const double P = std::fmod(R.Pitch, 360.0) * DegToRadHalf, Y = std::fmod(R.Yaw, 360.0) * DegToRadHalf, Rl = std::fmod(R.Roll, 360.0) * DegToRadHalf;
+		const double SP = std::sin(P), CP = std::cos(P), SY = std::sin(Y), CY = std::cos(Y), SR = std::sin(Rl), CR = std::cos(Rl);
+		return FQuat(CR * SP * SY - SR * CP * CY, -CR * SP * CY - SR * CP * SY, CR * CP * SY - SR * SP * CY, CR * CP * CY + SR * SP * SY);
+	};
+	const auto ReferenceRotator = [](const FQuat& Q)
+	{
+		const double RadToDeg = 180.0 / UE_DOUBLE_PI;
+		return FRotator(FMath::FastAsin(2.0 * (Q.Z * Q.X - Q.W * Q.Y)) * RadToDeg,
+						std::atan2(2.0 * (Q.W * Q.Z + Q.X * Q.Y), 1.0 - 2.0 * (Q.Y * Q.Y + Q.Z * Q.Z)) * RadToDeg,
+						std::atan2(-2.0 * (Q.W * Q.X + Q.Y * Q.Z), 1.0 - 2.0 * (Q.X * Q.X + Q.Y * Q.Y)) * RadToDeg);
+	};
+	const double Inf = std::numeric_limits<double>::infinity();
+	const double NaN = std::numeric_limits<double>::quiet_NaN();
+	TArray<double> Yaws = {0.0, -0.0, 90.0, -90.0, 180.0, -180.0, 359.99999999999994, 360.0, -360.0, 725.0, -1e-300, 1e300, Inf, -Inf, NaN};
+	FRandomStream Stream(11);
+	for (int32 Index = 0; Index < 2000; ++Index)
+	{
+		Yaws.Add((double(Stream.FRand()) * 2.0 - 1.0 + double(Stream.FRand()) * 1e-7) * (Index % 2 == 0 ? 180.0 : 1000.0));
+	}
+	const double Zeros[] = {0.0, -0.0};
+	for (const double Yaw : Yaws)
+	{
+		for (const double Pitch : Zeros)
+		{
+			for (const double Roll : Zeros)
+			{
+				const FRotator Rotator(Pitch, Yaw, Roll);
+				const FQuat Quat = Rotator.Quaternion();
+				ASSERT_TRUE(SameQuat(Quat, ReferenceQuat(Rotator))) << *Rotator.ToString();
+				const FRotator Back = Quat.Rotator();
+				const FRotator Expected = ReferenceRotator(Quat);
+				ASSERT_TRUE(SameBits(Back.Pitch, Expected.Pitch) && SameBits(Back.Yaw, Expected.Yaw) && SameBits(Back.Roll, Expected.Roll))
+					<< *Rotator.ToString() << " gives " << *Back.ToString() << " vs " << *Expected.ToString();
+			}
+		}
+	}
+	// Quaternions with zero X and Y that no rotator gives: unnormalised, infinite or NaN Z and W, every sign of zero.
+	const double Components[] = {0.0, -0.0, 0.5, -0.75, 1.0, 2.0, -3.0, 1e-300, Inf, -Inf, NaN};
+	for (const double X : Zeros)
+	{
+		for (const double Y : Zeros)
+		{
+			for (const double Z : Components)
+			{
+				for (const double W : Components)
+				{
+					const FQuat Quat(X, Y, Z, W);
+					const FRotator Back = Quat.Rotator();
+					const FRotator Expected = ReferenceRotator(Quat);
+					EXPECT_TRUE(SameBits(Back.Pitch, Expected.Pitch) && SameBits(Back.Yaw, Expected.Yaw) && SameBits(Back.Roll, Expected.Roll))
+						<< *Quat.ToString() << " gives " << *Back.ToString() << " vs " << *Expected.ToString();
+				}
+			}
+		}
 	}
 }
 

@@ -729,9 +729,17 @@ void USceneComponent::SetWorldLocation(FVector NewLocation, bool bSweep, FHitRes
 
 void USceneComponent::SetWorldRotation(FRotator NewRotation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
 {
+	// A root's relative transform is its world one: straight to the move that setting its relative location and
+	// rotation makes (the location compared with itself is only unequal when it holds a NaN).
 	if (!AttachParent)
 	{
-		SetRelativeLocationAndRotation(GetRelativeLocation(), NewRotation, bSweep, OutSweepHitResult, Teleport);
+		const FVector& Location = GetRelativeLocation();
+		if (Location == Location && NewRotation == GetRelativeRotation())
+		{
+			return;
+		}
+		MoveComponent(Location - GetComponentTransform().GetTranslation(), RelativeQuatOf(NewRotation), bSweep, OutSweepHitResult,
+					  MOVECOMP_NoFlags, Teleport);
 		return;
 	}
 	SetWorldRotation(NewRotation.Quaternion(), bSweep, OutSweepHitResult, Teleport);

@@ -308,23 +308,31 @@ namespace UE::Math
 	TQuat<T> TRotator<T>::Quaternion() const
 	{
 		const T DegToRadHalf = T(UE_DOUBLE_PI) / T(180) / T(2);
-		T SP = 0;
+		// The products of the half angles' sines and cosines, inline so that a cosine known to be 1 folds away.
+		const auto Compose = [](T SP, T CP, T SY, T CY, T SR, T CR)
+		{
+			return TQuat<T>(
+				CR * SP * SY - SR * CP * CY,
+				-CR * SP * CY - SR * CP * SY,
+				CR * CP * SY - SR * SP * CY,
+				CR * CP * CY + SR * SP * SY);
+		};
 		T SY = 0;
+		T CY = 0;
+		Headless::MathPrivate::SinCosOfPossiblyZero(&SY, &CY, FMath::Fmod(Yaw, T(360)) * DegToRadHalf);
+		// A turn about the up axis alone (a walker's facing): a zero pitch or roll stays itself through the fmod
+		// and the halving, its sine is that signed zero and its cosine 1, so only the yaw's sine and cosine are taken.
+		if (Pitch == T(0) && Roll == T(0))
+		{
+			return Compose(Pitch, T(1), SY, CY, Roll, T(1));
+		}
+		T SP = 0;
 		T SR = 0;
 		T CP = 0;
-		T CY = 0;
 		T CR = 0;
-		const T PitchNoWinding = FMath::Fmod(Pitch, T(360));
-		const T YawNoWinding = FMath::Fmod(Yaw, T(360));
-		const T RollNoWinding = FMath::Fmod(Roll, T(360));
-		Headless::MathPrivate::SinCosOfPossiblyZero(&SP, &CP, PitchNoWinding * DegToRadHalf);
-		Headless::MathPrivate::SinCosOfPossiblyZero(&SY, &CY, YawNoWinding * DegToRadHalf);
-		Headless::MathPrivate::SinCosOfPossiblyZero(&SR, &CR, RollNoWinding * DegToRadHalf);
-		return TQuat<T>(
-			CR * SP * SY - SR * CP * CY,
-			-CR * SP * CY - SR * CP * SY,
-			CR * CP * SY - SR * SP * CY,
-			CR * CP * CY + SR * SP * SY);
+		Headless::MathPrivate::SinCosOfPossiblyZero(&SP, &CP, FMath::Fmod(Pitch, T(360)) * DegToRadHalf);
+		Headless::MathPrivate::SinCosOfPossiblyZero(&SR, &CR, FMath::Fmod(Roll, T(360)) * DegToRadHalf);
+		return Compose(SP, CP, SY, CY, SR, CR);
 	}
 
 	template<typename T>
@@ -348,6 +356,14 @@ namespace UE::Math
 			Result.Pitch = T(90);
 			Result.Yaw = FMath::Atan2(YawY, YawX) * RadToDeg;
 			Result.Roll = TRotator<T>::NormalizeAxis(Result.Yaw - (T(2) * FMath::Atan2(X, W) * RadToDeg));
+		}
+		else if (X == T(0) && Y == T(0) && SingularityTest == T(0))
+		{
+			// A turn about the up axis alone, with a finite Z and W (the test is not NaN): the arcsine of a signed
+			// zero comes out of the polynomial as +0, and the roll's arctangent of a signed zero over 1 is that zero.
+			Result.Pitch = T(0);
+			Result.Yaw = Headless::MathPrivate::Atan2OfPossiblyZero(YawY, YawX) * RadToDeg;
+			Result.Roll = T(-2) * (W * X + Y * Z) * RadToDeg;
 		}
 		else
 		{
