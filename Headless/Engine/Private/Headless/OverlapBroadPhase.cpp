@@ -76,11 +76,11 @@ namespace
 
 	// Every clock that may change what a kept clearance stands for without a placement: a collision setting, shape,
 	// registration or destruction (the filter's verdicts), a garbage mark, a size (which may change without a
-	// placement while an actor is still spawning) and the broad phase's generation. All only grow, so the sum stays
+	// placement while an actor is still spawning), the broad phase's generation and its changes of a slot's order. All only grow, so the sum stays
 	// exactly while each does.
-	uint64 ClearanceClocks(uint32 Generation)
+	uint64 ClearanceClocks(uint64 BroadPhaseClocks)
 	{
-		return Headless::GOverlapFilterChanges + Headless::GGarbageMarkChanges + Headless::GOverlapShapeChanges + uint64(Generation);
+		return Headless::GOverlapFilterChanges + Headless::GGarbageMarkChanges + Headless::GOverlapShapeChanges + BroadPhaseClocks;
 	}
 
 	// FBox::Intersect of the bounds from Min to Max with the query's.
@@ -634,10 +634,12 @@ namespace Headless
 			{
 				FSlot& Slot = Slots[size_t(SlotIndex)];
 				Slot.ActorOrder = Order;
-				// Kept neighbour lists hold the list's order: those that may hold this slot are stale now.
+				// Kept neighbour lists hold the list's order: those that may hold this slot are stale now, and so is
+				// every kept clearance, whose neighbours passing the filter are in that order too.
 				if (Slot.Place != FSlot::EPlace::None)
 				{
 					NoteSlotChanged(SlotIndex);
+					++OrderChanges;
 				}
 			}
 		}
@@ -1336,7 +1338,7 @@ namespace Headless
 	{
 		const int32 SlotIndex = Component->BroadPhaseSlot;
 		FClearance& Clearance = Clearances[size_t(SlotIndex)];
-		if (Clearance.NumPassing < 0 || Clearance.Clocks != ClearanceClocks(Generation))
+		if (Clearance.NumPassing < 0 || Clearance.Clocks != ClearanceClocks(uint64(Generation) + OrderChanges))
 		{
 			return false;
 		}
@@ -1362,41 +1364,84 @@ namespace Headless
 	}
 
 	// A walker crossing into other cells, or another slot entering its cells, changes its neighbourhood; most such
-	// changes bring or take only what its filter turns away (scenery, other walkers). The neighbourhood is kept anew
-	// now, as the query would keep it, with every verdict decided: when the neighbours that pass the filter are the
-	// very slots that the last query found passing, in the same order, its walk would test exactly those again, and
-	// what it kept of them still stands.
+	// changes bring or take only what its filter turns away (scenery, other walkers). The neighbourhood is walked in
+	// its cells as the query would keep it: when the neighbours that pass the filter are among the slots that the last
+	// query found passing, every one of them that is still there, the query would test exactly those again, in the
+	// same order, and what was kept of them still stands. One no longer there leaves the kept ones, unless it was
+	// found (its bounds no longer meet the walker's, so the answer changes). Only a slot in a cell changed since
+	// may be new to the neighbourhood (a slot entering a cell marks it, and so does the walker entering one): the
+	// others in unchanged cells were there at the last query, which decided them all, so only the slots in changed
+	// cells that were not found passing need their verdict.
 	bool FOverlapBroadPhase::PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept)
 	{
-		FAsker* Asker = KeptAskerOf(Component.BroadPhaseSlot);
-		if (!Asker)
+		const int32 SlotIndex = Component.BroadPhaseSlot;
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		const AActor* Owner = Hot[size_t(SlotIndex)].Owner;
+		uint32 Seen = 0;
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				const FCellList* List = Cells->Find(CellKey(X, Y));
+				if (!List)
+				{
+					continue;
+				}
+				const bool bChanged = CellChangeTimes[ChangeTimeIndex(X, Y)] > Kept.CellTime;
+				bool bAsKept = true;
+				List->ForEach(
+					[this, &Component, Owner, &Kept, bChanged, &Seen, &bAsKept](int32 Other)
+					{
+						if (!bAsKept || !IsKept(Hot[size_t(Other)], Owner))
+						{
+							return;
+						}
+						for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
+						{
+							if (Kept.Passing[Index] == Other)
+							{
+								Seen |= 1u << Index;
+								return;
+							}
+						}
+						bAsKept = !bChanged || !Component.PassesOverlapFilter(*Slots[size_t(Other)].Component);
+					});
+				if (!bAsKept)
+				{
+					return false;
+				}
+			}
+		}
+		const uint32 All = Kept.NumPassing > 0 ? ~uint32(0) >> (32 - Kept.NumPassing) : 0u;
+		if (Seen != All && !LeaveThoseGone(Kept, Seen))
 		{
 			return false;
 		}
-		Asker->KeepVerdictsCurrent();
-		int32 NumPassing = 0;
-		for (FNeighbour& Neighbour : Asker->Neighbours)
+		Kept.CellTime = ChangeClock;
+		return true;
+	}
+
+	// The kept neighbours passing the filter that are no longer in the walker's cells leave, the others keep their
+	// order and what was found of them; false, and nothing changed, when one that leaves was found.
+	bool FOverlapBroadPhase::LeaveThoseGone(FClearance& Kept, uint32 Seen)
+	{
+		if ((Kept.Found & ~Seen) != 0)
 		{
-			if (!Neighbour.bDecided)
-			{
-				Neighbour.bPasses = Component.PassesOverlapFilter(*Neighbour.Component);
-				Neighbour.bDecided = true;
-			}
-			if (!Neighbour.bPasses)
+			return false;
+		}
+		int32 NumKept = 0;
+		uint32 Found = 0;
+		for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
+		{
+			if (((Seen >> Index) & 1u) == 0)
 			{
 				continue;
 			}
-			if (NumPassing == Kept.NumPassing || Kept.Passing[NumPassing] != Neighbour.SlotIndex)
-			{
-				return false;
-			}
-			++NumPassing;
+			Found |= ((Kept.Found >> Index) & 1u) << NumKept;
+			Kept.Passing[NumKept++] = Kept.Passing[Index];
 		}
-		if (NumPassing != Kept.NumPassing)
-		{
-			return false;
-		}
-		Kept.CellTime = Asker->NeighboursTime;
+		Kept.NumPassing = int8(NumKept);
+		Kept.Found = Found;
 		return true;
 	}
 
@@ -1414,11 +1459,7 @@ namespace Headless
 			return false;
 		}
 		return WithShapeOf(SlotIndex, Component, bSettled,
-						   [&Shape, &Clearance](const FOverlapShape& Other)
-						   {
-							   Clearance = FMath::Min(Clearance, ShapeClearance(Shape, Other));
-							   return ShapesOverlap(Shape, Other);
-						   });
+						   [&Shape, &Clearance](const FOverlapShape& Other) { return ShapesOverlapKeepingClearance(Shape, Other, Clearance); });
 	}
 
 	// The tests of the asker's neighbourhood walk, for the neighbours that passed the filter only: their bounds,
@@ -1544,7 +1585,7 @@ namespace Headless
 			return;
 		}
 		KeepClearance(Kept, Shape, Clearance);
-		Kept.Clocks = ClearanceClocks(Generation);
+		Kept.Clocks = ClearanceClocks(uint64(Generation) + OrderChanges);
 		Kept.CellTime = Asker.NeighboursTime;
 		Kept.NumPassing = int8(NumPassing);
 		Kept.Found = Found;

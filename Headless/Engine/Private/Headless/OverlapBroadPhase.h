@@ -138,9 +138,11 @@ namespace Headless
 		// Function's answer for the shape that MeetsShapeOf tests, kept or read as it is there.
 		template <typename FunctionType>
 		auto WithShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, FunctionType&& Function);
-		// KeepsLastQuery's answer to a change in the primitive's cells since its last query: its neighbourhood kept anew,
-		// whether the neighbours that pass its filter are those that the query found passing, in the same order.
+		// KeepsLastQuery's answer to a change in the primitive's cells since its last query: whether the neighbours in its
+		// cells that pass its filter are among those that the query found passing; those no longer there leave the kept.
 		bool PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept);
+		// The kept neighbours passing the filter outside Seen (a bit each) leave, unless one of them was found.
+		bool LeaveThoseGone(FClearance& Kept, uint32 Seen);
 		// A neighbour's bounds and shape tested against the asker's, lowering Clearance to the gap found.
 		bool MeetsKeepingClearance(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, const FOverlapShape& Shape, const FBox& Bounds,
 								   double& Clearance);
@@ -198,6 +200,8 @@ namespace Headless
 		uint32 ChangeClock = 0;
 		// Advanced when the large list changes, and when the clock wraps: every kept neighbourhood is then stale.
 		uint32 Generation = 0;
+		// Advanced when a placed slot takes its actor's place in the list: kept clearances hold neighbours in that order.
+		uint64 OrderChanges = 0;
 		// Advanced by every placement of a slot: a kept shape names the placement it was read at.
 		uint32 PlacementClock = 0;
 		// Stale slots that asks for own overlaps have left stale, and the filter changes count when those asks last
