@@ -345,6 +345,15 @@ namespace Headless
 		int32 Passing[MaxPassing] = {};
 	};
 
+	// Side by side with Slots, read only when a kept clearance is tested again: how far the shape may move from the
+	// clearance's centre before each neighbour passing the filter could answer otherwise (see TestPassingAgain),
+	// rounded down. A walker's clearance is mostly bound by one neighbour's surface at a time: the others need no
+	// test until their own reach is spent.
+	struct FOverlapBroadPhase::FPassingReaches
+	{
+		float Reach[FClearance::MaxPassing] = {};
+	};
+
 	// A primitive's overlap shape as the tests of others last read it. A sphere's or a box's shape follows from its
 	// transform and its own radius or extent: a transform change marks it stale, so the slot is placed again before
 	// any test reads it, and a size change advances the shape changes (see Headless::GOverlapShapeChanges). A tower's
@@ -676,6 +685,7 @@ namespace Headless
 			Hot.emplace_back();
 			Askers.emplace_back();
 			Clearances.emplace_back();
+			PassingReaches.emplace_back();
 			KeptShapes.emplace_back();
 			KeptSpheres.emplace_back();
 		}
@@ -1351,13 +1361,13 @@ namespace Headless
 		}
 		if (!((Shape.Center - Clearance.Center).SizeSquared() < Clearance.ReachSquared))
 		{
-			return TestPassingAgain(Clearance, Shape, Bounds);
+			return TestPassingAgain(SlotIndex, Clearance, Shape, Bounds);
 		}
 		for (int32 Index = 0; Index < Clearance.NumPassing; ++Index)
 		{
 			if (Hot[size_t(Clearance.Passing[Index])].Placed > Clearance.Placement)
 			{
-				return TestPassingAgain(Clearance, Shape, Bounds);
+				return TestPassingAgain(SlotIndex, Clearance, Shape, Bounds);
 			}
 		}
 		return true;
@@ -1413,7 +1423,7 @@ namespace Headless
 			}
 		}
 		const uint32 All = Kept.NumPassing > 0 ? ~uint32(0) >> (32 - Kept.NumPassing) : 0u;
-		if (Seen != All && !LeaveThoseGone(Kept, Seen))
+		if (Seen != All && !LeaveThoseGone(SlotIndex, Kept, Seen))
 		{
 			return false;
 		}
@@ -1423,8 +1433,9 @@ namespace Headless
 
 	// The kept neighbours passing the filter that are no longer in the walker's cells leave, the others keep their
 	// order and what was found of them; false, and nothing changed, when one that leaves was found.
-	bool FOverlapBroadPhase::LeaveThoseGone(FClearance& Kept, uint32 Seen)
+	bool FOverlapBroadPhase::LeaveThoseGone(int32 AskerIndex, FClearance& Kept, uint32 Seen)
 	{
+		FPassingReaches& Reaches = PassingReaches[size_t(AskerIndex)];
 		if ((Kept.Found & ~Seen) != 0)
 		{
 			return false;
@@ -1438,6 +1449,7 @@ namespace Headless
 				continue;
 			}
 			Found |= ((Kept.Found >> Index) & 1u) << NumKept;
+			Reaches.Reach[NumKept] = Reaches.Reach[Index];
 			Kept.Passing[NumKept++] = Kept.Passing[Index];
 		}
 		Kept.NumPassing = int8(NumKept);
@@ -1463,27 +1475,43 @@ namespace Headless
 	}
 
 	// The tests of the asker's neighbourhood walk, for the neighbours that passed the filter only: their bounds,
-	// then their shapes, read as the walk reads them.
-	bool FOverlapBroadPhase::TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds)
+	// then their shapes, read as the walk reads them, each for a neighbour that was placed again or whose own reach
+	// what is left of it would not last another move as long (it is near spent, and would bind the next retest).
+	// The clearance's centre follows the shape: every other neighbour's reach from there is what it had less how far
+	// the shape has moved, and each tested one's is what its test found.
+	bool FOverlapBroadPhase::TestPassingAgain(int32 AskerIndex, FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds)
 	{
-		double Clearance = TNumericLimits<double>::Max();
+		FPassingReaches& Reaches = PassingReaches[size_t(AskerIndex)];
+		// Rounded up past any error of the root, so that what is left of a reach never grows by it.
+		const double Moved = FMath::Sqrt((Shape.Center - Kept.Center).SizeSquared()) * (1.0 + 1.e-12);
+		const double Allowance = ClearanceAllowance(Shape);
+		double Least = TNumericLimits<double>::Max();
 		for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
 		{
 			const int32 SlotIndex = Kept.Passing[Index];
-			const FSlot& Slot = Slots[size_t(SlotIndex)];
-			const bool bFound = MeetsKeepingClearance(SlotIndex, *Slot.Component, !Slot.bMoved, Shape, Bounds, Clearance);
-			if (bFound != (((Kept.Found >> Index) & 1u) != 0))
+			double Reach = double(Reaches.Reach[Index]) - Moved;
+			if (!(Reach > Moved) || Hot[size_t(SlotIndex)].Placed > Kept.Placement)
 			{
-				return false;
+				const FSlot& Slot = Slots[size_t(SlotIndex)];
+				double Clearance = TNumericLimits<double>::Max();
+				const bool bFound = MeetsKeepingClearance(SlotIndex, *Slot.Component, !Slot.bMoved, Shape, Bounds, Clearance);
+				if (bFound != (((Kept.Found >> Index) & 1u) != 0))
+				{
+					// The query that follows keeps the clearance anew.
+					Kept.NumPassing = INDEX_NONE;
+					return false;
+				}
+				Reach = Clearance - Allowance;
 			}
+			Reaches.Reach[Index] = FloatBelow(Reach);
+			Least = FMath::Min(Least, double(Reaches.Reach[Index]));
 		}
-		KeepClearance(Kept, Shape, Clearance);
+		KeepReach(Kept, Shape, Least);
 		return true;
 	}
 
-	void FOverlapBroadPhase::KeepClearance(FClearance& Kept, const FOverlapShape& Shape, double Clearance)
+	void FOverlapBroadPhase::KeepReach(FClearance& Kept, const FOverlapShape& Shape, double Reach)
 	{
-		const double Reach = Clearance - ClearanceAllowance(Shape);
 		Kept.Center = Shape.Center;
 		Kept.ReachSquared = Reach > 0.0 ? Reach * Reach : -1.0;
 		Kept.Placement = PlacementClock;
@@ -1544,7 +1572,9 @@ namespace Headless
 	{
 		static_assert(sizeof(FClearance) == 128, "a kept clearance is two cache lines");
 		static_assert(FClearance::MaxPassing <= 32, "a bit of Found for each neighbour passing the filter");
-		double Clearance = TNumericLimits<double>::Max();
+		FPassingReaches& Reaches = PassingReaches[size_t(Component->BroadPhaseSlot)];
+		const double Allowance = ClearanceAllowance(Shape);
+		double Least = TNumericLimits<double>::Max();
 		int32 NumPassing = 0;
 		uint32 Found = 0;
 		for (FNeighbour& Neighbour : Asker.Neighbours)
@@ -1563,20 +1593,22 @@ namespace Headless
 				}
 			}
 			const int32 PassingIndex = NumPassing++;
-			if (PassingIndex < FClearance::MaxPassing)
-			{
-				Kept.Passing[PassingIndex] = Neighbour.SlotIndex;
-			}
 			// The float bounds hold the exact ones, so the gap to them is never more than the exact gap.
+			double Clearance = TNumericLimits<double>::Max();
 			if (Neighbour.bSettled && !Neighbour.MayMeet(Bounds))
 			{
-				Clearance = FMath::Min(Clearance, BoundsGap(Neighbour.Min, Neighbour.Max, Bounds));
-				continue;
+				Clearance = BoundsGap(Neighbour.Min, Neighbour.Max, Bounds);
 			}
-			if (MeetsKeepingClearance(Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled, Shape, Bounds, Clearance))
+			else if (MeetsKeepingClearance(Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled, Shape, Bounds, Clearance))
 			{
 				OutOverlaps.Add(Neighbour.Component);
 				Found |= 1u << FMath::Min(PassingIndex, 31);
+			}
+			if (PassingIndex < FClearance::MaxPassing)
+			{
+				Kept.Passing[PassingIndex] = Neighbour.SlotIndex;
+				Reaches.Reach[PassingIndex] = FloatBelow(Clearance - Allowance);
+				Least = FMath::Min(Least, double(Reaches.Reach[PassingIndex]));
 			}
 		}
 		if (NumPassing > FClearance::MaxPassing)
@@ -1584,7 +1616,7 @@ namespace Headless
 			Kept.NumPassing = INDEX_NONE;
 			return;
 		}
-		KeepClearance(Kept, Shape, Clearance);
+		KeepReach(Kept, Shape, Least);
 		Kept.Clocks = ClearanceClocks(uint64(Generation) + OrderChanges);
 		Kept.CellTime = Asker.NeighboursTime;
 		Kept.NumPassing = int8(NumPassing);

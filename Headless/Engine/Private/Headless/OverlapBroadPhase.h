@@ -93,6 +93,7 @@ namespace Headless
 		struct FNeighbour;
 		struct FAsker;
 		struct FClearance;
+		struct FPassingReaches;
 		struct FKeptShape;
 		struct FKeptSphere;
 		class FCellMap;
@@ -142,14 +143,15 @@ namespace Headless
 		// cells that pass its filter are among those that the query found passing; those no longer there leave the kept.
 		bool PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept);
 		// The kept neighbours passing the filter outside Seen (a bit each) leave, unless one of them was found.
-		bool LeaveThoseGone(FClearance& Kept, uint32 Seen);
+		bool LeaveThoseGone(int32 AskerIndex, FClearance& Kept, uint32 Seen);
 		// A neighbour's bounds and shape tested against the asker's, lowering Clearance to the gap found.
 		bool MeetsKeepingClearance(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, const FOverlapShape& Shape, const FBox& Bounds,
 								   double& Clearance);
-		// KeepsLastQuery's tests of the neighbours that passed the filter; they keep the clearance they find.
-		bool TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds);
-		// Keeps the shape's place and how far it may move from there, from the least clearance to those neighbours.
-		void KeepClearance(FClearance& Kept, const FOverlapShape& Shape, double Clearance);
+		// KeepsLastQuery's tests of the neighbours that passed the filter of the asker in that slot, those whose reach is
+		// spent or that were placed again; they keep the reaches they find.
+		bool TestPassingAgain(int32 AskerIndex, FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds);
+		// Keeps the shape's place and how far it may move from there, the least reach of those neighbours.
+		void KeepReach(FClearance& Kept, const FOverlapShape& Shape, double Reach);
 		// The walk over the asker's kept neighbourhood of a round shape, keeping what later moves need (see FClearance).
 		void QueryNeighboursKeepingClearance(FAsker& Asker, FClearance& Kept, UPrimitiveComponent* Component, const FOverlapShape& Shape,
 											 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
@@ -176,6 +178,8 @@ namespace Headless
 		std::vector<FAsker> Askers;
 		// Side by side with Slots: what the slot's last ask kept of its clearance (see KeepsLastQuery).
 		std::vector<FClearance> Clearances;
+		// Side by side with Slots: each kept neighbour's own reach (see TestPassingAgain).
+		std::vector<FPassingReaches> PassingReaches;
 		// Side by side with Slots: the shapes that overlap tests of others kept (see MeetsShapeOf).
 		std::vector<FKeptShape> KeptShapes;
 		// Side by side with Slots: what a sphere on the move found of itself when it last asked (see KeepSphere).
