@@ -519,6 +519,45 @@ TEST_F(FWorldTest, ACapsuleKeepingClearOfItsNeighboursSeesEveryChangeOnItsWay)
 			 }
 			 return static_cast<const char*>(nullptr);
 		 }},
+		// The sphere stands in both the walker's first cells and the cell it crosses into: the new cell brings
+		// nothing new, and the sphere must still begin and end on time.
+		{"the walker crosses into a cell of a sphere that its old cells had", FVector(0.0, PathY, 0.0), [](FScene&, double) { return nullptr; },
+		 -128.0},
+		// The sphere leaves the walker's cell while the walker keeps clear of it, then comes back onto its path:
+		// the walker's cell changes twice, once without it and once with it.
+		{"the sphere leaves the walker's cell and comes back into its reach", FVector(160.0, PathY, 0.0),
+		 [](FScene& Scene, double NextX)
+		 {
+			 if (NextX == 22.5 || NextX == 30.5)
+			 {
+				 Scene.Move(Scene.Balls[0], NextX == 22.5 ? FVector(600.0, 600.0, 0.0) : FVector(80.0, PathY, 0.0));
+				 return "Sphere";
+			 }
+			 return static_cast<const char*>(nullptr);
+		 }},
+		// Two spheres on the way, each the nearer surface in turn: the walker's reach from the one it is not near
+		// must still run out on time.
+		{"a sphere beside the path takes the walker before the sphere ahead", FVector(160.0, PathY, 0.0),
+		 Once(22.5,
+			  [](FScene& Scene)
+			  {
+				  // Radius 32, 38 off the path: the capsule of radius 10 grazes it for about 18 either side of X 60.
+				  Scene.Add("Beside", FVector(60.0, PathY + 38.0, 0.0));
+				  return "Beside";
+			  })},
+		// The sphere ahead comes towards the walker on every step while the one beside the path stands: only the one
+		// that moves need be tested again on most steps, the other must still take the walker on time.
+		{"a sphere comes towards the walker past a sphere that stands beside the path", FVector(230.0, PathY, 0.0),
+		 [](FScene& Scene, double NextX)
+		 {
+			 if (NextX == 22.5)
+			 {
+				 Scene.Add("Beside", FVector(60.0, PathY + 38.0, 0.0));
+				 return "Beside";
+			 }
+			 Scene.Move(Scene.Balls[0], Scene.Balls[0].Center - FVector(1.0, 0.0, 0.0));
+			 return "Sphere";
+		 }},
 		// Between two steps one sphere leaves the walker's cell and another enters: as many take the walker as
 		// before, but not the same one.
 		{"one sphere leaves the walker's cell as another enters it", FVector(160.0, PathY, 0.0),

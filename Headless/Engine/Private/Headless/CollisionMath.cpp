@@ -366,9 +366,9 @@ namespace
 		return true;
 	}
 
-	bool CapsulesOverlap(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
+	// The square of the distance between the two capsules' segments.
+	double CapsuleDistanceSquared(const FOverlapShape& A, const FOverlapShape& B)
 	{
-		const double Reach = double(A.Radius) + double(B.Radius);
 		double DistanceSquared = 0.0;
 		if (AreFiniteSpheres(A, B))
 		{
@@ -378,6 +378,13 @@ namespace
 		{
 			DistanceSquared = SegmentSegmentDistanceSquared(SegmentEnd(A, -1.f), SegmentEnd(A, 1.f), SegmentEnd(B, -1.f), SegmentEnd(B, 1.f));
 		}
+		return DistanceSquared;
+	}
+
+	bool CapsulesOverlap(const FOverlapShape& A, const FOverlapShape& B, EContact Contact)
+	{
+		const double Reach = double(A.Radius) + double(B.Radius);
+		const double DistanceSquared = CapsuleDistanceSquared(A, B);
 		return Contact == EContact::TouchingOverlaps ? DistanceSquared <= Reach * Reach : WithinReach(FMath::Sqrt(DistanceSquared) - Reach, Contact);
 	}
 
@@ -985,6 +992,22 @@ double Headless::ShapeClearance(const FOverlapShape& A, const FOverlapShape& B)
 	const FVector Closest = ClosestPointOnSegment(B.Center, SegmentEnd(A, -1.f), SegmentEnd(A, 1.f));
 	const double Clearance = FMath::Abs((B.Center - Closest).Size() - (double(A.Radius) + double(B.Radius)));
 	return FMath::IsFinite(Clearance) ? Clearance : 0.0;
+}
+
+// The test's own distance between the segment and the sphere's centre serves the clearance too: it and the one that
+// ShapeClearance works out differ only by rounding, far below what ClearanceAllowance keeps back.
+bool Headless::ShapesOverlapKeepingClearance(const FOverlapShape& A, const FOverlapShape& B, double& Clearance)
+{
+	if (A.Kind != FOverlapShape::EKind::Capsule || B.Kind != FOverlapShape::EKind::Capsule || B.SegmentHalfLength != 0.f)
+	{
+		Clearance = FMath::Min(Clearance, ShapeClearance(A, B));
+		return ShapesOverlap(A, B);
+	}
+	const double Reach = double(A.Radius) + double(B.Radius);
+	const double DistanceSquared = CapsuleDistanceSquared(A, B);
+	const double Gap = FMath::Abs(FMath::Sqrt(DistanceSquared) - Reach);
+	Clearance = FMath::Min(Clearance, FMath::IsFinite(Gap) ? Gap : 0.0);
+	return DistanceSquared <= Reach * Reach;
 }
 
 double Headless::ClearanceAllowance(const FOverlapShape& A)

@@ -88,6 +88,8 @@ namespace Headless
 	// capsule or sphere A against a sphere B; 0 for every other pair and for numbers that are not finite. It is
 	// worked out in floating point, as the test is: the caller keeps ClearanceAllowance(A) back from it.
 	double ShapeClearance(const FOverlapShape& A, const FOverlapShape& B);
+	// ShapesOverlap(A, B), lowering Clearance to ShapeClearance(A, B) or a measure of the same distance as good.
+	bool ShapesOverlapKeepingClearance(const FOverlapShape& A, const FOverlapShape& B, double& Clearance);
 	// What a clearance measured for A leaves for rounding, in the test and in the clearance itself: a whole unit, far
 	// above the test's own tolerance, and a millionth of A's coordinates and size, far above any rounding at them.
 	double ClearanceAllowance(const FOverlapShape& A);

@@ -76,11 +76,11 @@ namespace
 
 	// Every clock that may change what a kept clearance stands for without a placement: a collision setting, shape,
 	// registration or destruction (the filter's verdicts), a garbage mark, a size (which may change without a
-	// placement while an actor is still spawning) and the broad phase's generation. All only grow, so the sum stays
+	// placement while an actor is still spawning), the broad phase's generation and its changes of a slot's order. All only grow, so the sum stays
 	// exactly while each does.
-	uint64 ClearanceClocks(uint32 Generation)
+	uint64 ClearanceClocks(uint64 BroadPhaseClocks)
 	{
-		return Headless::GOverlapFilterChanges + Headless::GGarbageMarkChanges + Headless::GOverlapShapeChanges + uint64(Generation);
+		return Headless::GOverlapFilterChanges + Headless::GGarbageMarkChanges + Headless::GOverlapShapeChanges + BroadPhaseClocks;
 	}
 
 	// FBox::Intersect of the bounds from Min to Max with the query's.
@@ -343,6 +343,15 @@ namespace Headless
 		uint32 Found = 0;
 		int8 NumPassing = INDEX_NONE;
 		int32 Passing[MaxPassing] = {};
+	};
+
+	// Side by side with Slots, read only when a kept clearance is tested again: how far the shape may move from the
+	// clearance's centre before each neighbour passing the filter could answer otherwise (see TestPassingAgain),
+	// rounded down. A walker's clearance is mostly bound by one neighbour's surface at a time: the others need no
+	// test until their own reach is spent.
+	struct FOverlapBroadPhase::FPassingReaches
+	{
+		float Reach[FClearance::MaxPassing] = {};
 	};
 
 	// A primitive's overlap shape as the tests of others last read it. A sphere's or a box's shape follows from its
@@ -634,10 +643,12 @@ namespace Headless
 			{
 				FSlot& Slot = Slots[size_t(SlotIndex)];
 				Slot.ActorOrder = Order;
-				// Kept neighbour lists hold the list's order: those that may hold this slot are stale now.
+				// Kept neighbour lists hold the list's order: those that may hold this slot are stale now, and so is
+				// every kept clearance, whose neighbours passing the filter are in that order too.
 				if (Slot.Place != FSlot::EPlace::None)
 				{
 					NoteSlotChanged(SlotIndex);
+					++OrderChanges;
 				}
 			}
 		}
@@ -674,6 +685,7 @@ namespace Headless
 			Hot.emplace_back();
 			Askers.emplace_back();
 			Clearances.emplace_back();
+			PassingReaches.emplace_back();
 			KeptShapes.emplace_back();
 			KeptSpheres.emplace_back();
 		}
@@ -1336,7 +1348,7 @@ namespace Headless
 	{
 		const int32 SlotIndex = Component->BroadPhaseSlot;
 		FClearance& Clearance = Clearances[size_t(SlotIndex)];
-		if (Clearance.NumPassing < 0 || Clearance.Clocks != ClearanceClocks(Generation))
+		if (Clearance.NumPassing < 0 || Clearance.Clocks != ClearanceClocks(uint64(Generation) + OrderChanges))
 		{
 			return false;
 		}
@@ -1349,54 +1361,99 @@ namespace Headless
 		}
 		if (!((Shape.Center - Clearance.Center).SizeSquared() < Clearance.ReachSquared))
 		{
-			return TestPassingAgain(Clearance, Shape, Bounds);
+			return TestPassingAgain(SlotIndex, Clearance, Shape, Bounds);
 		}
 		for (int32 Index = 0; Index < Clearance.NumPassing; ++Index)
 		{
 			if (Hot[size_t(Clearance.Passing[Index])].Placed > Clearance.Placement)
 			{
-				return TestPassingAgain(Clearance, Shape, Bounds);
+				return TestPassingAgain(SlotIndex, Clearance, Shape, Bounds);
 			}
 		}
 		return true;
 	}
 
 	// A walker crossing into other cells, or another slot entering its cells, changes its neighbourhood; most such
-	// changes bring or take only what its filter turns away (scenery, other walkers). The neighbourhood is kept anew
-	// now, as the query would keep it, with every verdict decided: when the neighbours that pass the filter are the
-	// very slots that the last query found passing, in the same order, its walk would test exactly those again, and
-	// what it kept of them still stands.
+	// changes bring or take only what its filter turns away (scenery, other walkers). The neighbourhood is walked in
+	// its cells as the query would keep it: when the neighbours that pass the filter are among the slots that the last
+	// query found passing, every one of them that is still there, the query would test exactly those again, in the
+	// same order, and what was kept of them still stands. One no longer there leaves the kept ones, unless it was
+	// found (its bounds no longer meet the walker's, so the answer changes). Only a slot in a cell changed since
+	// may be new to the neighbourhood (a slot entering a cell marks it, and so does the walker entering one): the
+	// others in unchanged cells were there at the last query, which decided them all, so only the slots in changed
+	// cells that were not found passing need their verdict.
 	bool FOverlapBroadPhase::PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept)
 	{
-		FAsker* Asker = KeptAskerOf(Component.BroadPhaseSlot);
-		if (!Asker)
+		const int32 SlotIndex = Component.BroadPhaseSlot;
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		const AActor* Owner = Hot[size_t(SlotIndex)].Owner;
+		uint32 Seen = 0;
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				const FCellList* List = Cells->Find(CellKey(X, Y));
+				if (!List)
+				{
+					continue;
+				}
+				const bool bChanged = CellChangeTimes[ChangeTimeIndex(X, Y)] > Kept.CellTime;
+				bool bAsKept = true;
+				List->ForEach(
+					[this, &Component, Owner, &Kept, bChanged, &Seen, &bAsKept](int32 Other)
+					{
+						if (!bAsKept || !IsKept(Hot[size_t(Other)], Owner))
+						{
+							return;
+						}
+						for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
+						{
+							if (Kept.Passing[Index] == Other)
+							{
+								Seen |= 1u << Index;
+								return;
+							}
+						}
+						bAsKept = !bChanged || !Component.PassesOverlapFilter(*Slots[size_t(Other)].Component);
+					});
+				if (!bAsKept)
+				{
+					return false;
+				}
+			}
+		}
+		const uint32 All = Kept.NumPassing > 0 ? ~uint32(0) >> (32 - Kept.NumPassing) : 0u;
+		if (Seen != All && !LeaveThoseGone(SlotIndex, Kept, Seen))
 		{
 			return false;
 		}
-		Asker->KeepVerdictsCurrent();
-		int32 NumPassing = 0;
-		for (FNeighbour& Neighbour : Asker->Neighbours)
+		Kept.CellTime = ChangeClock;
+		return true;
+	}
+
+	// The kept neighbours passing the filter that are no longer in the walker's cells leave, the others keep their
+	// order and what was found of them; false, and nothing changed, when one that leaves was found.
+	bool FOverlapBroadPhase::LeaveThoseGone(int32 AskerIndex, FClearance& Kept, uint32 Seen)
+	{
+		FPassingReaches& Reaches = PassingReaches[size_t(AskerIndex)];
+		if ((Kept.Found & ~Seen) != 0)
 		{
-			if (!Neighbour.bDecided)
-			{
-				Neighbour.bPasses = Component.PassesOverlapFilter(*Neighbour.Component);
-				Neighbour.bDecided = true;
-			}
-			if (!Neighbour.bPasses)
+			return false;
+		}
+		int32 NumKept = 0;
+		uint32 Found = 0;
+		for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
+		{
+			if (((Seen >> Index) & 1u) == 0)
 			{
 				continue;
 			}
-			if (NumPassing == Kept.NumPassing || Kept.Passing[NumPassing] != Neighbour.SlotIndex)
-			{
-				return false;
-			}
-			++NumPassing;
+			Found |= ((Kept.Found >> Index) & 1u) << NumKept;
+			Reaches.Reach[NumKept] = Reaches.Reach[Index];
+			Kept.Passing[NumKept++] = Kept.Passing[Index];
 		}
-		if (NumPassing != Kept.NumPassing)
-		{
-			return false;
-		}
-		Kept.CellTime = Asker->NeighboursTime;
+		Kept.NumPassing = int8(NumKept);
+		Kept.Found = Found;
 		return true;
 	}
 
@@ -1414,35 +1471,47 @@ namespace Headless
 			return false;
 		}
 		return WithShapeOf(SlotIndex, Component, bSettled,
-						   [&Shape, &Clearance](const FOverlapShape& Other)
-						   {
-							   Clearance = FMath::Min(Clearance, ShapeClearance(Shape, Other));
-							   return ShapesOverlap(Shape, Other);
-						   });
+						   [&Shape, &Clearance](const FOverlapShape& Other) { return ShapesOverlapKeepingClearance(Shape, Other, Clearance); });
 	}
 
 	// The tests of the asker's neighbourhood walk, for the neighbours that passed the filter only: their bounds,
-	// then their shapes, read as the walk reads them.
-	bool FOverlapBroadPhase::TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds)
+	// then their shapes, read as the walk reads them, each for a neighbour that was placed again or whose own reach
+	// what is left of it would not last another move as long (it is near spent, and would bind the next retest).
+	// The clearance's centre follows the shape: every other neighbour's reach from there is what it had less how far
+	// the shape has moved, and each tested one's is what its test found.
+	bool FOverlapBroadPhase::TestPassingAgain(int32 AskerIndex, FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds)
 	{
-		double Clearance = TNumericLimits<double>::Max();
+		FPassingReaches& Reaches = PassingReaches[size_t(AskerIndex)];
+		// Rounded up past any error of the root, so that what is left of a reach never grows by it.
+		const double Moved = FMath::Sqrt((Shape.Center - Kept.Center).SizeSquared()) * (1.0 + 1.e-12);
+		const double Allowance = ClearanceAllowance(Shape);
+		double Least = TNumericLimits<double>::Max();
 		for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
 		{
 			const int32 SlotIndex = Kept.Passing[Index];
-			const FSlot& Slot = Slots[size_t(SlotIndex)];
-			const bool bFound = MeetsKeepingClearance(SlotIndex, *Slot.Component, !Slot.bMoved, Shape, Bounds, Clearance);
-			if (bFound != (((Kept.Found >> Index) & 1u) != 0))
+			double Reach = double(Reaches.Reach[Index]) - Moved;
+			if (!(Reach > Moved) || Hot[size_t(SlotIndex)].Placed > Kept.Placement)
 			{
-				return false;
+				const FSlot& Slot = Slots[size_t(SlotIndex)];
+				double Clearance = TNumericLimits<double>::Max();
+				const bool bFound = MeetsKeepingClearance(SlotIndex, *Slot.Component, !Slot.bMoved, Shape, Bounds, Clearance);
+				if (bFound != (((Kept.Found >> Index) & 1u) != 0))
+				{
+					// The query that follows keeps the clearance anew.
+					Kept.NumPassing = INDEX_NONE;
+					return false;
+				}
+				Reach = Clearance - Allowance;
 			}
+			Reaches.Reach[Index] = FloatBelow(Reach);
+			Least = FMath::Min(Least, double(Reaches.Reach[Index]));
 		}
-		KeepClearance(Kept, Shape, Clearance);
+		KeepReach(Kept, Shape, Least);
 		return true;
 	}
 
-	void FOverlapBroadPhase::KeepClearance(FClearance& Kept, const FOverlapShape& Shape, double Clearance)
+	void FOverlapBroadPhase::KeepReach(FClearance& Kept, const FOverlapShape& Shape, double Reach)
 	{
-		const double Reach = Clearance - ClearanceAllowance(Shape);
 		Kept.Center = Shape.Center;
 		Kept.ReachSquared = Reach > 0.0 ? Reach * Reach : -1.0;
 		Kept.Placement = PlacementClock;
@@ -1503,7 +1572,9 @@ namespace Headless
 	{
 		static_assert(sizeof(FClearance) == 128, "a kept clearance is two cache lines");
 		static_assert(FClearance::MaxPassing <= 32, "a bit of Found for each neighbour passing the filter");
-		double Clearance = TNumericLimits<double>::Max();
+		FPassingReaches& Reaches = PassingReaches[size_t(Component->BroadPhaseSlot)];
+		const double Allowance = ClearanceAllowance(Shape);
+		double Least = TNumericLimits<double>::Max();
 		int32 NumPassing = 0;
 		uint32 Found = 0;
 		for (FNeighbour& Neighbour : Asker.Neighbours)
@@ -1522,20 +1593,22 @@ namespace Headless
 				}
 			}
 			const int32 PassingIndex = NumPassing++;
-			if (PassingIndex < FClearance::MaxPassing)
-			{
-				Kept.Passing[PassingIndex] = Neighbour.SlotIndex;
-			}
 			// The float bounds hold the exact ones, so the gap to them is never more than the exact gap.
+			double Clearance = TNumericLimits<double>::Max();
 			if (Neighbour.bSettled && !Neighbour.MayMeet(Bounds))
 			{
-				Clearance = FMath::Min(Clearance, BoundsGap(Neighbour.Min, Neighbour.Max, Bounds));
-				continue;
+				Clearance = BoundsGap(Neighbour.Min, Neighbour.Max, Bounds);
 			}
-			if (MeetsKeepingClearance(Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled, Shape, Bounds, Clearance))
+			else if (MeetsKeepingClearance(Neighbour.SlotIndex, *Neighbour.Component, Neighbour.bSettled, Shape, Bounds, Clearance))
 			{
 				OutOverlaps.Add(Neighbour.Component);
 				Found |= 1u << FMath::Min(PassingIndex, 31);
+			}
+			if (PassingIndex < FClearance::MaxPassing)
+			{
+				Kept.Passing[PassingIndex] = Neighbour.SlotIndex;
+				Reaches.Reach[PassingIndex] = FloatBelow(Clearance - Allowance);
+				Least = FMath::Min(Least, double(Reaches.Reach[PassingIndex]));
 			}
 		}
 		if (NumPassing > FClearance::MaxPassing)
@@ -1543,8 +1616,8 @@ namespace Headless
 			Kept.NumPassing = INDEX_NONE;
 			return;
 		}
-		KeepClearance(Kept, Shape, Clearance);
-		Kept.Clocks = ClearanceClocks(Generation);
+		KeepReach(Kept, Shape, Least);
+		Kept.Clocks = ClearanceClocks(uint64(Generation) + OrderChanges);
 		Kept.CellTime = Asker.NeighboursTime;
 		Kept.NumPassing = int8(NumPassing);
 		Kept.Found = Found;

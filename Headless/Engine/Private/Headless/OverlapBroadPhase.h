@@ -93,6 +93,7 @@ namespace Headless
 		struct FNeighbour;
 		struct FAsker;
 		struct FClearance;
+		struct FPassingReaches;
 		struct FKeptShape;
 		struct FKeptSphere;
 		class FCellMap;
@@ -138,16 +139,19 @@ namespace Headless
 		// Function's answer for the shape that MeetsShapeOf tests, kept or read as it is there.
 		template <typename FunctionType>
 		auto WithShapeOf(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, FunctionType&& Function);
-		// KeepsLastQuery's answer to a change in the primitive's cells since its last query: its neighbourhood kept anew,
-		// whether the neighbours that pass its filter are those that the query found passing, in the same order.
+		// KeepsLastQuery's answer to a change in the primitive's cells since its last query: whether the neighbours in its
+		// cells that pass its filter are among those that the query found passing; those no longer there leave the kept.
 		bool PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept);
+		// The kept neighbours passing the filter outside Seen (a bit each) leave, unless one of them was found.
+		bool LeaveThoseGone(int32 AskerIndex, FClearance& Kept, uint32 Seen);
 		// A neighbour's bounds and shape tested against the asker's, lowering Clearance to the gap found.
 		bool MeetsKeepingClearance(int32 SlotIndex, const UPrimitiveComponent& Component, bool bSettled, const FOverlapShape& Shape, const FBox& Bounds,
 								   double& Clearance);
-		// KeepsLastQuery's tests of the neighbours that passed the filter; they keep the clearance they find.
-		bool TestPassingAgain(FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds);
-		// Keeps the shape's place and how far it may move from there, from the least clearance to those neighbours.
-		void KeepClearance(FClearance& Kept, const FOverlapShape& Shape, double Clearance);
+		// KeepsLastQuery's tests of the neighbours that passed the filter of the asker in that slot, those whose reach is
+		// spent or that were placed again; they keep the reaches they find.
+		bool TestPassingAgain(int32 AskerIndex, FClearance& Kept, const FOverlapShape& Shape, const FBox& Bounds);
+		// Keeps the shape's place and how far it may move from there, the least reach of those neighbours.
+		void KeepReach(FClearance& Kept, const FOverlapShape& Shape, double Reach);
 		// The walk over the asker's kept neighbourhood of a round shape, keeping what later moves need (see FClearance).
 		void QueryNeighboursKeepingClearance(FAsker& Asker, FClearance& Kept, UPrimitiveComponent* Component, const FOverlapShape& Shape,
 											 const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
@@ -174,6 +178,8 @@ namespace Headless
 		std::vector<FAsker> Askers;
 		// Side by side with Slots: what the slot's last ask kept of its clearance (see KeepsLastQuery).
 		std::vector<FClearance> Clearances;
+		// Side by side with Slots: each kept neighbour's own reach (see TestPassingAgain).
+		std::vector<FPassingReaches> PassingReaches;
 		// Side by side with Slots: the shapes that overlap tests of others kept (see MeetsShapeOf).
 		std::vector<FKeptShape> KeptShapes;
 		// Side by side with Slots: what a sphere on the move found of itself when it last asked (see KeepSphere).
@@ -198,6 +204,8 @@ namespace Headless
 		uint32 ChangeClock = 0;
 		// Advanced when the large list changes, and when the clock wraps: every kept neighbourhood is then stale.
 		uint32 Generation = 0;
+		// Advanced when a placed slot takes its actor's place in the list: kept clearances hold neighbours in that order.
+		uint64 OrderChanges = 0;
 		// Advanced by every placement of a slot: a kept shape names the placement it was read at.
 		uint32 PlacementClock = 0;
 		// Stale slots that asks for own overlaps have left stale, and the filter changes count when those asks last
