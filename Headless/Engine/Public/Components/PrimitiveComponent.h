@@ -50,30 +50,31 @@ public:
 	UPrimitiveComponent();
 
 private:
-	// What every move of a primitive reads, first, beside the scene component's last members: the broad phase's
-	// marks and slot, the recorded pairs, the collision setting and what the last clean overlap update kept. The
-	// remaining members (profile, responses, local bounds, events) follow the reflected ones.
+	// What every move of a primitive reads, first: whether the local box is valid (a mesh without geometry asks on
+	// every move of its parent, with the broad phase's marks beside it), the broad phase's marks and slot, the
+	// collision setting and what the last clean overlap update kept (a walking capsule's move reads nothing else
+	// here), on two cache lines. The remaining members follow the reflected ones.
+	FBox LocalBounds;
 	bool bGenerateOverlapEvents = true;
-	bool bSimulatePhysics = false;
 	// Headless: the broad phase's slot of this primitive is waiting to re-read its bounds (kept by the broad phase).
 	bool bOverlapBoundsStale = false;
 	// Headless: the broad phase last found no shape here (kept by the broad phase).
 	bool bKnownWithoutShape = false;
+	// Headless: KeptOverlaps holds what the last clean overlap update saw.
+	bool bHasKeptOverlaps = false;
 	// Headless: this primitive's slot in its world's broad phase.
 	int32 BroadPhaseSlot = INDEX_NONE;
-	TArray<FOverlapInfo> OverlappingComponents;
 	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
 	ECollisionChannel ObjectType = ECC_WorldStatic;
 
 	// Headless: what this primitive's last overlap update saw when it began and ended nothing and no rule changed
-	// during it: its round shape (a sphere or capsule; boxes are not kept) and the clocks then. While no rule or size
-	// has changed, no object has been marked as garbage and no other actor's primitive has moved since, a move that
-	// leaves that shape exactly as it was (a sphere's turn, an upright capsule's yaw) finds what it found. A pair
-	// begun or ended on either side drops it, so while it is valid the recorded pairs are those the update left.
-	// What a walking move reads of it (all but the last two clocks) comes first.
+	// during it (see bHasKeptOverlaps): its round shape (a sphere or capsule; boxes are not kept) and the clocks then.
+	// While no rule or size has changed, no object has been marked as garbage and no other actor's primitive has
+	// moved since, a move that leaves that shape exactly as it was (a sphere's turn, an upright capsule's yaw) finds
+	// what it found. A pair begun or ended on either side drops it, so while it is valid the recorded pairs are those
+	// the update left. What a walking move reads of it (all but the last two clocks) fills one cache line.
 	struct FKeptOverlaps
 	{
-		bool bValid = false;
 		float Radius = 0.f;
 		float SegmentHalfLength = 0.f;
 		uint64 GarbageMarks = 0;
@@ -84,6 +85,8 @@ private:
 		uint64 Moves = 0;
 	};
 	FKeptOverlaps KeptOverlaps;
+	TArray<FOverlapInfo> OverlappingComponents;
+	bool bSimulatePhysics = false;
 
 public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering")
@@ -231,7 +234,6 @@ private:
 
 	FName CollisionProfileName;
 	FCollisionResponseContainer Responses;
-	FBox LocalBounds;
 };
 
 namespace Headless
