@@ -72,7 +72,7 @@ private:
 	// While no rule or size has changed, no object has been marked as garbage and no other actor's primitive has
 	// moved since, a move that leaves that shape exactly as it was (a sphere's turn, an upright capsule's yaw) finds
 	// what it found. A pair begun or ended on either side drops it, so while it is valid the recorded pairs are those
-	// the update left. What a walking move reads of it (all but the last two clocks) fills one cache line.
+	// the update left. What a walking move reads of it (all but the last two clocks) comes first, in 64 bytes.
 	struct FKeptOverlaps
 	{
 		float Radius = 0.f;
