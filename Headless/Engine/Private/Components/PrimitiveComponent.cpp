@@ -212,8 +212,8 @@ void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap
 	OtherComp->OverlappingComponents.Add(FOverlapInfo(this));
 	Headless::NoteOverlapPairsChanged();
 	// What either side kept no longer matches what it has recorded.
-	KeptOverlaps.bValid = false;
-	OtherComp->KeptOverlaps.bValid = false;
+	bHasKeptOverlaps = false;
+	OtherComp->bHasKeptOverlaps = false;
 	if (!bDoNotifies)
 	{
 		return;
@@ -236,8 +236,8 @@ void UPrimitiveComponent::EndComponentOverlap(const FOverlapInfo& OtherOverlap, 
 	RemoveOverlapPair(OverlappingComponents, OtherComp);
 	RemoveOverlapPair(OtherComp->OverlappingComponents, this);
 	Headless::NoteOverlapPairsChanged();
-	KeptOverlaps.bValid = false;
-	OtherComp->KeptOverlaps.bValid = false;
+	bHasKeptOverlaps = false;
+	OtherComp->bHasKeptOverlaps = false;
 	AActor* MyActor = GetOwner();
 	AActor* OtherActor = OwnerOf(OtherComp);
 	if (!bDoNotifies || !MyActor || !OtherActor)
@@ -366,7 +366,7 @@ namespace
 bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const
 {
 	const FKeptOverlaps& Kept = KeptOverlaps;
-	if (!Kept.bValid || MyShape.Kind != Headless::FOverlapShape::EKind::Capsule || !(Kept.Axis == MyShape.Axis) || Kept.Radius != MyShape.Radius ||
+	if (!bHasKeptOverlaps || MyShape.Kind != Headless::FOverlapShape::EKind::Capsule || !(Kept.Axis == MyShape.Axis) || Kept.Radius != MyShape.Radius ||
 		Kept.SegmentHalfLength != MyShape.SegmentHalfLength || Kept.GarbageMarks != Headless::GGarbageMarkChanges)
 	{
 		return false;
@@ -380,8 +380,8 @@ bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape
 
 void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
 {
-	KeptOverlaps.bValid = MyShape.Kind == Headless::FOverlapShape::EKind::Capsule;
-	if (!KeptOverlaps.bValid)
+	bHasKeptOverlaps = MyShape.Kind == Headless::FOverlapShape::EKind::Capsule;
+	if (!bHasKeptOverlaps)
 	{
 		return;
 	}
@@ -552,7 +552,7 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 		}
 	}
 	// Kept only when nothing began or ended and no rule changed: the recorded pairs are then exactly what was found.
-	KeptOverlaps.bValid = false;
+	bHasKeptOverlaps = false;
 	if (MyShape.IsValid() && Headless::GOverlapRuleChanges == RulesBefore && Headless::GGarbageMarkChanges == GarbageMarksBefore)
 	{
 		KeepOverlaps(MyShape);

@@ -968,7 +968,8 @@ namespace Headless
 		Slot.SetCells(MinX, MinY, MaxX, MaxY);
 	}
 
-	void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
+	// Every move of a primitive with a shape comes here, through PlaceOwnShape: inline there.
+	inline void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
 	{
 		const int32 SlotIndex = SlotOf(Component);
 		// A stale entry for this slot stays in its list and is skipped there, unless it is the last one of the stale

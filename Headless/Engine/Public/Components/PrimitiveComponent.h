@@ -49,6 +49,46 @@ class UPrimitiveComponent : public USceneComponent
 public:
 	UPrimitiveComponent();
 
+private:
+	// What every move of a primitive reads, first: whether the local box is valid (a mesh without geometry asks on
+	// every move of its parent, with the broad phase's marks beside it), the broad phase's marks and slot, the
+	// collision setting and what the last clean overlap update kept (a walking capsule's move reads nothing else
+	// here), on two cache lines. The remaining members follow the reflected ones.
+	FBox LocalBounds;
+	bool bGenerateOverlapEvents = true;
+	// Headless: the broad phase's slot of this primitive is waiting to re-read its bounds (kept by the broad phase).
+	bool bOverlapBoundsStale = false;
+	// Headless: the broad phase last found no shape here (kept by the broad phase).
+	bool bKnownWithoutShape = false;
+	// Headless: KeptOverlaps holds what the last clean overlap update saw.
+	bool bHasKeptOverlaps = false;
+	// Headless: this primitive's slot in its world's broad phase.
+	int32 BroadPhaseSlot = INDEX_NONE;
+	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+	ECollisionChannel ObjectType = ECC_WorldStatic;
+
+	// Headless: what this primitive's last overlap update saw when it began and ended nothing and no rule changed
+	// during it (see bHasKeptOverlaps): its round shape (a sphere or capsule; boxes are not kept) and the clocks then.
+	// While no rule or size has changed, no object has been marked as garbage and no other actor's primitive has
+	// moved since, a move that leaves that shape exactly as it was (a sphere's turn, an upright capsule's yaw) finds
+	// what it found. A pair begun or ended on either side drops it, so while it is valid the recorded pairs are those
+	// the update left. What a walking move reads of it (all but the last two clocks) comes first, in 64 bytes.
+	struct FKeptOverlaps
+	{
+		float Radius = 0.f;
+		float SegmentHalfLength = 0.f;
+		uint64 GarbageMarks = 0;
+		FVector Axis = FVector::ZeroVector;
+		FVector Center = FVector::ZeroVector;
+		// The rule changes and the shape changes, summed.
+		uint64 Rules = 0;
+		uint64 Moves = 0;
+	};
+	FKeptOverlaps KeptOverlaps;
+	TArray<FOverlapInfo> OverlappingComponents;
+	bool bSimulatePhysics = false;
+
+public:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Rendering")
 	bool bRenderCustomDepth = false;
 
@@ -192,40 +232,8 @@ private:
 	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const;
 	void KeepOverlaps(const Headless::FOverlapShape& MyShape);
 
-	TArray<FOverlapInfo> OverlappingComponents;
-
 	FName CollisionProfileName;
-	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
-	ECollisionChannel ObjectType = ECC_WorldStatic;
 	FCollisionResponseContainer Responses;
-	FBox LocalBounds;
-	bool bGenerateOverlapEvents = true;
-	bool bSimulatePhysics = false;
-	// Headless: the broad phase's slot of this primitive is waiting to re-read its bounds (kept by the broad phase).
-	bool bOverlapBoundsStale = false;
-	// Headless: the broad phase last found no shape here (kept by the broad phase).
-	bool bKnownWithoutShape = false;
-	// Headless: this primitive's slot in its world's broad phase.
-	int32 BroadPhaseSlot = INDEX_NONE;
-
-	// Headless: what this primitive's last overlap update saw when it began and ended nothing and no rule changed
-	// during it: its round shape (a sphere or capsule; boxes are not kept) and the clocks then. While no rule or size
-	// has changed, no object has been marked as garbage and no other actor's primitive has moved since, a move that
-	// leaves that shape exactly as it was (a sphere's turn, an upright capsule's yaw) finds what it found. A pair
-	// begun or ended on either side drops it, so while it is valid the recorded pairs are those the update left.
-	struct FKeptOverlaps
-	{
-		// The rule changes and the shape changes, summed.
-		uint64 Rules = 0;
-		uint64 GarbageMarks = 0;
-		uint64 Moves = 0;
-		FVector Center = FVector::ZeroVector;
-		FVector Axis = FVector::ZeroVector;
-		float Radius = 0.f;
-		float SegmentHalfLength = 0.f;
-		bool bValid = false;
-	};
-	FKeptOverlaps KeptOverlaps;
 };
 
 namespace Headless

@@ -215,7 +215,6 @@ protected:
 public:
 	// Raised after the component's world transform changed (its own move or its parent's).
 	DECLARE_EVENT_ThreeParams(USceneComponent, FTransformUpdated, USceneComponent*, EUpdateTransformFlags, ETeleportType);
-	FTransformUpdated TransformUpdated;
 
 protected:
 	virtual void OnVisibilityChanged() {}
@@ -300,5 +299,13 @@ private:
 	USceneComponent* FirstAttachChild = nullptr;
 	FTransform ComponentToWorld;
 	FRotationConversionCache RelativeRotationCache;
+
+public:
+	// Declared after the members that a move reads (the relative and world transforms, the attachment, the relative
+	// rotation's conversion), so that those share fewer cache lines, and before the world rotation's conversion, so
+	// that the ends of its list, which every move reads, share one line.
+	FTransformUpdated TransformUpdated;
+
+private:
 	FRotationConversionCache WorldRotationCache;
 };
