@@ -703,6 +703,7 @@ void UWorld::CompactTickEntries()
 // actor's the same up to its time dilation, and its subclass's first members (a controller's pawn and rotation).
 void UWorld::PrefetchTickEntry(int32 Index) const
 {
+	Headless::KeepPrefetchingCall();
 	if (Index >= TickEntries.Num())
 	{
 		return;
@@ -716,10 +717,13 @@ void UWorld::PrefetchTickEntry(int32 Index) const
 	}
 	if (const AActor* Actor = Entry.Actor)
 	{
+		// Objects are 16-byte aligned, so each span's last byte may lie on one line more than its length suggests.
 		constexpr int32 SubclassBytes = 72;
-		Headless::PrefetchSpan(Actor, &Actor->CustomTimeDilation + 1);
+		Headless::PrefetchLines(Actor, 3 * Headless::CacheLineBytes);
+		Headless::PrefetchLine(&Actor->CustomTimeDilation);
 		const uint8* const SubclassBegin = reinterpret_cast<const uint8*>(Actor) + sizeof(AActor);
-		Headless::PrefetchSpan(SubclassBegin, SubclassBegin + SubclassBytes);
+		Headless::PrefetchLine(SubclassBegin);
+		Headless::PrefetchLine(SubclassBegin + SubclassBytes - 1);
 	}
 }
 

@@ -8,12 +8,17 @@ namespace Headless
 {
 	inline constexpr int32 CacheLineBytes = 64;
 
-	// One line. The empty volatile statement marks the prefetch as an effect: without it a function that only
-	// prefetches looks free of effects to the optimiser, and a call to it that is not inlined is dropped.
-	inline void PrefetchLine(UPTRINT Address)
+	// The line that holds Address (a hint, as below).
+	inline void PrefetchLine(const void* Address)
 	{
-		__builtin_prefetch(reinterpret_cast<const void*>(Address));
-		__asm__ volatile("" : : "r"(Address));
+		__builtin_prefetch(Address);
+	}
+
+	// For a function that only prefetches: to the optimiser such a function has no effect, and a call to it that is
+	// not inlined would be dropped; this empty volatile statement (which emits nothing) is an effect that keeps it.
+	inline void KeepPrefetchingCall()
+	{
+		__asm__ volatile("");
 	}
 
 	// Every cache line of [Begin, Begin + NumBytes). A hint only: nothing is read, and a null or stale address is
@@ -27,23 +32,7 @@ namespace Headless
 		}
 		for (int32 Offset = 0; Offset < NumBytes; Offset += CacheLineBytes)
 		{
-			PrefetchLine(Address + UPTRINT(Offset));
-		}
-	}
-
-	// Every cache line that holds a byte of [Begin, End), whatever Begin's place in its line: objects are 16-byte
-	// aligned, so a span may touch one line more than its size suggests.
-	inline void PrefetchSpan(const void* Begin, const void* End)
-	{
-		const UPTRINT Address = reinterpret_cast<UPTRINT>(Begin);
-		if (Address == 0)
-		{
-			return;
-		}
-		const UPTRINT Last = reinterpret_cast<UPTRINT>(End) - 1;
-		for (UPTRINT Line = Address & ~UPTRINT(CacheLineBytes - 1); Line <= Last; Line += UPTRINT(CacheLineBytes))
-		{
-			PrefetchLine(Line);
+			__builtin_prefetch(reinterpret_cast<const void*>(Address + UPTRINT(Offset)));
 		}
 	}
 }
