@@ -699,20 +699,31 @@ void UWorld::CompactTickEntries()
 }
 
 // The objects of an entry a few places ahead are asked for while the current one ticks, so that they are in the
-// cache when their turn comes: the tick touches the object's header, its tick function and the state after it.
+// cache when their turn comes. A component's tick touches its header, its tick function and the state after it; an
+// actor's the same up to its time dilation, and its subclass's first members (a controller's pawn and rotation).
 void UWorld::PrefetchTickEntry(int32 Index) const
 {
+	Headless::KeepPrefetchingCall();
 	if (Index >= TickEntries.Num())
 	{
 		return;
 	}
 	// In range by the test above (the pass's index is never negative).
 	const FTickEntry& Entry = TickEntries.GetData()[Index];
-	const void* Object = Entry.Component ? static_cast<const void*>(Entry.Component) : static_cast<const void*>(Entry.Actor);
-	Headless::PrefetchLines(Object, 3 * Headless::CacheLineBytes);
-	if (!Entry.Component && Entry.Actor)
+	if (Entry.Component)
 	{
-		Headless::PrefetchLines(&Entry.Actor->ActorHasBegunPlay, 1);
+		Headless::PrefetchLines(Entry.Component, 3 * Headless::CacheLineBytes);
+		return;
+	}
+	if (const AActor* Actor = Entry.Actor)
+	{
+		// Objects are 16-byte aligned, so each span's last byte may lie on one line more than its length suggests.
+		constexpr int32 SubclassBytes = 72;
+		Headless::PrefetchLines(Actor, 3 * Headless::CacheLineBytes);
+		Headless::PrefetchLine(&Actor->CustomTimeDilation);
+		const uint8* const SubclassBegin = reinterpret_cast<const uint8*>(Actor) + sizeof(AActor);
+		Headless::PrefetchLine(SubclassBegin);
+		Headless::PrefetchLine(SubclassBegin + SubclassBytes - 1);
 	}
 }
 

@@ -597,16 +597,6 @@ void AActor::SetActorHiddenInGame(bool bNewHidden)
 
 // ---- Ticking -------------------------------------------------------------------------------------------------
 
-void AActor::TickActor(float DeltaTime, enum ELevelTick /*TickType*/, FActorTickFunction& /*ThisTickFunction*/)
-{
-	// An actor in a world's list is that world's (it was made with the world as its outer), so only an unlisted one
-	// needs to look for its world.
-	if (IsValid(this) && (WorldListOrder != INDEX_NONE || GetWorld()))
-	{
-		Tick(DeltaTime);
-	}
-}
-
 void AActor::SetActorTickEnabled(bool bEnabled)
 {
 	if (!IsTemplate() && PrimaryActorTick.bCanEverTick)

@@ -137,11 +137,6 @@ bool AController::LineOfSightTo(const AActor* Other, FVector ViewPoint, bool /*b
 	return !World->LineTraceSingleByChannel(Hit, ViewPoint, OtherLocation + FVector(0.f, 0.f, OtherHalfHeight), ECC_Visibility, Params);
 }
 
-void AController::SetControlRotation(const FRotator& NewRotation)
-{
-	ControlRotation = NewRotation;
-}
-
 void AController::SetIgnoreMoveInput(bool bNewMoveInput)
 {
 	IgnoreMoveInput = FMath::Max(IgnoreMoveInput + (bNewMoveInput ? +1 : -1), 0);

@@ -27,11 +27,6 @@ FVector UPawnMovementComponent::GetLastInputVector() const
 	return PawnOwner ? PawnOwner->GetLastMovementInputVector() : FVector::ZeroVector;
 }
 
-FVector UPawnMovementComponent::ConsumeInputVector()
-{
-	return PawnOwner ? PawnOwner->Internal_ConsumeMovementInputVector() : FVector::ZeroVector;
-}
-
 bool UPawnMovementComponent::IsMoveInputIgnored() const
 {
 	return PawnOwner && PawnOwner->IsMoveInputIgnored();

@@ -8,6 +8,19 @@ namespace Headless
 {
 	inline constexpr int32 CacheLineBytes = 64;
 
+	// The line that holds Address (a hint, as below).
+	inline void PrefetchLine(const void* Address)
+	{
+		__builtin_prefetch(Address);
+	}
+
+	// For a function that only prefetches: to the optimiser such a function has no effect, and a call to it that is
+	// not inlined would be dropped; this empty volatile statement (which emits nothing) is an effect that keeps it.
+	inline void KeepPrefetchingCall()
+	{
+		__asm__ volatile("");
+	}
+
 	// Every cache line of [Begin, Begin + NumBytes). A hint only: nothing is read, and a null or stale address is
 	// harmless.
 	inline void PrefetchLines(const void* Begin, int32 NumBytes)

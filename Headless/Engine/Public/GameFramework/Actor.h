@@ -46,6 +46,26 @@ public:
 	UPROPERTY(EditDefaultsOnly, Category = "Tick")
 	FActorTickFunction PrimaryActorTick;
 
+private:
+	// What the tick pass reads of every ticking actor, right after its tick function so that both share the
+	// object's first lines: a far-off field would cost a cache miss a frame for each actor.
+	enum class EActorBeginPlayState : uint8
+	{
+		HasNotBegunPlay,
+		BeginningPlay,
+		HasBegunPlay,
+	};
+	// The place in the world's actor list (which only ever appends), INDEX_NONE while not in it.
+	int64 WorldListOrder = INDEX_NONE;
+	int32 NumRegisteredTickFunctions = 0;
+	// How many components this actor has been given; each remembers its number (the world's tick pass ticks only
+	// the components that the actor had when its own tick returned). Beside the play state: the pass reads both.
+	int32 NumComponentsOwned = 0;
+	EActorBeginPlayState ActorHasBegunPlay = EActorBeginPlayState::HasNotBegunPlay;
+	bool bActorInitialized = false;
+	bool bActorIsBeingDestroyed = false;
+
+public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Actor")
 	TArray<FName> Tags;
 
@@ -334,13 +354,6 @@ private:
 	friend class UWorld;
 	friend struct FTickFunction;
 
-	enum class EActorBeginPlayState : uint8
-	{
-		HasNotBegunPlay,
-		BeginningPlay,
-		HasBegunPlay,
-	};
-
 	USceneComponent* FixupNativeActorComponents();
 	void DispatchOnComponentsCreated();
 	void PlaceRootComponent(const FTransform& SpawnTransform);
@@ -375,17 +388,8 @@ private:
 	TArray<UActorComponent*> InstanceComponents;
 	FTransform DeferredSpawnTransform;
 	float CreationTime = 0.f;
-	// The place in the world's actor list (which only ever appends), INDEX_NONE while not in it.
-	int64 WorldListOrder = INDEX_NONE;
-	int32 NumRegisteredTickFunctions = 0;
-	// How many components this actor has been given; each remembers its number (the world's tick pass ticks only
-	// the components that the actor had when its own tick returned). Beside the play state: the pass reads both.
-	int32 NumComponentsOwned = 0;
-	EActorBeginPlayState ActorHasBegunPlay = EActorBeginPlayState::HasNotBegunPlay;
 	bool bHasDeferredSpawnTransform = false;
 	bool bHasFinishedSpawning = false;
-	bool bActorInitialized = false;
-	bool bActorIsBeingDestroyed = false;
 	bool bActorWantsDestroyDuringBeginPlay = false;
 };
 
@@ -418,6 +422,17 @@ inline void AActor::Tick(float DeltaSeconds)
 	if (HasScriptTick())
 	{
 		ReceiveTick(DeltaSeconds);
+	}
+}
+
+// Inline, so that the tick pass's call through the tick function can run it without a call of its own.
+inline void AActor::TickActor(float DeltaTime, enum ELevelTick /*TickType*/, FActorTickFunction& /*ThisTickFunction*/)
+{
+	// An actor in a world's list is that world's (it was made with the world as its outer), so only an unlisted one
+	// needs to look for its world.
+	if (IsValid(this) && (WorldListOrder != INDEX_NONE || GetWorld()))
+	{
+		Tick(DeltaTime);
 	}
 }
 

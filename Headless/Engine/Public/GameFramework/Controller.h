@@ -35,8 +35,9 @@ public:
 	ACharacter* GetCharacter() const { return Character; }
 	template<class T> T* GetCharacter() const { return Cast<T>(Character); }
 
+	// Inline: every AI controller's tick sets it, and a call that can see the body needs no call of its own.
 	UFUNCTION(BlueprintCallable, Category = "Pawn")
-	virtual void SetControlRotation(const FRotator& NewRotation);
+	virtual void SetControlRotation(const FRotator& NewRotation) { ControlRotation = NewRotation; }
 	UFUNCTION(BlueprintCallable, Category = "Pawn")
 	virtual FRotator GetControlRotation() const { return ControlRotation; }
 
@@ -87,10 +88,11 @@ protected:
 	UPROPERTY()
 	APawn* Pawn = nullptr;
 
+	// Beside the pawn: a controller's tick reads the one and writes the other.
+	FRotator ControlRotation = FRotator::ZeroRotator;
+
 	UPROPERTY()
 	ACharacter* Character = nullptr;
-
-	FRotator ControlRotation = FRotator::ZeroRotator;
 
 private:
 	uint8 IgnoreMoveInput = 0;

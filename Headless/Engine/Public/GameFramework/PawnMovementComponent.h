@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Components/MovementComponent.h"
+#include "GameFramework/Pawn.h"
 #include "PawnMovementComponent.generated.h"
 
 class APawn;
@@ -33,3 +34,9 @@ protected:
 	UPROPERTY()
 	APawn* PawnOwner = nullptr;
 };
+
+// Inline: every walker's move consumes its input first, and a call that can see the body needs no call of its own.
+inline FVector UPawnMovementComponent::ConsumeInputVector()
+{
+	return PawnOwner ? PawnOwner->Internal_ConsumeMovementInputVector() : FVector::ZeroVector;
+}
