@@ -218,6 +218,140 @@ TEST_F(FWorldTest, ATurningCapsuleReachesWhatItsNewAxisReaches)
 	}
 }
 
+// A walker whose shape a turn leaves exactly as it was (an upright capsule's yaw, a sphere's any turn) keeps its
+// place among its neighbours: a neighbour stepping in or out still finds it where it stands, and a change of its
+// size or a tilt that a turn then points elsewhere shows on the turn that follows.
+TEST_F(FWorldTest, AWalkerTurningInPlaceIsFoundWhereItStands)
+{
+	const FVector Out(40.0, 0.0, 0.0);
+	const FVector In(15.0, 0.0, 0.0);
+	struct FCase
+	{
+		const char* Name;
+		// Spawns the walker at the origin, before play.
+		std::function<AActor*(FWorldTest& Test)> SpawnWalker;
+		// Turns and changes after both have stood about, each with the lines it gives.
+		std::function<FLines(AActor* Walker, AActor* Neighbour)> Steps;
+	};
+	const auto SpawnCapsule = [](FWorldTest& Test) -> AActor*
+	{
+		AComponentTestCapsuleActor* Capsule = Test.Spawn<AComponentTestCapsuleActor>(TEXT("Walker"));
+		Capsule->Capsule->InitCapsuleSize(10.f, 100.f);
+		return Capsule;
+	};
+	const auto SpawnSphere = [](FWorldTest& Test) -> AActor*
+	{
+		AComponentTestSphereActor* Sphere = Test.Spawn<AComponentTestSphereActor>(TEXT("Walker"));
+		Sphere->Sphere->InitSphereRadius(10.f);
+		return Sphere;
+	};
+	const auto CapsuleOf = [](AActor* Walker) { return CastChecked<AComponentTestCapsuleActor>(Walker)->Capsule; };
+	const auto Append = [](FLines& Lines, const FLines& More) { Lines.insert(Lines.end(), More.begin(), More.end()); };
+	const auto NeighbourWalksInAndOut = [In, Out, Append](AActor* Walker, AActor* Neighbour)
+	{
+		FLines Lines;
+		Walker->SetActorRotation(FRotator(0.0, 90.0, 0.0));
+		Neighbour->SetActorLocation(In);
+		Append(Lines, Began("Neighbour", "Walker"));
+		Walker->SetActorRotation(FRotator(0.0, 180.0, 0.0));
+		StandAbout(Neighbour, In);
+		Walker->SetActorRotation(FRotator(0.0, 270.0, 0.0));
+		Neighbour->SetActorLocation(Out);
+		Append(Lines, Ended("Neighbour", "Walker"));
+		Walker->SetActorRotation(FRotator(0.0, 0.0, 0.0));
+		StandAbout(Neighbour, Out);
+		return Lines;
+	};
+	const FCase Cases[] = {
+		{"an upright capsule turns while the neighbour steps in and out", SpawnCapsule, NeighbourWalksInAndOut},
+		{"a sphere turns while the neighbour steps in and out", SpawnSphere, NeighbourWalksInAndOut},
+		{"an upright capsule turns, grows without an overlap update and turns again", SpawnCapsule,
+		 [CapsuleOf, Append](AActor* Walker, AActor*)
+		 {
+			 FLines Lines;
+			 Walker->SetActorRotation(FRotator(0.0, 90.0, 0.0));
+			 CapsuleOf(Walker)->SetCapsuleSize(35.f, 100.f, false);
+			 Walker->SetActorRotation(FRotator(0.0, 180.0, 0.0));
+			 Append(Lines, Began("Walker", "Neighbour"));
+			 Walker->SetActorRotation(FRotator(0.0, 270.0, 0.0));
+			 CapsuleOf(Walker)->SetCapsuleSize(10.f, 100.f, false);
+			 Walker->SetActorRotation(FRotator(0.0, 0.0, 0.0));
+			 Append(Lines, Ended("Walker", "Neighbour"));
+			 return Lines;
+		 }},
+		{"an upright capsule turns and grows with an overlap update", SpawnCapsule,
+		 [CapsuleOf, Append](AActor* Walker, AActor*)
+		 {
+			 FLines Lines;
+			 Walker->SetActorRotation(FRotator(0.0, 90.0, 0.0));
+			 CapsuleOf(Walker)->SetCapsuleSize(35.f, 100.f);
+			 Append(Lines, Began("Walker", "Neighbour"));
+			 Walker->SetActorRotation(FRotator(0.0, 180.0, 0.0));
+			 return Lines;
+		 }},
+		// A query finds the walker where it went without an overlap update, which places its slot there.
+		{"an upright capsule placed elsewhere while it generated no overlap events comes back and turns", SpawnCapsule,
+		 [CapsuleOf, In, Out, Append](AActor* Walker, AActor* Neighbour)
+		 {
+			 FLines Lines;
+			 CapsuleOf(Walker)->SetGenerateOverlapEvents(false);
+			 const FVector Far(0.0, 300.0, 0.0);
+			 Walker->SetActorLocation(Far);
+			 TArray<TEnumAsByte<EObjectTypeQuery>> Types;
+			 Types.Add(UEngineTypes::ConvertToObjectType(CapsuleOf(Walker)->GetCollisionObjectType()));
+			 TArray<AActor*> Actors;
+			 UKismetSystemLibrary::BoxOverlapActors(Walker->GetWorld(), Far, FVector(10.0), Types, nullptr, {}, Actors);
+			 for (const AActor* Actor : Actors)
+			 {
+				 WorldTest::Record("Found " + NameOf(Actor));
+			 }
+			 Lines.push_back("Found Walker");
+			 Walker->SetActorLocation(FVector::ZeroVector);
+			 CapsuleOf(Walker)->SetGenerateOverlapEvents(true);
+			 Walker->SetActorRotation(FRotator(0.0, 90.0, 0.0));
+			 Neighbour->SetActorLocation(In);
+			 Append(Lines, Began("Neighbour", "Walker"));
+			 Neighbour->SetActorLocation(Out);
+			 Append(Lines, Ended("Neighbour", "Walker"));
+			 return Lines;
+		 }},
+		{"a tilted capsule turns about the vertical to the neighbour and away", SpawnCapsule,
+		 [Append](AActor* Walker, AActor*)
+		 {
+			 FLines Lines;
+			 Walker->SetActorRotation(FRotator(90.0, 90.0, 0.0));
+			 Walker->SetActorRotation(FRotator(90.0, 0.0, 0.0));
+			 Append(Lines, Began("Walker", "Neighbour"));
+			 Walker->SetActorRotation(FRotator(90.0, 180.0, 0.0));
+			 Walker->SetActorRotation(FRotator(90.0, 270.0, 0.0));
+			 Append(Lines, Ended("Walker", "Neighbour"));
+			 return Lines;
+		 }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AActor* Walker = nullptr;
+		AComponentTestSphereActor* Neighbour = nullptr;
+		LoadLevel(
+			[this, &Case, &Walker, &Neighbour, &Out]
+			{
+				Walker = Case.SpawnWalker(*this);
+				Neighbour = Spawn<AComponentTestSphereActor>(TEXT("Neighbour"), Out);
+				Neighbour->Sphere->InitSphereRadius(10.f);
+			});
+		ListenTo(CastChecked<UPrimitiveComponent>(Walker->GetRootComponent()));
+		ListenTo(Neighbour->Sphere);
+		StandAbout(Walker, FVector::ZeroVector);
+		StandAbout(Neighbour, Out);
+		ClearLog();
+
+		const FLines Expected = Case.Steps(Walker, Neighbour);
+
+		EXPECT_EQ(GameLines(), Expected);
+	}
+}
+
 // A walker standing about tests its neighbours by the shapes that the broad phase kept of them: every change of a
 // neighbour's place, size or turn, and a newcomer taking a destroyed neighbour's place, must show on the walker's
 // next step as the neighbour now stands. Each change leaves the neighbour's bounds meeting the walker's, so that

@@ -359,26 +359,38 @@ namespace
 	}
 }
 
+// Only a capsule-shaped primitive (a sphere or capsule) keeps its shape.
+UPrimitiveComponent::EKeptShape UPrimitiveComponent::MatchKeptShape(const Headless::FOverlapShape& MyShape) const
+{
+	const FKeptOverlaps& Kept = KeptOverlaps;
+	if (!bHasKeptOverlaps || MyShape.Kind != Headless::FOverlapShape::EKind::Capsule || !(Kept.Axis == MyShape.Axis) || Kept.Radius != MyShape.Radius ||
+		Kept.SegmentHalfLength != MyShape.SegmentHalfLength)
+	{
+		return EKeptShape::None;
+	}
+	return Kept.Center == MyShape.Center ? EKeptShape::Whole : EKeptShape::SizeAndAxis;
+}
+
 // The shape's size and axis first, which every kept answer needs; then the shape exactly as it was with nothing
 // else changed since (a sphere's turn, an upright capsule's yaw), or else the broad phase's word that a move of
 // its centre finds what that update's query found (a walker among static scenery, see KeepsLastQuery). While
 // valid, the recorded pairs are those that update left: a pair's begin or end anywhere drops what was kept.
-bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const
+bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape, EKeptShape Match, const FBox& MyBounds,
+										  Headless::FOverlapBroadPhase& BroadPhase) const
 {
 	const FKeptOverlaps& Kept = KeptOverlaps;
-	if (!bHasKeptOverlaps || MyShape.Kind != Headless::FOverlapShape::EKind::Capsule || !(Kept.Axis == MyShape.Axis) || Kept.Radius != MyShape.Radius ||
-		Kept.SegmentHalfLength != MyShape.SegmentHalfLength || Kept.GarbageMarks != Headless::GGarbageMarkChanges)
+	if (Match == EKeptShape::None || Kept.GarbageMarks != Headless::GGarbageMarkChanges)
 	{
 		return false;
 	}
-	if (Kept.Center == MyShape.Center && Kept.Rules == KeptOverlapsClock() && Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner()))
+	if (Match == EKeptShape::Whole && Kept.Rules == KeptOverlapsClock() && Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner()))
 	{
 		return true;
 	}
 	return BroadPhase.KeepsLastQuery(this, MyShape, MyBounds);
 }
 
-void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
+void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape, uint32 Placed)
 {
 	bHasKeptOverlaps = MyShape.Kind == Headless::FOverlapShape::EKind::Capsule;
 	if (!bHasKeptOverlaps)
@@ -392,6 +404,7 @@ void UPrimitiveComponent::KeepOverlaps(const Headless::FOverlapShape& MyShape)
 	KeptOverlaps.Axis = MyShape.Axis;
 	KeptOverlaps.Radius = MyShape.Radius;
 	KeptOverlaps.SegmentHalfLength = MyShape.SegmentHalfLength;
+	KeptOverlaps.Placed = Placed;
 }
 
 void UPrimitiveComponent::OnRegister()
@@ -518,14 +531,30 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 	UWorld* World = GetWorld();
 	const Headless::FOverlapShape MyShape = World && bCanEverOverlap ? GetOverlapShape() : Headless::FOverlapShape();
 	Headless::FOverlapBroadPhase* BroadPhase = MyShape.IsValid() ? &World->GetOverlapBroadPhase() : nullptr;
-	// The slot takes the new bounds, whichever way the update goes.
-	const FBox MyBounds = BroadPhase ? BroadPhase->PlaceOwnShape(this, MyShape) : FBox(ForceInit);
+	// The slot takes the new bounds, whichever way the update goes. A shape just as the last clean update kept it,
+	// whose bounds the slot still holds (an upright capsule's turn in place), leaves the slot as it is.
+	const EKeptShape Match = BroadPhase ? MatchKeptShape(MyShape) : EKeptShape::None;
+	uint32 Placed = Match == EKeptShape::Whole ? KeptOverlaps.Placed : 0;
+	const FBox MyBounds = !BroadPhase												   ? FBox(ForceInit)
+						  : Placed != 0 && BroadPhase->KeepsOwnPlacement(this, Placed) ? BroadPhase->BoundsOf(this)
+																					   : BroadPhase->PlaceOwnShape(this, MyShape, Placed);
 	// Two kinds of move need no query, as nothing begins or ends: one that its last clean update still answers for
 	// (see HasKeptOverlaps), and one of a primitive that ignores every object type in the world (the cursor's wide
 	// plane, which only blocks the cursor's trace channel) and has nothing recorded to end.
-	if (BroadPhase && (HasKeptOverlaps(MyShape, MyBounds, *BroadPhase) || (OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())))
+	if (BroadPhase && HasKeptOverlaps(MyShape, Match, MyBounds, *BroadPhase))
 	{
+		// The query would have found what the last one found and begun or ended nothing: kept as it would keep it,
+		// so that a turn in place after this move finds its shape kept. Its size, axis and the garbage marks are
+		// those kept already.
+		KeptOverlaps.Rules = KeptOverlapsClock();
+		KeptOverlaps.Moves = GPrimitiveMoves.Count;
+		KeptOverlaps.Center = MyShape.Center;
+		KeptOverlaps.Placed = Placed;
 		// The scene component's part (its children's updates) reads neither of the overlap lists.
+		return UpdateChildOverlaps(bDoNotifies);
+	}
+	if (BroadPhase && OverlappingComponents.Num() == 0 && !RespondsToAnyObjectTypeInUse())
+	{
 		return UpdateChildOverlaps(bDoNotifies);
 	}
 	const uint64 RulesBefore = Headless::GOverlapRuleChanges;
@@ -555,7 +584,7 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 	bHasKeptOverlaps = false;
 	if (MyShape.IsValid() && Headless::GOverlapRuleChanges == RulesBefore && Headless::GGarbageMarkChanges == GarbageMarksBefore)
 	{
-		KeepOverlaps(MyShape);
+		KeepOverlaps(MyShape, Placed);
 	}
 	return UpdateChildOverlaps(bDoNotifies);
 }

@@ -969,7 +969,7 @@ namespace Headless
 	}
 
 	// Every move of a primitive with a shape comes here, through PlaceOwnShape: inline there.
-	inline void FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
+	inline uint32 FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
 	{
 		const int32 SlotIndex = SlotOf(Component);
 		// A stale entry for this slot stays in its list and is skipped there, unless it is the last one of the stale
@@ -984,8 +984,23 @@ namespace Headless
 		Component->bOverlapBoundsStale = false;
 		Component->bKnownWithoutShape = !Bounds.IsValid;
 		// Placed anew: what was kept of its shape is stale.
-		Hot[size_t(SlotIndex)].Placed = NextPlacement();
+		const uint32 Placed = NextPlacement();
+		Hot[size_t(SlotIndex)].Placed = Placed;
 		PlaceSlot(SlotIndex, Bounds);
+		return Placed;
+	}
+
+	// UpdateBounds with the bounds the slot holds, in its cells: nothing but its stale mark changes.
+	inline void FOverlapBroadPhase::KeepPlacement(int32 SlotIndex, UPrimitiveComponent& Component)
+	{
+		FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.bStale && !Stale.empty() && Stale.back() == SlotIndex)
+		{
+			Stale.pop_back();
+		}
+		Slot.bStale = false;
+		Component.bOverlapBoundsStale = false;
+		Component.bKnownWithoutShape = false;
 	}
 
 	inline void FOverlapBroadPhase::Refresh()
@@ -1255,6 +1270,14 @@ namespace Headless
 		{
 			Kept.Placed = 0;
 		}
+		// And so does what primitives kept of their own placement.
+		for (const FSlot& Slot : Slots)
+		{
+			if (Slot.Component)
+			{
+				Slot.Component->KeptOverlaps.Placed = 0;
+			}
+		}
 		PlacementClock = 2;
 		// Clearances kept by askers name readings of the old clock: their neighbourhoods go stale with them.
 		++Generation;
@@ -1326,11 +1349,35 @@ namespace Headless
 		Sphere.Placed = Hot[size_t(SlotIndex)].Placed;
 	}
 
-	FBox FOverlapBroadPhase::PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape)
+	bool FOverlapBroadPhase::KeepsOwnPlacement(UPrimitiveComponent* Component, uint32 Placed)
+	{
+		const int32 SlotIndex = Component->BroadPhaseSlot;
+		if (Placed == 0 || SlotIndex == INDEX_NONE || size_t(SlotIndex) >= Hot.size() || Hot[size_t(SlotIndex)].Placed != Placed)
+		{
+			return false;
+		}
+		// Not placed since, a slot leaves its cells only when its primitive leaves the world (and is placed anew on
+		// its return).
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		if (Slot.Component != Component || Slot.Place == FSlot::EPlace::None)
+		{
+			return false;
+		}
+		KeepPlacement(SlotIndex, *Component);
+		return true;
+	}
+
+	FBox FOverlapBroadPhase::BoundsOf(const UPrimitiveComponent* Component) const
+	{
+		const FHotSlot& HotSlot = Hot[size_t(Component->BroadPhaseSlot)];
+		return FBox(HotSlot.Min, HotSlot.Max);
+	}
+
+	FBox FOverlapBroadPhase::PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape, uint32& OutPlaced)
 	{
 		// The bounds are built once: the primitive's own slot takes them, and a query that follows uses them.
 		const FBox Bounds = Shape.GetBounds();
-		UpdateBounds(Component, Bounds);
+		OutPlaced = UpdateBounds(Component, Bounds);
 		if (Shape.Kind == FOverlapShape::EKind::Capsule && Component->IsA<USphereComponent>())
 		{
 			KeepSphere(Component->BroadPhaseSlot, Shape);

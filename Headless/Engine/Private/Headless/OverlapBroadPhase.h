@@ -38,8 +38,9 @@ namespace Headless
 		// The actor has left the world's list: its components are unregistered from here on.
 		void NoteActorRemoved(const AActor* Actor);
 		// The primitive's bounds as its caller has just built them from its shape (it is registered and not being
-		// destroyed): its slot takes them now, so the query that follows does not build the shape again.
-		void UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds);
+		// destroyed): its slot takes them now, so the query that follows does not build the shape again. Gives the
+		// placement that took them.
+		uint32 UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds);
 		// The primitive leaves the world (its actor is destroyed).
 		void Remove(UPrimitiveComponent* Component);
 
@@ -57,8 +58,14 @@ namespace Headless
 		// A primitive's update first places its own shape (PlaceOwnShape gives the bounds that its slot took), then may
 		// skip the query when KeepsLastQuery holds, else asks QueryOwnOverlaps with those bounds.
 		void QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
-		// UpdateBounds with the shape's bounds, which it returns.
-		FBox PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape);
+		// UpdateBounds with the shape's bounds, which it returns, and OutPlaced set to the slot's placement that took them.
+		FBox PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape, uint32& OutPlaced);
+		// For a primitive whose shape is bit for bit the one its slot took at placement Placed (not 0): whether the slot
+		// has not been placed since, and if so it is left as it is, its bounds and placement kept (see BoundsOf). Every
+		// test of it by others answers as before (its shape is the same), and its cells are those of the same bounds.
+		bool KeepsOwnPlacement(UPrimitiveComponent* Component, uint32 Placed);
+		// The bounds that the primitive's slot holds.
+		FBox BoundsOf(const UPrimitiveComponent* Component) const;
 		// Whether the primitive, just placed with Shape and Bounds, would find what its last QueryOwnOverlaps found:
 		// since that query its kept neighbourhood has stayed good (or, kept anew, holds the same neighbours passing the
 		// filter, in the same order) and no verdict of its filter has changed, and either
@@ -116,6 +123,8 @@ namespace Headless
 		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
+		// UpdateBounds for a slot that keeps its bounds and placement (see PlaceOwnShape).
+		void KeepPlacement(int32 SlotIndex, UPrimitiveComponent& Component);
 		// PlaceSlot past its common case: a first move, other cells, no shape.
 		void PlaceSlotAnew(int32 SlotIndex, const FBox& Bounds);
 		void Unbucket(int32 SlotIndex);

@@ -83,6 +83,9 @@ private:
 		// The rule changes and the shape changes, summed.
 		uint64 Rules = 0;
 		uint64 Moves = 0;
+		// The broad phase's placement of the slot that took this shape's bounds (0 for none): while the slot has not
+		// been placed since, it holds them still.
+		uint32 Placed = 0;
 	};
 	FKeptOverlaps KeptOverlaps;
 	TArray<FOverlapInfo> OverlappingComponents;
@@ -229,8 +232,16 @@ private:
 	void EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& NewOverlaps, bool bDoNotifies);
 	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape, whose bounds the
 	// primitive's slot in BroadPhase has just taken.
-	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const;
-	void KeepOverlaps(const Headless::FOverlapShape& MyShape);
+	// How much of MyShape is as KeptOverlaps holds it: nothing, its size and axis, or all of it.
+	enum class EKeptShape : uint8
+	{
+		None,
+		SizeAndAxis,
+		Whole,
+	};
+	EKeptShape MatchKeptShape(const Headless::FOverlapShape& MyShape) const;
+	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape, EKeptShape Match, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const;
+	void KeepOverlaps(const Headless::FOverlapShape& MyShape, uint32 Placed);
 
 	FName CollisionProfileName;
 	FCollisionResponseContainer Responses;
