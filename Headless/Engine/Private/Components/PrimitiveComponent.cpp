@@ -379,14 +379,16 @@ bool UPrimitiveComponent::HasKeptOverlaps(const Headless::FOverlapShape& MyShape
 										  Headless::FOverlapBroadPhase& BroadPhase) const
 {
 	const FKeptOverlaps& Kept = KeptOverlaps;
-	if (Match == EKeptShape::None || Kept.GarbageMarks != Headless::GGarbageMarkChanges)
+	if (Match == EKeptShape::None)
 	{
 		return false;
 	}
-	if (Match == EKeptShape::Whole && Kept.Rules == KeptOverlapsClock() && Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner()))
+	if (Match == EKeptShape::Whole && Kept.GarbageMarks == Headless::GGarbageMarkChanges && Kept.Rules == KeptOverlapsClock() &&
+		Kept.Moves >= GPrimitiveMoves.OnlyOwnSince(GetOwner()))
 	{
 		return true;
 	}
+	// The broad phase's clocks for what it kept include the garbage marks, which it kept at the same update.
 	return BroadPhase.KeepsLastQuery(this, MyShape, MyBounds);
 }
 
@@ -543,11 +545,9 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 	// plane, which only blocks the cursor's trace channel) and has nothing recorded to end.
 	if (BroadPhase && HasKeptOverlaps(MyShape, Match, MyBounds, *BroadPhase))
 	{
-		// The query would have found what the last one found and begun or ended nothing: kept as it would keep it,
-		// so that a turn in place after this move finds its shape kept. Its size, axis and the garbage marks are
-		// those kept already.
-		KeptOverlaps.Rules = KeptOverlapsClock();
-		KeptOverlaps.Moves = GPrimitiveMoves.Count;
+		// The query would have found what the last one found and begun or ended nothing, so the shape is kept as it
+		// now stands, for a turn in place after this move. The clocks stay those of the last clean update: while they
+		// are still current, nothing has changed since this move either.
 		KeptOverlaps.Center = MyShape.Center;
 		KeptOverlaps.Placed = Placed;
 		// The scene component's part (its children's updates) reads neither of the overlap lists.

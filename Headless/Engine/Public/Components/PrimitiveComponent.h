@@ -72,20 +72,20 @@ private:
 	// While no rule or size has changed, no object has been marked as garbage and no other actor's primitive has
 	// moved since, a move that leaves that shape exactly as it was (a sphere's turn, an upright capsule's yaw) finds
 	// what it found. A pair begun or ended on either side drops it, so while it is valid the recorded pairs are those
-	// the update left. What a walking move reads of it (all but the last two clocks) comes first, in 64 bytes.
+	// the update left. What a walking move reads and writes of it (all but the clocks) comes first, in 64 bytes.
 	struct FKeptOverlaps
 	{
 		float Radius = 0.f;
 		float SegmentHalfLength = 0.f;
-		uint64 GarbageMarks = 0;
 		FVector Axis = FVector::ZeroVector;
 		FVector Center = FVector::ZeroVector;
-		// The rule changes and the shape changes, summed.
-		uint64 Rules = 0;
-		uint64 Moves = 0;
 		// The broad phase's placement of the slot that took this shape's bounds (0 for none): while the slot has not
 		// been placed since, it holds them still.
 		uint32 Placed = 0;
+		uint64 GarbageMarks = 0;
+		// The rule changes and the shape changes, summed.
+		uint64 Rules = 0;
+		uint64 Moves = 0;
 	};
 	FKeptOverlaps KeptOverlaps;
 	TArray<FOverlapInfo> OverlappingComponents;
