@@ -692,6 +692,17 @@ TEST_F(FWorldTest, ACapsuleKeepingClearOfItsNeighboursSeesEveryChangeOnItsWay)
 			 Scene.Move(Scene.Balls[0], Scene.Balls[0].Center - FVector(1.0, 0.0, 0.0));
 			 return "Sphere";
 		 }},
+		// A sphere too large for the cells stands ahead, its surface past the cell's edge that the walker crosses once
+		// it has left the sphere behind: the crossing must keep it among the neighbours, and it must take the walker
+		// on time.
+		{"the walker crosses a cell's edge towards a sphere too large for the cells", FVector(-90.0, PathY, 0.0),
+		 Once(22.5,
+			  [](FScene& Scene)
+			  {
+				  Scene.Add("Large", FVector(1270.0, PathY, 0.0), 1200.0);
+				  return "Large";
+			  }),
+		 -128.0},
 		// Between two steps one sphere leaves the walker's cell and another enters: as many take the walker as
 		// before, but not the same one.
 		{"one sphere leaves the walker's cell as another enters it", FVector(160.0, PathY, 0.0),

@@ -1430,12 +1430,34 @@ namespace Headless
 	// may be new to the neighbourhood (a slot entering a cell marks it, and so does the walker entering one): the
 	// others in unchanged cells were there at the last query, which decided them all, so only the slots in changed
 	// cells that were not found passing need their verdict.
+	// The bit of the slot among the kept neighbours passing the filter, 0 when it is not one of them.
+	inline uint32 FOverlapBroadPhase::PassingBitOf(const FClearance& Kept, int32 SlotIndex)
+	{
+		for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
+		{
+			if (Kept.Passing[Index] == SlotIndex)
+			{
+				return 1u << Index;
+			}
+		}
+		return 0u;
+	}
+
 	bool FOverlapBroadPhase::PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept)
 	{
 		const int32 SlotIndex = Component.BroadPhaseSlot;
 		const FSlot& Slot = Slots[size_t(SlotIndex)];
 		const AActor* Owner = Hot[size_t(SlotIndex)].Owner;
 		uint32 Seen = 0;
+		// The large slots are everybody's neighbours, wherever the walker goes; their list is as it was (a change of it
+		// moves the generation, which the clearance's clocks hold).
+		for (const int32 LargeSlot : Large)
+		{
+			if (IsKept(Hot[size_t(LargeSlot)], Owner))
+			{
+				Seen |= PassingBitOf(Kept, LargeSlot);
+			}
+		}
 		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
 		{
 			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
@@ -1454,13 +1476,10 @@ namespace Headless
 						{
 							return;
 						}
-						for (int32 Index = 0; Index < Kept.NumPassing; ++Index)
+						if (const uint32 Bit = PassingBitOf(Kept, Other))
 						{
-							if (Kept.Passing[Index] == Other)
-							{
-								Seen |= 1u << Index;
-								return;
-							}
+							Seen |= Bit;
+							return;
 						}
 						bAsKept = !bChanged || !Component.PassesOverlapFilter(*Slots[size_t(Other)].Component);
 					});
