@@ -700,7 +700,8 @@ void UWorld::CompactTickEntries()
 
 // The objects of an entry a few places ahead are asked for while the current one ticks, so that they are in the
 // cache when their turn comes. A component's tick touches its header, its tick function and the state after it; an
-// actor's the same up to its time dilation, and its subclass's first members (a controller's pawn and rotation).
+// actor's the same up to its time dilation. (Its subclass's first members, a controller's pawn and rotation, were
+// tried too: they pay in a raid of controlled characters but cost every other actor more.)
 void UWorld::PrefetchTickEntry(int32 Index) const
 {
 	Headless::KeepPrefetchingCall();
@@ -717,13 +718,8 @@ void UWorld::PrefetchTickEntry(int32 Index) const
 	}
 	if (const AActor* Actor = Entry.Actor)
 	{
-		// Objects are 16-byte aligned, so each span's last byte may lie on one line more than its length suggests.
-		constexpr int32 SubclassBytes = 72;
 		Headless::PrefetchLines(Actor, 3 * Headless::CacheLineBytes);
 		Headless::PrefetchLine(&Actor->CustomTimeDilation);
-		const uint8* const SubclassBegin = reinterpret_cast<const uint8*>(Actor) + sizeof(AActor);
-		Headless::PrefetchLine(SubclassBegin);
-		Headless::PrefetchLine(SubclassBegin + SubclassBytes - 1);
 	}
 }
 
