@@ -968,30 +968,10 @@ namespace Headless
 		Slot.SetCells(MinX, MinY, MaxX, MaxY);
 	}
 
-	// Every move of a primitive with a shape comes here, through PlaceOwnShape: inline there.
-	inline uint32 FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
-	{
-		const int32 SlotIndex = SlotOf(Component);
-		// A stale entry for this slot stays in its list and is skipped there, unless it is the last one of the stale
-		// list (its move has just marked it): then it leaves, and the next query finds the list as it was before the
-		// move. A slot left stale by asks for own overlaps waits on the other list, which may leave this one empty.
-		FSlot& Slot = Slots[size_t(SlotIndex)];
-		if (Slot.bStale && !Stale.empty() && Stale.back() == SlotIndex)
-		{
-			Stale.pop_back();
-		}
-		Slot.bStale = false;
-		Component->bOverlapBoundsStale = false;
-		Component->bKnownWithoutShape = !Bounds.IsValid;
-		// Placed anew: what was kept of its shape is stale.
-		const uint32 Placed = NextPlacement();
-		Hot[size_t(SlotIndex)].Placed = Placed;
-		PlaceSlot(SlotIndex, Bounds);
-		return Placed;
-	}
-
-	// UpdateBounds with the bounds the slot holds, in its cells: nothing but its stale mark changes.
-	inline void FOverlapBroadPhase::KeepPlacement(int32 SlotIndex, UPrimitiveComponent& Component)
+	// A stale entry for this slot stays in its list and is skipped there, unless it is the last one of the stale list
+	// (its move has just marked it): then it leaves, and the next query finds the list as it was before the move. A
+	// slot left stale by asks for own overlaps waits on the other list, which may leave this one empty.
+	inline void FOverlapBroadPhase::MarkFresh(int32 SlotIndex, UPrimitiveComponent& Component, bool bWithoutShape)
 	{
 		FSlot& Slot = Slots[size_t(SlotIndex)];
 		if (Slot.bStale && !Stale.empty() && Stale.back() == SlotIndex)
@@ -1000,7 +980,19 @@ namespace Headless
 		}
 		Slot.bStale = false;
 		Component.bOverlapBoundsStale = false;
-		Component.bKnownWithoutShape = false;
+		Component.bKnownWithoutShape = bWithoutShape;
+	}
+
+	// Every move of a primitive with a shape comes here, through PlaceOwnShape: inline there.
+	inline uint32 FOverlapBroadPhase::UpdateBounds(UPrimitiveComponent* Component, const FBox& Bounds)
+	{
+		const int32 SlotIndex = SlotOf(Component);
+		MarkFresh(SlotIndex, *Component, !Bounds.IsValid);
+		// Placed anew: what was kept of its shape is stale.
+		const uint32 Placed = NextPlacement();
+		Hot[size_t(SlotIndex)].Placed = Placed;
+		PlaceSlot(SlotIndex, Bounds);
+		return Placed;
 	}
 
 	inline void FOverlapBroadPhase::Refresh()
@@ -1363,7 +1355,8 @@ namespace Headless
 		{
 			return false;
 		}
-		KeepPlacement(SlotIndex, *Component);
+		// Its bounds, in its cells, and its placement stay: only its stale mark changes.
+		MarkFresh(SlotIndex, *Component, false);
 		return true;
 	}
 

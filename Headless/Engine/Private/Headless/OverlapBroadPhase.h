@@ -123,8 +123,8 @@ namespace Headless
 		void QueryRefreshed(const FBox& Bounds, TArray<UPrimitiveComponent*>& OutPrimitives, const AActor* IgnoredOwner);
 		void RefreshSlot(int32 SlotIndex);
 		void PlaceSlot(int32 SlotIndex, const FBox& Bounds);
-		// UpdateBounds for a slot that keeps its bounds and placement (see PlaceOwnShape).
-		void KeepPlacement(int32 SlotIndex, UPrimitiveComponent& Component);
+		// The slot is no longer stale after its primitive's move (see UpdateBounds and KeepsOwnPlacement).
+		void MarkFresh(int32 SlotIndex, UPrimitiveComponent& Component, bool bWithoutShape);
 		// PlaceSlot past its common case: a first move, other cells, no shape.
 		void PlaceSlotAnew(int32 SlotIndex, const FBox& Bounds);
 		void Unbucket(int32 SlotIndex);
