@@ -1175,39 +1175,65 @@ namespace Headless
 		return Latest;
 	}
 
+	// The slots that may be neighbours of the slot's primitive, other actors' only: the large ones, then those in its
+	// cells, each with the time its cell last changed (0 for a large one: a change of their list moves the
+	// generation). A slot in several of the cells comes once for each. Function returns false to stop the walk, and
+	// the walk then returns false.
+	template <typename FunctionType>
+	inline bool FOverlapBroadPhase::ForEachNeighbourSlot(int32 SlotIndex, FunctionType&& Function)
+	{
+		const AActor* Owner = Hot[size_t(SlotIndex)].Owner;
+		for (const int32 LargeSlot : Large)
+		{
+			if (IsKept(Hot[size_t(LargeSlot)], Owner) && !Function(LargeSlot, 0u))
+			{
+				return false;
+			}
+		}
+		const FSlot& Slot = Slots[size_t(SlotIndex)];
+		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
+		{
+			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
+			{
+				const FCellList* List = Cells->Find(CellKey(X, Y));
+				if (!List)
+				{
+					continue;
+				}
+				const uint32 ChangeTime = CellChangeTimes[ChangeTimeIndex(X, Y)];
+				bool bGoesOn = true;
+				List->ForEach(
+					[this, Owner, ChangeTime, &Function, &bGoesOn](int32 Other)
+					{
+						if (bGoesOn && IsKept(Hot[size_t(Other)], Owner))
+						{
+							bGoesOn = Function(Other, ChangeTime);
+						}
+					});
+				if (!bGoesOn)
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
+
 	// Every other actor's slot in the primitive's cells and on the large list, in the world's list order. Any
 	// primitive whose bounds meet the primitive's own is among them while its cells have not changed, as those
 	// bounds lie within its cells' reach.
 	void FOverlapBroadPhase::KeepNeighbourhood(int32 SlotIndex)
 	{
 		const uint32 QueryStamp = NextStamp();
-		const AActor* Owner = Hot[size_t(SlotIndex)].Owner;
-		for (const int32 LargeSlot : Large)
-		{
-			if (IsKept(Hot[size_t(LargeSlot)], Owner))
-			{
-				Collect(LargeSlot, QueryStamp);
-			}
-		}
-		FSlot& Slot = Slots[size_t(SlotIndex)];
-		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
-		{
-			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
-			{
-				if (const FCellList* List = Cells->Find(CellKey(X, Y)))
-				{
-					List->ForEach(
-						[this, Owner, QueryStamp](int32 Other)
-						{
-							const FHotSlot& HotSlot = Hot[size_t(Other)];
-							if (HotSlot.Stamp != QueryStamp && IsKept(HotSlot, Owner))
-							{
-								Collect(Other, QueryStamp);
-							}
-						});
-				}
-			}
-		}
+		ForEachNeighbourSlot(SlotIndex,
+							 [this, QueryStamp](int32 Other, uint32 /*ChangeTime*/)
+							 {
+								 if (Hot[size_t(Other)].Stamp != QueryStamp)
+								 {
+									 Collect(Other, QueryStamp);
+								 }
+								 return true;
+							 });
 		std::sort(Candidates.begin(), Candidates.end());
 		FAsker& Asker = Askers[size_t(SlotIndex)];
 		Asker.Neighbours.clear();
@@ -1414,15 +1440,6 @@ namespace Headless
 		return true;
 	}
 
-	// A walker crossing into other cells, or another slot entering its cells, changes its neighbourhood; most such
-	// changes bring or take only what its filter turns away (scenery, other walkers). The neighbourhood is walked in
-	// its cells as the query would keep it: when the neighbours that pass the filter are among the slots that the last
-	// query found passing, every one of them that is still there, the query would test exactly those again, in the
-	// same order, and what was kept of them still stands. One no longer there leaves the kept ones, unless it was
-	// found (its bounds no longer meet the walker's, so the answer changes). Only a slot in a cell changed since
-	// may be new to the neighbourhood (a slot entering a cell marks it, and so does the walker entering one): the
-	// others in unchanged cells were there at the last query, which decided them all, so only the slots in changed
-	// cells that were not found passing need their verdict.
 	// The bit of the slot among the kept neighbours passing the filter, 0 when it is not one of them.
 	inline uint32 FOverlapBroadPhase::PassingBitOf(const FClearance& Kept, int32 SlotIndex)
 	{
@@ -1436,51 +1453,32 @@ namespace Headless
 		return 0u;
 	}
 
+	// A walker crossing into other cells, or another slot entering its cells, changes its neighbourhood; most such
+	// changes bring or take only what its filter turns away (scenery, other walkers). The neighbourhood is walked, as
+	// the query would keep it: when the neighbours that pass the filter are among the slots that the last
+	// query found passing, every one of them that is still there, the query would test exactly those again, in the
+	// same order, and what was kept of them still stands. One no longer there leaves the kept ones, unless it was
+	// found (its bounds no longer meet the walker's, so the answer changes). Only a slot in a cell changed since
+	// may be new to the neighbourhood (a slot entering a cell marks it, and so does the walker entering one): the
+	// others in unchanged cells were there at the last query, which decided them all, so only the slots in changed
+	// cells that were not found passing need their verdict.
 	bool FOverlapBroadPhase::PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept)
 	{
 		const int32 SlotIndex = Component.BroadPhaseSlot;
-		const FSlot& Slot = Slots[size_t(SlotIndex)];
-		const AActor* Owner = Hot[size_t(SlotIndex)].Owner;
 		uint32 Seen = 0;
-		// The large slots are everybody's neighbours, wherever the walker goes; their list is as it was (a change of it
-		// moves the generation, which the clearance's clocks hold).
-		for (const int32 LargeSlot : Large)
+		const bool bAsKept = ForEachNeighbourSlot(SlotIndex,
+												  [this, &Component, &Kept, &Seen](int32 Other, uint32 ChangeTime)
+												  {
+													  if (const uint32 Bit = PassingBitOf(Kept, Other))
+													  {
+														  Seen |= Bit;
+														  return true;
+													  }
+													  return ChangeTime <= Kept.CellTime || !Component.PassesOverlapFilter(*Slots[size_t(Other)].Component);
+												  });
+		if (!bAsKept)
 		{
-			if (IsKept(Hot[size_t(LargeSlot)], Owner))
-			{
-				Seen |= PassingBitOf(Kept, LargeSlot);
-			}
-		}
-		for (int32 X = Slot.MinX; X <= Slot.MaxX; ++X)
-		{
-			for (int32 Y = Slot.MinY; Y <= Slot.MaxY; ++Y)
-			{
-				const FCellList* List = Cells->Find(CellKey(X, Y));
-				if (!List)
-				{
-					continue;
-				}
-				const bool bChanged = CellChangeTimes[ChangeTimeIndex(X, Y)] > Kept.CellTime;
-				bool bAsKept = true;
-				List->ForEach(
-					[this, &Component, Owner, &Kept, bChanged, &Seen, &bAsKept](int32 Other)
-					{
-						if (!bAsKept || !IsKept(Hot[size_t(Other)], Owner))
-						{
-							return;
-						}
-						if (const uint32 Bit = PassingBitOf(Kept, Other))
-						{
-							Seen |= Bit;
-							return;
-						}
-						bAsKept = !bChanged || !Component.PassesOverlapFilter(*Slots[size_t(Other)].Component);
-					});
-				if (!bAsKept)
-				{
-					return false;
-				}
-			}
+			return false;
 		}
 		const uint32 All = Kept.NumPassing > 0 ? ~uint32(0) >> (32 - Kept.NumPassing) : 0u;
 		if (Seen != All && !LeaveThoseGone(SlotIndex, Kept, Seen))

@@ -151,6 +151,9 @@ namespace Headless
 		// KeepsLastQuery's answer to a change in the primitive's cells since its last query: whether the neighbours in its
 		// cells that pass its filter are among those that the query found passing; those no longer there leave the kept.
 		bool PassesTheSameAcrossCellChange(const UPrimitiveComponent& Component, FClearance& Kept);
+		// Function for each slot that may be a neighbour of the slot's primitive (see KeepNeighbourhood).
+		template <typename FunctionType>
+		bool ForEachNeighbourSlot(int32 SlotIndex, FunctionType&& Function);
 		// The slot's bit among the kept neighbours passing the filter (see PassesTheSameAcrossCellChange), or 0.
 		static uint32 PassingBitOf(const FClearance& Kept, int32 SlotIndex);
 		// The kept neighbours passing the filter outside Seen (a bit each) leave, unless one of them was found.
