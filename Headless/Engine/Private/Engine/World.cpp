@@ -794,8 +794,10 @@ void UWorld::TickActors(const Headless::FTickContext& Context)
 namespace
 {
 	// Movers are scattered over the heap: a few places ahead the movement component is asked for, and once it is in the
-	// cache, the component it moves, so that neither misses when its turn comes. The first six lines of each hold what
-	// a move reads first; the rest arrive in time on their own, and fewer prefetches leave a standing mover cheaper.
+	// cache, the component it moves and the two lines of its owner that the pass tests (the object's flags; the play
+	// state, destruction mark and time dilation), so that none misses when its turn comes. The first six lines of each
+	// component hold what a move reads first; the rest arrive in time on their own, and fewer prefetches leave a
+	// standing mover cheaper.
 	void PrefetchMover(const TArray<UMovementComponent*>& PassList, int32 Index)
 	{
 		constexpr int32 ComponentDistance = 6;
@@ -807,7 +809,13 @@ namespace
 		}
 		if (Index + UpdatedDistance < PassList.Num() && IsValid(PassList[Index + UpdatedDistance]))
 		{
-			Headless::PrefetchLines(PassList[Index + UpdatedDistance]->UpdatedComponent, ObjectBytes);
+			const UMovementComponent* Mover = PassList[Index + UpdatedDistance];
+			Headless::PrefetchLines(Mover->UpdatedComponent, ObjectBytes);
+			if (const AActor* Owner = Mover->GetOwner())
+			{
+				Headless::PrefetchLine(Owner);
+				Headless::PrefetchLine(&Owner->CustomTimeDilation);
+			}
 		}
 	}
 }
