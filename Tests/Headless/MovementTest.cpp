@@ -1,3 +1,4 @@
+#include "AIController.h"
 #include "CorePrinters.h"
 #include "GameFramework/CharacterMovementComponent.h"
 #include "Headless/WorldSetup.h"
@@ -5,6 +6,7 @@
 #include "InputTestTypes.h"
 #include "Kismet/GameplayStatics.h"
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -137,6 +139,75 @@ TEST_F(FMovementTest, OrientingToMovementTurnsTheYawTowardsTheVelocityAtTheRotat
 			EXPECT_NEAR(FRotator::NormalizeAxis(Walker->GetActorRotation().Yaw - ExpectedYaw), 0.0, 1.e-3);
 		}
 	}
+}
+
+// A turn that a frame's input, speed or rotation rate changes part way, and yaws on either side of 180: each frame's
+// yaw is the step from the last frame's towards the velocity, whatever the frames before it found.
+TEST_F(FMovementTest, ATurnFollowsTheFramesInputSpeedAndRateWhenTheyChangeMidTurn)
+{
+	struct FFrame
+	{
+		float YawRate;
+		// Degrees the input faces; no input when NaN.
+		double InputYaw;
+		double ExpectedYaw;
+	};
+	struct FCase
+	{
+		const char* Name;
+		std::vector<FFrame> Frames;
+	};
+	const double NoInput = std::numeric_limits<double>::quiet_NaN();
+	const FCase Cases[] = {
+		// Braking keeps the direction while the speed lasts; standing still turns nothing; new input turns on.
+		{"a walker that stops mid-turn", {{90.f, 90, 22.5}, {90.f, NoInput, 45}, {90.f, NoInput, 45}, {90.f, NoInput, 45}, {90.f, 90, 67.5}}},
+		{"a yaw wrapping past 180", {{-1.f, 170, 170}, {40.f, -170, 180}, {40.f, -170, -170}, {40.f, -170, -170}, {40.f, 170, 180}}},
+		{"a rate change mid-turn and once settled", {{180.f, 180, 45}, {360.f, 180, 135}, {360.f, 180, 180}, {90.f, 180, 180}, {90.f, 90, 157.5}, {-1.f, 90, 90}}},
+		// A zero rate leaves the walker where it faces, which must not pass for facing its velocity once a rate is given.
+		{"a zero rate, then a rate", {{0.f, 90, 0}, {0.f, 90, 0}, {180.f, 90, 45}}},
+		{"a new direction the other way while still turning", {{90.f, 90, 22.5}, {90.f, -90, 0}, {90.f, -90, -22.5}}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		TearDown();
+		SetUp();
+		Movement->bOrientRotationToMovement = true;
+		for (const FFrame& Frame : Case.Frames)
+		{
+			Movement->RotationRate = FRotator(0.f, Frame.YawRate, 0.f);
+			if (!FMath::IsNaN(Frame.InputYaw))
+			{
+				Walker->AddMovementInput(FRotator(0.0, Frame.InputYaw, 0.0).Vector());
+			}
+			Tick(1);
+			EXPECT_NEAR(FRotator::NormalizeAxis(Walker->GetActorRotation().Yaw - Frame.ExpectedYaw), 0.0, 1.e-3);
+		}
+	}
+}
+
+// An AI controller's control rotation is its pawn's facing as the frame's tick pass finds it: the pawn it has now,
+// not one it had before; without a pawn it keeps the last.
+TEST_F(FMovementTest, AnAIControllersControlRotationFollowsThePawnItHasNow)
+{
+	AInputTestCharacter* Other = Spawn<AInputTestCharacter>();
+	AAIController* Controller = Spawn<AAIController>();
+	Controller->Possess(Walker);
+	Walker->SetActorRotation(FRotator(0.0, 30.0, 0.0));
+	Tick(1);
+	EXPECT_EQ(Controller->GetControlRotation(), Walker->GetActorRotation());
+
+	Controller->Possess(Other);
+	Other->SetActorRotation(FRotator(0.0, -120.0, 0.0));
+	Walker->SetActorRotation(FRotator(0.0, 60.0, 0.0));
+	Tick(1);
+	EXPECT_EQ(Controller->GetControlRotation(), Other->GetActorRotation());
+
+	const FRotator Kept = Controller->GetControlRotation();
+	Controller->UnPossess();
+	Other->SetActorRotation(FRotator(0.0, 10.0, 0.0));
+	Tick(1);
+	EXPECT_EQ(Controller->GetControlRotation(), Kept);
 }
 
 TEST_F(FMovementTest, WithoutOrientingOrWhilePausedNothingTurnsAndPausedNothingMoves)
