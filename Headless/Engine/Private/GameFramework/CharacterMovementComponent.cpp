@@ -51,18 +51,12 @@ void UCharacterMovementComponent::StopMovementImmediately()
 	PendingImpulseToApply = FVector::ZeroVector;
 }
 
-// Inline in the move: a walker with input takes the first branch every frame, and the braking stays a call of its own.
-FORCEINLINE FVector UCharacterMovementComponent::CalcWalkingVelocity(const FVector& InputVector, float DeltaTime) const
+FVector UCharacterMovementComponent::CalcWalkingVelocity(const FVector& InputVector, float DeltaTime) const
 {
 	if (!InputVector.IsNearlyZero())
 	{
 		return InputVector.GetClampedToMaxSize(1.f) * MaxWalkSpeed;
 	}
-	return CalcBrakingVelocity(DeltaTime);
-}
-
-FVector UCharacterMovementComponent::CalcBrakingVelocity(float DeltaTime) const
-{
 	const double BrakedSpeed = FMath::Max(Velocity.Size() - double(BrakingDecelerationWalking) * DeltaTime, 0.0);
 	return BrakedSpeed > 0.0 ? Velocity.GetSafeNormal() * BrakedSpeed : FVector::ZeroVector;
 }

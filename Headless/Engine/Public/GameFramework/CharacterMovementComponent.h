@@ -52,8 +52,6 @@ protected:
 
 private:
 	FVector CalcWalkingVelocity(const FVector& InputVector, float DeltaTime) const;
-	// Without input: the velocity slowed by the braking deceleration, never past a stop.
-	FORCENOINLINE FVector CalcBrakingVelocity(float DeltaTime) const;
 	bool IsStandingStill(const FVector& InputVector) const;
 	void PhysicsRotation(float DeltaTime);
 	// Whether the walker's velocity, rotation and turn step are those of the last turn that found it settled.
