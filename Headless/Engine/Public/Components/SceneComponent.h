@@ -248,6 +248,10 @@ private:
 		return RelativeRotationCache.RotatorToQuat(InRotator);
 	}
 	void UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	// InternalSetWorldLocationAndRotation's work, in its parts.
+	bool SetWorldLocationAndRotationWithoutSweep(FVector NewLocation, const FQuat& RotationQuat, ETeleportType Teleport);
+	FORCENOINLINE void ToParentSocketSpace(FVector& InOutLocation, FQuat& InOutRotation) const;
+	bool SetRelativeLocationAndRotationFromMove(const FVector& NewLocation, const FQuat& NewRotationQuat, ETeleportType Teleport);
 	void SetComponentToWorld(const FTransform& NewTransform, EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
 	void SetComponentToWorldKeepingRotation(const FVector& NewTranslation, const FVector& NewScale3D, EUpdateTransformFlags UpdateTransformFlags,
 											ETeleportType Teleport);
@@ -287,6 +291,11 @@ private:
 	// the parent's rotation or scale, the attachment, the relative rotation or its conversion cache change. In the
 	// padding after bVisible, with the field below: scene components do not grow.
 	mutable bool bWorldRotationComposed = false;
+	// Read only while bWorldRotationComposed holds: the parent's world transform at that composition had a scale of
+	// exactly one and a rotation without NaN or infinity. Its rotation and scale have not changed since (a change
+	// clears bWorldRotationComposed), so a child at the parent's origin sits exactly on the parent's translation (see
+	// UpdateComponentToWorldKeepingRotation). In the same padding: scene components do not grow.
+	mutable bool bOnPlainParentFrame = false;
 	// Headless: the clock (Headless::OverlapWalkClock, its low half) at which every child was found with nothing to
 	// do in an overlap update, 0 for none: until the clock moves, updates pass the children over. It sits in the
 	// padding after bVisible, so the component does not grow.
