@@ -138,6 +138,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttach
 void USceneComponent::SetAttachment(USceneComponent* InParent, FName InSocketName)
 {
 	AttachParent = InParent;
+	bSharesParentOwner = InParent && InParent->GetOwner() == GetOwner();
 	AttachSocketName = InSocketName;
 	bWorldRotationComposed = false;
 }
@@ -475,18 +476,7 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 	if (Parent)
 	{
 		FTransform Scratch;
-		const FTransform& ParentToWorld = GetSocketTransformOf(Parent, SocketName, Scratch);
-		// The product term by term, but for a translation that would only add zeros to the parent's (a character's
-		// mesh turning with its capsule).
-		if (IsPlainFrame(ParentToWorld) && SitsExactlyOnOrigin(GetRelativeLocation(), ParentToWorld.GetTranslation()))
-		{
-			NewTransform = FTransform(ParentToWorld.GetRotation() * RelativeRotationQuat, ParentToWorld.GetTranslation(),
-									  GetRelativeScale3D() * ParentToWorld.GetScale3D());
-		}
-		else
-		{
-			NewTransform = NewTransform * ParentToWorld;
-		}
+		NewTransform = NewTransform * GetSocketTransformOf(Parent, SocketName, Scratch);
 	}
 	const bool bHasChanged = !GetComponentTransform().Equals(NewTransform, SMALL_NUMBER);
 	// A teleport is still passed on: children may react to it even when nothing moved.

@@ -209,6 +209,9 @@ protected:
 	{
 		return AttachChildren.Num() == 0 || (IdleOverlapWalkClock == WalkClock && WalkClock != 0);
 	}
+	// Headless: GetOwner(), read from the parent when both have the same owner: a child carried by its parent's
+	// move finds it on a line that the parent's own update has just read, instead of one of its own.
+	AActor* GetOwnerViaParent() const { return bSharesParentOwner ? AttachParent->GetOwner() : GetOwner(); }
 	// Called after the world transform changed (also when a parent's move carried this component along).
 	virtual void OnUpdateTransform(EUpdateTransformFlags /*UpdateTransformFlags*/, ETeleportType /*Teleport*/ = ETeleportType::None) {}
 
@@ -296,6 +299,9 @@ private:
 	// clears bWorldRotationComposed), so a child at the parent's origin sits exactly on the parent's translation (see
 	// UpdateComponentToWorldKeepingRotation). In the same padding: scene components do not grow.
 	mutable bool bOnPlainParentFrame = false;
+	// Whether the attach parent has this component's owner (owners never change, so only the attachment changes
+	// it). In the same padding.
+	bool bSharesParentOwner = false;
 	// Headless: the clock (Headless::OverlapWalkClock, its low half) at which every child was found with nothing to
 	// do in an overlap update, 0 for none: until the clock moves, updates pass the children over. It sits in the
 	// padding after bVisible, so the component does not grow.
