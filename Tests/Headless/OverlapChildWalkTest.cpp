@@ -120,6 +120,11 @@ TEST_F(FWorldTest, AMoversIdleChildrenTakePartAgainOnceSomethingGivesThemWork)
 		 [](FParts& Parts) { Parts.Carried = AddPart<UBoxComponent>(Parts.Mover, TEXT("Carried"), nullptr, true); },
 		 [](FParts& Parts) { Parts.Carried->AttachToComponent(Parts.Mesh, FAttachmentTransformRules::KeepRelativeTransform); },
 		 {"Begin Sphere", "Begin Carried"}},
+		// Its moves are another actor's, carried by the mover's.
+		{"a box of another actor's, registered earlier, is attached under the skeletal mesh",
+		 [this](FParts& Parts) { Parts.Carried = AddPart<UBoxComponent>(Spawn<AComponentTestSphereActor>(TEXT("Owner")), TEXT("Carried"), nullptr, true); },
+		 [](FParts& Parts) { Parts.Carried->AttachToComponent(Parts.Mesh, FAttachmentTransformRules::KeepRelativeTransform); },
+		 {"Begin Sphere", "Begin Carried"}},
 	};
 	for (const FCase& Case : Cases)
 	{

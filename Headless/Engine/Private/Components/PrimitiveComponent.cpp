@@ -426,7 +426,7 @@ void UPrimitiveComponent::OnUnregister()
 void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
 	Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
-	GPrimitiveMoves.Note(GetOwner());
+	GPrimitiveMoves.Note(GetOwnerViaParent());
 	MarkOverlapBoundsMoved();
 }
 
