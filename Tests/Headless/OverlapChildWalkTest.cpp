@@ -105,8 +105,24 @@ TEST_F(FWorldTest, AMoversIdleChildrenTakePartAgainOnceSomethingGivesThemWork)
 			 Parts.Static->SetGenerateOverlapEvents(true);
 		 },
 		 {"Begin Sphere", "Begin Static"}},
+		// A mover that takes no part in overlaps itself still walks its children once they have something to do.
+		{"the mover generates no overlap events and nothing changes", [](FParts& Parts) { Parts.Mover->Sphere->SetGenerateOverlapEvents(false); },
+		 nullptr, {}},
+		{"the mover generates no overlap events and its skeletal mesh gets bounds of its own and overlap events",
+		 [](FParts& Parts) { Parts.Mover->Sphere->SetGenerateOverlapEvents(false); },
+		 [](FParts& Parts)
+		 {
+			 Headless::SetMeshBounds(Parts.Mesh, PartBounds);
+			 Parts.Mesh->SetGenerateOverlapEvents(true);
+		 },
+		 {"Begin Mesh"}},
 		{"a box of the mover's, registered earlier, is attached under the skeletal mesh",
 		 [](FParts& Parts) { Parts.Carried = AddPart<UBoxComponent>(Parts.Mover, TEXT("Carried"), nullptr, true); },
+		 [](FParts& Parts) { Parts.Carried->AttachToComponent(Parts.Mesh, FAttachmentTransformRules::KeepRelativeTransform); },
+		 {"Begin Sphere", "Begin Carried"}},
+		// Its moves are another actor's, carried by the mover's.
+		{"a box of another actor's, registered earlier, is attached under the skeletal mesh",
+		 [this](FParts& Parts) { Parts.Carried = AddPart<UBoxComponent>(Spawn<AComponentTestSphereActor>(TEXT("Owner")), TEXT("Carried"), nullptr, true); },
 		 [](FParts& Parts) { Parts.Carried->AttachToComponent(Parts.Mesh, FAttachmentTransformRules::KeepRelativeTransform); },
 		 {"Begin Sphere", "Begin Carried"}},
 	};

@@ -207,3 +207,126 @@ TEST_F(FWorldTest, AWalkingRootKeepsExactlyTheRotationItsRelativeRotatorConverts
 		}
 	}
 }
+
+// A character's mesh sits at its capsule's centre: a walk then carries it straight onto the capsule's translation.
+// That must stay the full composition's result bit for bit wherever the sum would not simply give the capsule's
+// coordinates back: a coordinate of zero of either sign, an offset of minus zero, a grown, mirrored or turned root,
+// a turned or offset mesh, a component at a socket, a teleport, and handlers that move or ask while the move runs.
+TEST_F(FWorldTest, AComponentAtItsParentsOriginIsCarriedExactlyAsAFullCompositionPlacesIt)
+{
+	AWorldTestUnrootedActor* Actor = Spawn<AWorldTestUnrootedActor>(TEXT("Walker"), FVector(10.f, 20.f, 30.f));
+	USceneComponent* Root = Actor->Parent;
+	const FName Hand(TEXT("Hand"));
+	USceneComponent* Mesh = AddComponent<USkeletalMeshComponent>(Actor, Root, NAME_None, FVector::ZeroVector, FRotator::ZeroRotator);
+	Headless::AddSocket(Cast<USkeletalMeshComponent>(Mesh), Hand, FTransform(FRotator(0.0, 15.0, 0.0), FVector(10.0, 0.0, 5.0)));
+	USceneComponent* Held = AddComponent<USceneComponent>(Actor, Mesh, Hand, FVector::ZeroVector, FRotator::ZeroRotator);
+	USceneComponent* Leaf = AddComponent<USceneComponent>(Actor, Mesh, NAME_None, FVector::ZeroVector, FRotator::ZeroRotator);
+
+	// While set, the root's handler moves the mesh within the root's own update, before the mesh follows; the mesh's
+	// handler asks where the leaf is, which it reaches before its own update.
+	FVector MeshOffsetOnRootUpdate = FVector::ZeroVector;
+	bool bMoveMeshOnRootUpdate = false;
+	TArray<FVector> LeafSeenByMesh;
+	Root->TransformUpdated.AddLambda(
+		[Mesh, &bMoveMeshOnRootUpdate, &MeshOffsetOnRootUpdate](USceneComponent*, EUpdateTransformFlags, ETeleportType)
+		{
+			if (bMoveMeshOnRootUpdate)
+			{
+				Mesh->SetRelativeLocation_Direct(MeshOffsetOnRootUpdate);
+			}
+		});
+	Mesh->TransformUpdated.AddLambda([Leaf, &LeafSeenByMesh](USceneComponent*, EUpdateTransformFlags, ETeleportType)
+									 { LeafSeenByMesh.Add(Leaf->GetComponentLocation()); });
+
+	const auto WalkTo = [Root](const FVector& Location) { return [Root, Location] { Root->SetWorldLocation(Location); }; };
+	const auto Walk = [Root] { Root->SetWorldLocation(Root->GetComponentLocation() + FVector(0.3, -0.7, 0.1)); };
+	struct FStep
+	{
+		const char* Name;
+		std::function<void()> Apply;
+	};
+	const FStep Steps[] = {
+		{"walks", Walk},
+		{"walks onto x zero", WalkTo(FVector(0.0, 5.0, 7.0))},
+		{"walks onto minus zero", WalkTo(FVector(-0.0, -0.0, -0.0))},
+		{"walks off zero", WalkTo(FVector(1.0, -0.0, 2.0))},
+		{"walks back", WalkTo(FVector(1.0, 2.0, 3.0))},
+		// A walk cannot end on minus zero (the sum with the step gives plus zero); a location set directly can.
+		{"placed on minus zero directly",
+		 [Root]
+		 {
+			 Root->SetRelativeLocation_Direct(FVector(-0.0, -0.0, -0.0));
+			 Root->UpdateComponentToWorld();
+		 }},
+		{"walks off minus zero", WalkTo(FVector(1.0, 2.0, 3.0))},
+		{"turns on minus zero",
+		 [Root]
+		 {
+			 Root->SetRelativeLocation_Direct(FVector(-0.0, -0.0, -0.0));
+			 Root->SetWorldRotation(FRotator(0.0, 10.0, 0.0));
+		 }},
+		{"walks off it turned", WalkTo(FVector(1.0, 2.0, 3.0))},
+		{"turns back", [Root] { Root->SetWorldRotation(FRotator::ZeroRotator); }},
+		{"mesh offset minus zero", [Mesh, Walk] { Mesh->SetRelativeLocation_Direct(FVector(-0.0, 0.0, -0.0)); Walk(); }},
+		{"walks on the minus zero axis", WalkTo(FVector(-0.0, 4.0, -0.0))},
+		{"walks off it", Walk},
+		{"root turns", [Root] { Root->SetWorldRotation(FRotator(0.0, 33.3, 0.0)); }},
+		{"walks turned", Walk},
+		{"walks turned onto zero", WalkTo(FVector(0.0, -0.0, 9.0))},
+		{"root tilts", [Root] { Root->SetWorldRotation(FRotator(20.0, -150.0, 5.0)); }},
+		{"walks tilted", Walk},
+		{"root grows", [Root] { Root->SetRelativeScale3D(FVector(1.5, 0.7, 2.0)); }},
+		{"walks grown", Walk},
+		{"root mirrored", [Root] { Root->SetRelativeScale3D(FVector(-1.0, 1.0, 1.0)); }},
+		{"walks mirrored", Walk},
+		{"root back to unit scale", [Root] { Root->SetRelativeScale3D(FVector(1.0, 1.0, 1.0)); }},
+		{"walks at unit scale", Walk},
+		{"mesh turned", [Mesh] { Mesh->SetRelativeRotation(FRotator(0.0, -90.0, 0.0)); }},
+		{"walks with the mesh turned", Walk},
+		{"mesh offset", [Mesh] { Mesh->SetRelativeLocation(FVector(0.0, 0.0, -88.0)); }},
+		{"walks with the mesh offset", Walk},
+		{"mesh back at the centre directly", [Mesh, Walk] { Mesh->SetRelativeLocation_Direct(FVector::ZeroVector); Walk(); }},
+		{"mesh grown directly", [Mesh, Walk] { Mesh->SetRelativeScale3D_Direct(FVector(2.0, 2.0, 2.0)); Walk(); }},
+		{"walks with the mesh grown", Walk},
+		{"teleports in place", [Root] { Root->SetWorldLocation(Root->GetComponentLocation(), false, nullptr, ETeleportType::TeleportPhysics); }},
+		{"teleports on", [Root] { Root->SetWorldLocation(Root->GetComponentLocation() + FVector(5.0, 0.0, 0.0), false, nullptr, ETeleportType::TeleportPhysics); }},
+		{"the root's handler moves the mesh",
+		 [Walk, &bMoveMeshOnRootUpdate, &MeshOffsetOnRootUpdate]
+		 {
+			 bMoveMeshOnRootUpdate = true;
+			 MeshOffsetOnRootUpdate = FVector(0.0, 3.0, 0.0);
+			 Walk();
+		 }},
+		{"the root's handler moves the mesh back to the centre",
+		 [Walk, &MeshOffsetOnRootUpdate]
+		 {
+			 MeshOffsetOnRootUpdate = FVector::ZeroVector;
+			 Walk();
+		 }},
+		{"walks with the handler quiet",
+		 [Walk, &bMoveMeshOnRootUpdate]
+		 {
+			 bMoveMeshOnRootUpdate = false;
+			 Walk();
+		 }},
+	};
+	const USceneComponent* const Checked[] = {Root, Mesh, Held, Leaf};
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Name);
+		const int32 LeafSeenBefore = LeafSeenByMesh.Num();
+		const FVector LeafBefore = Leaf->GetComponentLocation();
+		Step.Apply();
+		for (const USceneComponent* Component : Checked)
+		{
+			const FTransform Expected = ComposedWorldTransform(Component);
+			const FTransform& Actual = Component->GetComponentTransform();
+			EXPECT_TRUE(IsSameBits(Actual, Expected)) << *Component->GetName() << ": " << *Actual.ToString() << " instead of " << *Expected.ToString();
+		}
+		// The mesh's handler runs before its children follow it: it sees the leaf where the step found it.
+		if (LeafSeenByMesh.Num() > LeafSeenBefore)
+		{
+			EXPECT_EQ(0, std::memcmp(&LeafSeenByMesh[LeafSeenBefore], &LeafBefore, sizeof(FVector)));
+		}
+	}
+}

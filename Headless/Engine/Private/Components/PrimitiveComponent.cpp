@@ -426,7 +426,7 @@ void UPrimitiveComponent::OnUnregister()
 void UPrimitiveComponent::OnUpdateTransform(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport)
 {
 	Super::OnUpdateTransform(UpdateTransformFlags, Teleport);
-	GPrimitiveMoves.Note(GetOwner());
+	GPrimitiveMoves.Note(GetOwnerViaParent());
 	MarkOverlapBoundsMoved();
 }
 
@@ -500,7 +500,7 @@ inline bool UPrimitiveComponent::UpdateChildOverlaps(bool bDoNotifies)
 	return AreChildOverlapUpdatesIdle(uint32(Headless::OverlapWalkClock())) || Super::UpdateOverlapsImpl(nullptr, bDoNotifies, nullptr);
 }
 
-bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps, bool bDoNotifies, const TOverlapArrayView* OverlapsAtEndLocation)
+bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* /*PendingOverlaps*/, bool bDoNotifies, const TOverlapArrayView* /*OverlapsAtEndLocation*/)
 {
 	// An actor still being set up (placed by its spawn, or moved before a deferred spawn finishes) has no overlaps
 	// yet: they begin when the spawn finishes, so handlers bound in between see them.
@@ -512,11 +512,13 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 	// Shape changes (a new radius or extent, a new mesh) come here without a transform update.
 	MarkOverlapBoundsMoved();
 	// A component that takes no part in overlaps and has none to end has nothing to look for (a character's mesh,
-	// carried along by every move of its capsule): it leaves by the shortest way.
+	// carried along by every move of its capsule, or a capsule without overlap events): it leaves by the shortest
+	// way, its children passed over while they are known to be idle. The scene component's part reads neither of
+	// the overlap lists.
 	const bool bCanEverOverlap = CanEverOverlap();
 	if (!bCanEverOverlap && OverlappingComponents.Num() == 0)
 	{
-		return Super::UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, OverlapsAtEndLocation);
+		return UpdateChildOverlaps(bDoNotifies);
 	}
 	return UpdateOverlapsOfShape(bDoNotifies, bCanEverOverlap);
 }
@@ -537,13 +539,23 @@ bool UPrimitiveComponent::UpdateOverlapsOfShape(bool bDoNotifies, bool bCanEverO
 	// whose bounds the slot still holds (an upright capsule's turn in place), leaves the slot as it is.
 	const EKeptShape Match = BroadPhase ? MatchKeptShape(MyShape) : EKeptShape::None;
 	uint32 Placed = Match == EKeptShape::Whole ? KeptOverlaps.Placed : 0;
-	const FBox MyBounds = !BroadPhase												   ? FBox(ForceInit)
-						  : Placed != 0 && BroadPhase->KeepsOwnPlacement(this, Placed) ? BroadPhase->BoundsOf(this)
-																					   : BroadPhase->PlaceOwnShape(this, MyShape, Placed);
+	FBox MyBounds(ForceInit);
 	// Two kinds of move need no query, as nothing begins or ends: one that its last clean update still answers for
 	// (see HasKeptOverlaps), and one of a primitive that ignores every object type in the world (the cursor's wide
-	// plane, which only blocks the cursor's trace channel) and has nothing recorded to end.
-	if (BroadPhase && HasKeptOverlaps(MyShape, Match, MyBounds, *BroadPhase))
+	// plane, which only blocks the cursor's trace channel) and has nothing recorded to end. A walking move (its size
+	// and axis as kept, its centre moved) asks the broad phase once, to place it and to say whether its last query
+	// still answers.
+	bool bKeptAnswers = false;
+	if (BroadPhase && Match == EKeptShape::SizeAndAxis)
+	{
+		bKeptAnswers = BroadPhase->PlaceOwnShapeKeepingLastQuery(this, MyShape, MyBounds, Placed);
+	}
+	else if (BroadPhase)
+	{
+		MyBounds = Placed != 0 && BroadPhase->KeepsOwnPlacement(this, Placed) ? BroadPhase->BoundsOf(this) : BroadPhase->PlaceOwnShape(this, MyShape, Placed);
+		bKeptAnswers = HasKeptOverlaps(MyShape, Match, MyBounds, *BroadPhase);
+	}
+	if (bKeptAnswers)
 	{
 		// The query would have found what the last one found and begun or ended nothing, so the shape is kept as it
 		// now stands, for a turn in place after this move. The clocks stay those of the last clean update: while they

@@ -31,6 +31,25 @@ namespace
 		return Difference == 0;
 	}
 
+	// A scale of exactly one and a rotation whose products with zero are zeros: rotating a zero offset in this frame
+	// gives zeros only (of either sign).
+	bool IsPlainFrame(const FTransform& Frame)
+	{
+		const FVector& Scale = Frame.GetScale3D();
+		const FQuat& Rotation = Frame.GetRotation();
+		return Scale.X == 1.0 && Scale.Y == 1.0 && Scale.Z == 1.0 && FMath::IsFinite(Rotation.X) && FMath::IsFinite(Rotation.Y) &&
+			   FMath::IsFinite(Rotation.Z) && FMath::IsFinite(Rotation.W);
+	}
+
+	// A zero offset in a plain frame rotates to zeros, and adding a zero of either sign to a number that is neither
+	// zero nor NaN gives that number back: the composed translation is the frame's own, bit for bit. A zero or NaN
+	// coordinate would take the sign or payload from the sum, so those take the full product.
+	bool SitsExactlyOnOrigin(const FVector& Offset, const FVector& Origin)
+	{
+		return Offset.X == 0.0 && Offset.Y == 0.0 && Offset.Z == 0.0 && FMath::Abs(Origin.X) > 0.0 && FMath::Abs(Origin.Y) > 0.0 &&
+			   FMath::Abs(Origin.Z) > 0.0;
+	}
+
 	// A zero scale axis gives zero rather than infinity.
 	FVector GetSafeScaleReciprocal(const FVector& InScale)
 	{
@@ -119,6 +138,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* InParent, const FAttach
 void USceneComponent::SetAttachment(USceneComponent* InParent, FName InSocketName)
 {
 	AttachParent = InParent;
+	bSharesParentOwner = InParent && InParent->GetOwner() == GetOwner();
 	AttachSocketName = InSocketName;
 	bWorldRotationComposed = false;
 }
@@ -471,6 +491,7 @@ void USceneComponent::UpdateComponentToWorldWithParent(USceneComponent* Parent, 
 	// A root's rotation is its relative one's conversion, whatever its registration.
 	bWorldRotationComposed = Parent ? Parent == AttachParent && SocketName.IsNone() && SocketName == AttachSocketName && IsRegistered()
 									: AttachParent == nullptr;
+	bOnPlainParentFrame = bWorldRotationComposed && Parent && IsPlainFrame(Parent->ComponentToWorld);
 	SetComponentToWorld(NewTransform, UpdateTransformFlags, Teleport);
 }
 
@@ -484,7 +505,15 @@ void USceneComponent::UpdateComponentToWorldKeepingRotation(EUpdateTransformFlag
 	if (AttachParent)
 	{
 		const FTransform& ParentToWorld = AttachParent->ComponentToWorld;
-		NewTranslation = ParentToWorld.GetRotation().RotateVector(ParentToWorld.GetScale3D() * NewTranslation) + ParentToWorld.GetTranslation();
+		// A character's mesh at its capsule's centre: the product would only add zeros to the capsule's translation.
+		if (bOnPlainParentFrame && SitsExactlyOnOrigin(NewTranslation, ParentToWorld.GetTranslation()))
+		{
+			NewTranslation = ParentToWorld.GetTranslation();
+		}
+		else
+		{
+			NewTranslation = ParentToWorld.GetRotation().RotateVector(ParentToWorld.GetScale3D() * NewTranslation) + ParentToWorld.GetTranslation();
+		}
 		NewScale3D = NewScale3D * ParentToWorld.GetScale3D();
 	}
 	// The transform's Equals, its parts asked translation first: a walking move fails there, and the rotation it
@@ -544,65 +573,57 @@ bool USceneComponent::MoveComponent(const FVector& Delta, const FRotator& NewRot
 	return MoveComponentImpl(Delta, WorldRotationCache.RotatorToQuat(NewRotation), bSweep, OutHit, MoveFlags, Teleport);
 }
 
-bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool /*bSweep*/, FHitResult* /*OutHit*/,
-										EMoveComponentFlags /*MoveFlags*/, ETeleportType Teleport)
+// The world location and rotation in the parent's socket space.
+void USceneComponent::ToParentSocketSpace(FVector& InOutLocation, FQuat& InOutRotation) const
 {
-	if (!IsValid(this) || IsStaticAndInPlay())
+	const FTransform ParentToWorld = GetParentSocketTransform();
+	// A negative scale flips rotation, which only the full relative transform accounts for.
+	if (HasNegativeScale(GetRelativeScale3D(), ParentToWorld.GetScale3D()))
 	{
-		return false;
+		const FTransform WorldTransform(InOutRotation, InOutLocation, GetRelativeScale3D() * ParentToWorld.GetScale3D());
+		const FTransform RelativeTransform = WorldTransform.GetRelativeTransform(ParentToWorld);
+		InOutLocation = RelativeTransform.GetLocation();
+		InOutRotation = RelativeTransform.GetRotation();
+		return;
 	}
-	if (Delta.IsZero() && NewRotation.Equals(GetComponentTransform().GetRotation(), SCENECOMPONENT_QUAT_TOLERANCE))
-	{
-		return true;
-	}
-	const bool bMoved = InternalSetWorldLocationAndRotation(GetComponentLocation() + Delta, NewRotation, false, Teleport);
-	if (bMoved)
-	{
-		UpdateOverlaps();
-	}
-	return true;
+	InOutLocation = ParentToWorld.InverseTransformPosition(InOutLocation);
+	InOutRotation = ParentToWorld.GetRotation().Inverse() * InOutRotation;
 }
 
-// Static components may be placed while their actor is being set up, never moved once it is.
-bool USceneComponent::IsStaticAndInPlay() const
+// Inline in the move, its only caller: a root's walking move (a character's capsule) makes no call of its own here,
+// and an attached component converts into its parent's space out of line.
+FORCEINLINE bool USceneComponent::SetWorldLocationAndRotationWithoutSweep(FVector NewLocation, const FQuat& RotationQuat, ETeleportType Teleport)
 {
-	const AActor* Owner = GetOwner();
-	return Mobility == EComponentMobility::Static && IsRegistered() && Owner && Owner->IsActorInitialized();
-}
-
-bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, const FQuat& RotationQuat, bool /*bNoPhysics*/,
-														  ETeleportType Teleport)
-{
-	FQuat NewRotationQuat(RotationQuat);
 	if (AttachParent)
 	{
-		const FTransform ParentToWorld = GetParentSocketTransform();
-		// A negative scale flips rotation, which only the full relative transform accounts for.
-		if (HasNegativeScale(GetRelativeScale3D(), ParentToWorld.GetScale3D()))
-		{
-			const FTransform WorldTransform(RotationQuat, NewLocation, GetRelativeScale3D() * ParentToWorld.GetScale3D());
-			const FTransform RelativeTransform = WorldTransform.GetRelativeTransform(ParentToWorld);
-			NewLocation = RelativeTransform.GetLocation();
-			NewRotationQuat = RelativeTransform.GetRotation();
-		}
-		else
-		{
-			NewLocation = ParentToWorld.InverseTransformPosition(NewLocation);
-			NewRotationQuat = ParentToWorld.GetRotation().Inverse() * NewRotationQuat;
-		}
+		FQuat NewRotationQuat(RotationQuat);
+		ToParentSocketSpace(NewLocation, NewRotationQuat);
+		return SetRelativeLocationAndRotationFromMove(NewLocation, NewRotationQuat, Teleport);
 	}
+	return SetRelativeLocationAndRotationFromMove(NewLocation, RotationQuat, Teleport);
+}
 
+FORCEINLINE bool USceneComponent::SetRelativeLocationAndRotationFromMove(const FVector& NewLocation, const FQuat& NewRotationQuat, ETeleportType Teleport)
+{
 	// The cache's read-only conversion, keeping whether it held the pair: then converting the rotator back is a no-op.
 	const bool bCachedPair = RelativeRotationCache.GetCachedQuat() == NewRotationQuat;
 	const FRotator NewRelativeRotation = bCachedPair ? RelativeRotationCache.GetCachedRotator() : NewRotationQuat.Rotator();
 	// Most moves keep the rotation exactly: the wrapped comparison (three fmod calls) is only needed otherwise.
 	const bool bDiffLocation = !NewLocation.Equals(GetRelativeLocation());
-	const bool bDiffRotation = NewRelativeRotation != GetRelativeRotation() && !NewRelativeRotation.Equals(GetRelativeRotation());
+	const bool bSameRotator = NewRelativeRotation == GetRelativeRotation();
+	const bool bDiffRotation = !bSameRotator && !NewRelativeRotation.Equals(GetRelativeRotation());
 	if (!bDiffLocation && !bDiffRotation)
 	{
 		return false;
 	}
 	SetRelativeLocation_Direct(NewLocation);
+	// A walking move: the cache holds the pair and its rotator is the relative one, exactly, so of the update's own
+	// test only the composed rotation is left to ask.
+	if (bCachedPair && bSameRotator && bWorldRotationComposed)
+	{
+		UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags::None, Teleport);
+		return true;
+	}
 	if (bDiffRotation)
 	{
 		// The world transform is built from the stored rotator, so that it reads back exactly as it was set. A pair
@@ -615,6 +636,38 @@ bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, c
 	}
 	UpdateComponentToWorld(EUpdateTransformFlags::None, Teleport);
 	return true;
+}
+
+bool USceneComponent::InternalSetWorldLocationAndRotation(FVector NewLocation, const FQuat& RotationQuat, bool /*bNoPhysics*/,
+														  ETeleportType Teleport)
+{
+	return SetWorldLocationAndRotationWithoutSweep(NewLocation, RotationQuat, Teleport);
+}
+
+bool USceneComponent::MoveComponentImpl(const FVector& Delta, const FQuat& NewRotation, bool /*bSweep*/, FHitResult* /*OutHit*/,
+										EMoveComponentFlags /*MoveFlags*/, ETeleportType Teleport)
+{
+	if (!IsValid(this) || IsStaticAndInPlay())
+	{
+		return false;
+	}
+	if (Delta.IsZero() && NewRotation.Equals(GetComponentTransform().GetRotation(), SCENECOMPONENT_QUAT_TOLERANCE))
+	{
+		return true;
+	}
+	const bool bMoved = SetWorldLocationAndRotationWithoutSweep(GetComponentLocation() + Delta, NewRotation, Teleport);
+	if (bMoved)
+	{
+		UpdateOverlaps();
+	}
+	return true;
+}
+
+// Static components may be placed while their actor is being set up, never moved once it is.
+bool USceneComponent::IsStaticAndInPlay() const
+{
+	const AActor* Owner = GetOwner();
+	return Mobility == EComponentMobility::Static && IsRegistered() && Owner && Owner->IsActorInitialized();
 }
 
 void USceneComponent::SetRelativeLocation(FVector NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)

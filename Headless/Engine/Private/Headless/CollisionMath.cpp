@@ -846,51 +846,6 @@ Headless::FOverlapShape Headless::FOverlapShape::MakeBox(const FTransform& InLoc
 
 namespace
 {
-	float CapsuleSegmentHalfLength(float HalfHeight, float Radius)
-	{
-		return FMath::Max(0.f, HalfHeight - Radius);
-	}
-
-	// The two end spheres' boxes joined: adding the same reach to both ends keeps their order, so the smaller end
-	// less the reach is the smaller of the two ends less the reach, bit for bit. The ends are SegmentEnd's.
-	// Every walker's move asks for these, so X and Y go through one pair of lanes: each lane takes exactly the
-	// steps of the vectors' own arithmetic and of FMath::Min/Max (the first of the two when they compare equal).
-	FBox CapsuleBoundsOf(const FVector& Center, const FVector& Axis, float SegmentHalfLength, float Radius)
-	{
-		using FLanePair = double __attribute__((vector_size(16)));
-		const double Reach = double(Radius);
-		const double Down = double(-1.f * SegmentHalfLength);
-		const double Up = double(1.f * SegmentHalfLength);
-		const FLanePair CenterXY = {Center.X, Center.Y};
-		const FLanePair AxisXY = {Axis.X, Axis.Y};
-		const FLanePair BottomXY = CenterXY + AxisXY * Down;
-		const FLanePair TopXY = CenterXY + AxisXY * Up;
-		const FLanePair MinXY = (BottomXY <= TopXY ? BottomXY : TopXY) - Reach;
-		const FLanePair MaxXY = (BottomXY >= TopXY ? BottomXY : TopXY) + Reach;
-		const double BottomZ = Center.Z + Axis.Z * Down;
-		const double TopZ = Center.Z + Axis.Z * Up;
-		return FBox(FVector(MinXY[0], MinXY[1], FMath::Min(BottomZ, TopZ) - Reach), FVector(MaxXY[0], MaxXY[1], FMath::Max(BottomZ, TopZ) + Reach));
-	}
-}
-
-Headless::FOverlapShape Headless::FOverlapShape::MakeCapsule(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius)
-{
-	FOverlapShape Shape(NoInit);
-	Shape.Kind = EKind::Capsule;
-	Shape.Center = InCenter;
-	Shape.Axis = InAxis;
-	Shape.Radius = InRadius;
-	Shape.SegmentHalfLength = CapsuleSegmentHalfLength(InHalfHeight, InRadius);
-	return Shape;
-}
-
-FBox Headless::FOverlapShape::CapsuleBounds(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius)
-{
-	return CapsuleBoundsOf(InCenter, InAxis, CapsuleSegmentHalfLength(InHalfHeight, InRadius), InRadius);
-}
-
-namespace
-{
 	// FBox::TransformBy for a box turned about Z alone: the same eight corners added in the same order, each turned
 	// without the zero terms (see RotateAboutZ), and X and Y turned once for the two corners that share them (turning
 	// about Z leaves Z alone). Buildings, their range areas and the player's weapon areas are turned so, and every
@@ -930,7 +885,7 @@ namespace
 	}
 }
 
-FBox Headless::FOverlapShape::GetBounds() const
+FBox Headless::FOverlapShape::GetBoundsOfBox() const
 {
 	if (Kind == EKind::Box && IsAxisAligned(*this))
 	{
@@ -947,10 +902,6 @@ FBox Headless::FOverlapShape::GetBounds() const
 			return Turned;
 		}
 		return LocalBox.TransformBy(LocalToWorld);
-	}
-	if (Kind == EKind::Capsule)
-	{
-		return CapsuleBoundsOf(Center, Axis, SegmentHalfLength, Radius);
 	}
 	return FBox(ForceInit);
 }

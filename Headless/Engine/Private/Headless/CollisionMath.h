@@ -6,6 +6,7 @@
 #include "Engine/HitResult.h"
 #include "Headless/OverlapBroadPhase.h"
 
+#include <bit>
 #include <type_traits>
 
 class AActor;
@@ -62,15 +63,73 @@ namespace Headless
 		}
 
 		static FOverlapShape MakeBox(const FTransform& InLocalToWorld, const FBox& InLocalBox);
-		static FOverlapShape MakeCapsule(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius);
+		// Inline, as are a capsule's bounds: every walker's move makes one and places it.
+		static FOverlapShape MakeCapsule(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius)
+		{
+			FOverlapShape Shape(NoInit);
+			Shape.Kind = EKind::Capsule;
+			Shape.Center = InCenter;
+			Shape.Axis = InAxis;
+			Shape.Radius = InRadius;
+			Shape.SegmentHalfLength = SegmentHalfLengthOf(InHalfHeight, InRadius);
+			return Shape;
+		}
 		static FOverlapShape MakeSphere(const FVector& InCenter, float InRadius) { return MakeCapsule(InCenter, FVector::UpVector, InRadius, InRadius); }
 
 		// MakeCapsule(...).GetBounds(), to the bit, without building the shape.
-		static FBox CapsuleBounds(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius);
+		static FBox CapsuleBounds(const FVector& InCenter, const FVector& InAxis, float InHalfHeight, float InRadius)
+		{
+			return CapsuleBoundsOf(InCenter, InAxis, SegmentHalfLengthOf(InHalfHeight, InRadius), InRadius);
+		}
 
 		bool IsValid() const { return Kind != EKind::None; }
 		// World-space bounds, for the broad phase.
-		FBox GetBounds() const;
+		FBox GetBounds() const { return Kind == EKind::Capsule ? CapsuleBoundsOf(Center, Axis, SegmentHalfLength, Radius) : GetBoundsOfBox(); }
+
+	private:
+		static float SegmentHalfLengthOf(float HalfHeight, float Radius) { return FMath::Max(0.f, HalfHeight - Radius); }
+
+		// The two end spheres' boxes joined: adding the same reach to both ends keeps their order, so the smaller end
+		// less the reach is the smaller of the two ends less the reach, bit for bit. The ends are the segment's.
+		// Every walker's move asks for these, so X and Y go through one pair of lanes: each lane takes exactly the
+		// steps of the vectors' own arithmetic and of FMath::Min/Max (the first of the two when they compare equal).
+		//
+		// An upright axis (X and Y both +0, as a walker's is) with a finite segment of positive sign takes a shorter way to
+		// the same bits: each lane's lower end adds +0 times the negated length (negative or -0), which is -0, and adding
+		// -0 leaves every number as it is (-0 and NaN included); its upper end adds +0, which can only turn a -0 centre
+		// into +0; both Min and Max take the lower end on a tie. So each lane's ends are the centre itself, less and plus
+		// the reach. A NaN radius keeps the long way, where two NaNs meet in an order of their own.
+		static FBox CapsuleBoundsOf(const FVector& InCenter, const FVector& InAxis, float InSegmentHalfLength, float InRadius)
+		{
+			using FLanePair = double __attribute__((vector_size(16)));
+			const double Reach = double(InRadius);
+			const double Down = double(-1.f * InSegmentHalfLength);
+			const double Up = double(1.f * InSegmentHalfLength);
+			const FLanePair CenterXY = {InCenter.X, InCenter.Y};
+			FLanePair MinXY;
+			FLanePair MaxXY;
+			if (IsUpright(InAxis) && std::bit_cast<uint32>(InSegmentHalfLength) < 0x7F800000u && InRadius == InRadius)
+			{
+				MinXY = CenterXY - Reach;
+				MaxXY = CenterXY + Reach;
+			}
+			else
+			{
+				const FLanePair AxisXY = {InAxis.X, InAxis.Y};
+				const FLanePair BottomXY = CenterXY + AxisXY * Down;
+				const FLanePair TopXY = CenterXY + AxisXY * Up;
+				MinXY = (BottomXY <= TopXY ? BottomXY : TopXY) - Reach;
+				MaxXY = (BottomXY >= TopXY ? BottomXY : TopXY) + Reach;
+			}
+			const double BottomZ = InCenter.Z + InAxis.Z * Down;
+			const double TopZ = InCenter.Z + InAxis.Z * Up;
+			return FBox(FVector(MinXY[0], MinXY[1], FMath::Min(BottomZ, TopZ) - Reach),
+						FVector(MaxXY[0], MaxXY[1], FMath::Max(BottomZ, TopZ) + Reach));
+		}
+		// X and Y both +0 to the bit.
+		static bool IsUpright(const FVector& InAxis) { return (std::bit_cast<uint64>(InAxis.X) | std::bit_cast<uint64>(InAxis.Y)) == 0; }
+		// A box's bounds, or none.
+		FBox GetBoundsOfBox() const;
 	};
 
 	static_assert(std::is_trivially_copyable_v<FTransform> && std::is_trivially_destructible_v<FTransform> && std::is_trivially_copyable_v<FBox> &&

@@ -262,6 +262,12 @@ namespace Headless
 		// so that the test on each of its moves whether its cells changed reads four entries without hashing.
 		bool bFewCells = false;
 		uint16 CellChangeEntries[4] = {};
+		// Some kept clearance has held it among the neighbours passing its asker's filter (see LatestPassingPlacement).
+		// Never cleared, not even when the slot is made anew: a clearance that still names it must see its placements.
+		bool bHeldPassing = false;
+		// Its primitive is a sphere, whose own asks keep its shape (see KeepSphere): asked once, as a component's class
+		// never changes.
+		bool bSphere = false;
 
 		void SetCells(int32 InMinX, int32 InMinY, int32 InMaxX, int32 InMaxY)
 		{
@@ -691,7 +697,10 @@ namespace Headless
 		}
 		KeptSpheres[size_t(SlotIndex)].Placed = 0;
 		FSlot& Slot = Slots[size_t(SlotIndex)];
+		const bool bHeldPassing = Slot.bHeldPassing;
 		Slot = FSlot();
+		Slot.bHeldPassing = bHeldPassing;
+		Slot.bSphere = Component->IsA<USphereComponent>();
 		Askers[size_t(SlotIndex)].Reset();
 		Clearances[size_t(SlotIndex)].NumPassing = INDEX_NONE;
 		Hot[size_t(SlotIndex)] = FHotSlot();
@@ -880,8 +889,17 @@ namespace Headless
 		// Without geometry, moves cannot give it a shape: until its geometry changes, it need not be re-read.
 		Component->bKnownWithoutShape = !Bounds.IsValid;
 		// Placed anew: what was kept of its shape is stale.
-		Hot[size_t(SlotIndex)].Placed = NextPlacement();
+		NotePlaced(SlotIndex, NextPlacement());
 		PlaceSlot(SlotIndex, Bounds);
+	}
+
+	inline void FOverlapBroadPhase::NotePlaced(int32 SlotIndex, uint32 Placed)
+	{
+		Hot[size_t(SlotIndex)].Placed = Placed;
+		if (Slots[size_t(SlotIndex)].bHeldPassing)
+		{
+			LatestPassingPlacement = Placed;
+		}
 	}
 
 	// Most moves of a slot that has moved before stay within its cells: only the bounds on its hot line change.
@@ -990,7 +1008,7 @@ namespace Headless
 		MarkFresh(SlotIndex, *Component, !Bounds.IsValid);
 		// Placed anew: what was kept of its shape is stale.
 		const uint32 Placed = NextPlacement();
-		Hot[size_t(SlotIndex)].Placed = Placed;
+		NotePlaced(SlotIndex, Placed);
 		PlaceSlot(SlotIndex, Bounds);
 		return Placed;
 	}
@@ -1297,6 +1315,7 @@ namespace Headless
 			}
 		}
 		PlacementClock = 2;
+		LatestPassingPlacement = 1;
 		// Clearances kept by askers name readings of the old clock: their neighbourhoods go stale with them.
 		++Generation;
 	}
@@ -1392,16 +1411,30 @@ namespace Headless
 		return FBox(HotSlot.Min, HotSlot.Max);
 	}
 
+	inline int32 FOverlapBroadPhase::PlaceOwnShapeInSlot(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds, uint32& OutPlaced)
+	{
+		OutPlaced = UpdateBounds(Component, Bounds);
+		const int32 SlotIndex = Component->BroadPhaseSlot;
+		if (Shape.Kind == FOverlapShape::EKind::Capsule && Slots[size_t(SlotIndex)].bSphere)
+		{
+			KeepSphere(SlotIndex, Shape);
+		}
+		return SlotIndex;
+	}
+
 	FBox FOverlapBroadPhase::PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape, uint32& OutPlaced)
 	{
 		// The bounds are built once: the primitive's own slot takes them, and a query that follows uses them.
 		const FBox Bounds = Shape.GetBounds();
-		OutPlaced = UpdateBounds(Component, Bounds);
-		if (Shape.Kind == FOverlapShape::EKind::Capsule && Component->IsA<USphereComponent>())
-		{
-			KeepSphere(Component->BroadPhaseSlot, Shape);
-		}
+		PlaceOwnShapeInSlot(Component, Shape, Bounds, OutPlaced);
 		return Bounds;
+	}
+
+	bool FOverlapBroadPhase::PlaceOwnShapeKeepingLastQuery(UPrimitiveComponent* Component, const FOverlapShape& Shape, FBox& OutBounds, uint32& OutPlaced)
+	{
+		OutBounds = Shape.GetBounds();
+		const int32 SlotIndex = PlaceOwnShapeInSlot(Component, Shape, OutBounds, OutPlaced);
+		return KeepsLastQueryInSlot(SlotIndex, *Component, Shape, OutBounds);
 	}
 
 	// Among static scenery and tower ranges nothing but the walker moves: while it keeps clear of every neighbour's
@@ -1413,7 +1446,11 @@ namespace Headless
 	// neighbours that pass the filter are tested again as the query would: the same answers keep what it found.
 	bool FOverlapBroadPhase::KeepsLastQuery(const UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds)
 	{
-		const int32 SlotIndex = Component->BroadPhaseSlot;
+		return KeepsLastQueryInSlot(Component->BroadPhaseSlot, *Component, Shape, Bounds);
+	}
+
+	inline bool FOverlapBroadPhase::KeepsLastQueryInSlot(int32 SlotIndex, const UPrimitiveComponent& Component, const FOverlapShape& Shape, const FBox& Bounds)
+	{
 		FClearance& Clearance = Clearances[size_t(SlotIndex)];
 		if (Clearance.NumPassing < 0 || Clearance.Clocks != ClearanceClocks(uint64(Generation) + OrderChanges))
 		{
@@ -1422,13 +1459,18 @@ namespace Headless
 		// Moved primitives take their places first, as the query would have them.
 		RefreshForOwnOverlaps();
 		const FSlot& Slot = Slots[size_t(SlotIndex)];
-		if (Slot.Place != FSlot::EPlace::Cells || (LatestCellChangeOf(Slot) > Clearance.CellTime && !PassesTheSameAcrossCellChange(*Component, Clearance)))
+		if (Slot.Place != FSlot::EPlace::Cells || (LatestCellChangeOf(Slot) > Clearance.CellTime && !PassesTheSameAcrossCellChange(Component, Clearance)))
 		{
 			return false;
 		}
 		if (!((Shape.Center - Clearance.Center).SizeSquared() < Clearance.ReachSquared))
 		{
 			return TestPassingAgain(SlotIndex, Clearance, Shape, Bounds);
+		}
+		// No slot that any clearance holds passing has been placed since this one's test: none of its own has.
+		if (LatestPassingPlacement <= Clearance.Placement)
+		{
+			return true;
 		}
 		for (int32 Index = 0; Index < Clearance.NumPassing; ++Index)
 		{
@@ -1665,6 +1707,7 @@ namespace Headless
 			if (PassingIndex < FClearance::MaxPassing)
 			{
 				Kept.Passing[PassingIndex] = Neighbour.SlotIndex;
+				Slots[size_t(Neighbour.SlotIndex)].bHeldPassing = true;
 				Reaches.Reach[PassingIndex] = FloatBelow(Clearance - Allowance);
 				Least = FMath::Min(Least, double(Reaches.Reach[PassingIndex]));
 			}

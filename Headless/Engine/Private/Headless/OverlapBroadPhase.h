@@ -60,6 +60,9 @@ namespace Headless
 		void QueryOwnOverlaps(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds, TArray<UPrimitiveComponent*>& OutOverlaps);
 		// UpdateBounds with the shape's bounds, which it returns, and OutPlaced set to the slot's placement that took them.
 		FBox PlaceOwnShape(UPrimitiveComponent* Component, const FOverlapShape& Shape, uint32& OutPlaced);
+		// PlaceOwnShape, its bounds in OutBounds, then KeepsLastQuery with them: a walking move's update in one call,
+		// the slot found once.
+		bool PlaceOwnShapeKeepingLastQuery(UPrimitiveComponent* Component, const FOverlapShape& Shape, FBox& OutBounds, uint32& OutPlaced);
 		// For a primitive whose shape is bit for bit the one its slot took at placement Placed (not 0): whether the slot
 		// has not been placed since, and if so it is left as it is, its bounds and placement kept (see BoundsOf). Every
 		// test of it by others answers as before (its shape is the same), and its cells are those of the same bounds.
@@ -106,6 +109,10 @@ namespace Headless
 		class FCellMap;
 
 		int32 SlotOf(UPrimitiveComponent* Component);
+		// PlaceOwnShape with the shape's bounds already built; gives the slot.
+		int32 PlaceOwnShapeInSlot(UPrimitiveComponent* Component, const FOverlapShape& Shape, const FBox& Bounds, uint32& OutPlaced);
+		// KeepsLastQuery for the primitive in that slot.
+		bool KeepsLastQueryInSlot(int32 SlotIndex, const UPrimitiveComponent& Component, const FOverlapShape& Shape, const FBox& Bounds);
 		// MarkStale for a primitive without a slot here yet.
 		FORCENOINLINE void MarkStaleInNewSlot(UPrimitiveComponent* Component);
 		// The stale list's push when it is full, which allocates.
@@ -175,6 +182,8 @@ namespace Headless
 		const FOverlapShape& ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component);
 		// A reading of the placement clock for a slot being placed; never 0, which no kept shape matches.
 		uint32 NextPlacement();
+		// The slot's placement is Placed (see LatestPassingPlacement).
+		void NotePlaced(int32 SlotIndex, uint32 Placed);
 		// The placement clock wrapped.
 		void RestartPlacementClock();
 		// The slot's kept neighbourhood, kept anew when its cells have changed since; null for a slot outside the
@@ -222,6 +231,10 @@ namespace Headless
 		uint64 OrderChanges = 0;
 		// Advanced by every placement of a slot: a kept shape names the placement it was read at.
 		uint32 PlacementClock = 0;
+		// At least the latest placement of every slot that a kept clearance has held passing (FSlot::bHeldPassing): while
+		// it is no later than a clearance's last test, none of that clearance's neighbours passing the filter has been
+		// placed since. Tower ranges stand still while walkers, which pass no other walker's filter, move.
+		uint32 LatestPassingPlacement = 0;
 		// Stale slots that asks for own overlaps have left stale, and the filter changes count when those asks last
 		// sorted the stale slots: while no collision setting has changed since, these still generate no overlap
 		// events, and the asks need not look at them again.

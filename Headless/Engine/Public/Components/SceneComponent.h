@@ -209,6 +209,9 @@ protected:
 	{
 		return AttachChildren.Num() == 0 || (IdleOverlapWalkClock == WalkClock && WalkClock != 0);
 	}
+	// Headless: GetOwner(), read from the parent when both have the same owner: a child carried by its parent's
+	// move finds it on a line that the parent's own update has just read, instead of one of its own.
+	AActor* GetOwnerViaParent() const { return bSharesParentOwner ? AttachParent->GetOwner() : GetOwner(); }
 	// Called after the world transform changed (also when a parent's move carried this component along).
 	virtual void OnUpdateTransform(EUpdateTransformFlags /*UpdateTransformFlags*/, ETeleportType /*Teleport*/ = ETeleportType::None) {}
 
@@ -248,6 +251,10 @@ private:
 		return RelativeRotationCache.RotatorToQuat(InRotator);
 	}
 	void UpdateComponentToWorldKeepingRotation(EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
+	// InternalSetWorldLocationAndRotation's work, in its parts.
+	bool SetWorldLocationAndRotationWithoutSweep(FVector NewLocation, const FQuat& RotationQuat, ETeleportType Teleport);
+	FORCENOINLINE void ToParentSocketSpace(FVector& InOutLocation, FQuat& InOutRotation) const;
+	bool SetRelativeLocationAndRotationFromMove(const FVector& NewLocation, const FQuat& NewRotationQuat, ETeleportType Teleport);
 	void SetComponentToWorld(const FTransform& NewTransform, EUpdateTransformFlags UpdateTransformFlags, ETeleportType Teleport);
 	void SetComponentToWorldKeepingRotation(const FVector& NewTranslation, const FVector& NewScale3D, EUpdateTransformFlags UpdateTransformFlags,
 											ETeleportType Teleport);
@@ -287,6 +294,14 @@ private:
 	// the parent's rotation or scale, the attachment, the relative rotation or its conversion cache change. In the
 	// padding after bVisible, with the field below: scene components do not grow.
 	mutable bool bWorldRotationComposed = false;
+	// Read only while bWorldRotationComposed holds: the parent's world transform at that composition had a scale of
+	// exactly one and a rotation without NaN or infinity. Its rotation and scale have not changed since (a change
+	// clears bWorldRotationComposed), so a child at the parent's origin sits exactly on the parent's translation (see
+	// UpdateComponentToWorldKeepingRotation). In the same padding: scene components do not grow.
+	mutable bool bOnPlainParentFrame = false;
+	// Whether the attach parent has this component's owner (owners never change, so only the attachment changes
+	// it). In the same padding.
+	bool bSharesParentOwner = false;
 	// Headless: the clock (Headless::OverlapWalkClock, its low half) at which every child was found with nothing to
 	// do in an overlap update, 0 for none: until the clock moves, updates pass the children over. It sits in the
 	// padding after bVisible, so the component does not grow.

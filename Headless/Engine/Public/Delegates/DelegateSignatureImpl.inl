@@ -350,7 +350,8 @@ public:
 
 	bool IsBound() const
 	{
-		return std::any_of(InvocationList.begin(), InvocationList.end(), [](const FDelegate& Entry) { return Entry.Instance != nullptr; });
+		// Most events have no listener at all: the empty list is answered before the search is set up.
+		return !InvocationList.empty() && std::any_of(InvocationList.begin(), InvocationList.end(), [](const FDelegate& Entry) { return Entry.Instance != nullptr; });
 	}
 
 	bool IsBoundToObject(const void* InUserObject) const
