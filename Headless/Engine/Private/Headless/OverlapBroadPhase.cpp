@@ -76,8 +76,8 @@ namespace
 
 	// Every clock that may change what a kept clearance stands for without a placement: a collision setting, shape,
 	// registration or destruction (the filter's verdicts), a garbage mark, a size (which may change without a
-	// placement while an actor is still spawning), the broad phase's generation and its changes of a slot's order. All only grow, so the sum stays
-	// exactly while each does.
+	// placement while an actor is still spawning), and the broad phase's own (see KeptClearanceClocks). All only
+	// grow, so the sum stays exactly while each does.
 	uint64 ClearanceClocks(uint64 BroadPhaseClocks)
 	{
 		return Headless::GOverlapFilterChanges + Headless::GGarbageMarkChanges + Headless::GOverlapShapeChanges + BroadPhaseClocks;
@@ -893,6 +893,13 @@ namespace Headless
 		PlaceSlot(SlotIndex, Bounds);
 	}
 
+	// The clocks a kept clearance is kept at and asked against: both sides must sum the same ones, the broad phase's
+	// generation and its changes of a slot's order among them.
+	inline uint64 FOverlapBroadPhase::KeptClearanceClocks() const
+	{
+		return ClearanceClocks(uint64(Generation) + OrderChanges);
+	}
+
 	inline void FOverlapBroadPhase::NotePlaced(int32 SlotIndex, uint32 Placed)
 	{
 		Hot[size_t(SlotIndex)].Placed = Placed;
@@ -1452,7 +1459,7 @@ namespace Headless
 	inline bool FOverlapBroadPhase::KeepsLastQueryInSlot(int32 SlotIndex, const UPrimitiveComponent& Component, const FOverlapShape& Shape, const FBox& Bounds)
 	{
 		FClearance& Clearance = Clearances[size_t(SlotIndex)];
-		if (Clearance.NumPassing < 0 || Clearance.Clocks != ClearanceClocks(uint64(Generation) + OrderChanges))
+		if (Clearance.NumPassing < 0 || Clearance.Clocks != KeptClearanceClocks())
 		{
 			return false;
 		}
@@ -1718,7 +1725,7 @@ namespace Headless
 			return;
 		}
 		KeepReach(Kept, Shape, Least);
-		Kept.Clocks = ClearanceClocks(uint64(Generation) + OrderChanges);
+		Kept.Clocks = KeptClearanceClocks();
 		Kept.CellTime = Asker.NeighboursTime;
 		Kept.NumPassing = int8(NumPassing);
 		Kept.Found = Found;

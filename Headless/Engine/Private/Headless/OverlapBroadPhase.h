@@ -182,6 +182,8 @@ namespace Headless
 		const FOverlapShape& ReadShape(int32 SlotIndex, const UPrimitiveComponent& Component);
 		// A reading of the placement clock for a slot being placed; never 0, which no kept shape matches.
 		uint32 NextPlacement();
+		// The clocks that a kept clearance holds while it stands (see ClearanceClocks).
+		uint64 KeptClearanceClocks() const;
 		// The slot's placement is Placed (see LatestPassingPlacement).
 		void NotePlaced(int32 SlotIndex, uint32 Placed);
 		// The placement clock wrapped.

@@ -230,8 +230,6 @@ private:
 	void MarkOverlapBoundsMoved();
 	// The ends of an overlap update: every recorded pair that NewOverlaps lacks.
 	void EndOverlapsNotIn(const TArray<UPrimitiveComponent*>& NewOverlaps, bool bDoNotifies);
-	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape, whose bounds the
-	// primitive's slot in BroadPhase has just taken.
 	// How much of MyShape is as KeptOverlaps holds it: nothing, its size and axis, or all of it.
 	enum class EKeptShape : uint8
 	{
@@ -240,6 +238,8 @@ private:
 		Whole,
 	};
 	EKeptShape MatchKeptShape(const Headless::FOverlapShape& MyShape) const;
+	// Whether the last clean overlap update (see KeptOverlaps) still answers for this shape, whose bounds the
+	// primitive's slot in BroadPhase has just taken.
 	bool HasKeptOverlaps(const Headless::FOverlapShape& MyShape, EKeptShape Match, const FBox& MyBounds, Headless::FOverlapBroadPhase& BroadPhase) const;
 	void KeepOverlaps(const Headless::FOverlapShape& MyShape, uint32 Placed);
 
